@@ -1,0 +1,26 @@
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "app/app_identity.h"
+
+Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
+
+int main(int argc, char *argv[])
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QGuiApplication app(argc, argv);
+    tarvena_app::applyApplicationIdentity();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    const QUrl url(QStringLiteral("qrc:/Tarvena/Main.qml"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+    engine.load(url);
+    if (engine.rootObjects().isEmpty())
+        return -1;
+    return app.exec();
+}

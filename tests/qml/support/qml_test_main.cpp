@@ -1,0 +1,55 @@
+// Entry point of the Qt Quick tests. Every test file's engine imports the "Tarvena" module from
+// the resources and sees fake `appController` and `languageManager` objects (tests/qml/fakes/),
+// whose canned answers a test may change.
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Gravitane"));
+        QCoreApplication::setApplicationName(QStringLiteral("GravitaneTests"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        installFake(engine, QStringLiteral("appController"), QStringLiteral("FakeAppController.qml"));
+        installFake(engine, QStringLiteral("languageManager"),
+                    QStringLiteral("FakeLanguageManager.qml"));
+    }
+
+private:
+    static void installFake(QQmlEngine *engine, const QString &name, const QString &file)
+    {
+        const QString path = QDir(QStringLiteral(TARVENA_QML_FAKES_DIR)).filePath(file);
+        if (!QFile::exists(path))
+            return;
+        QQmlComponent component(engine, QUrl::fromLocalFile(path));
+        QObject *object = component.create();
+        if (!object) {
+            qWarning("Fake %s failed to load: %s", qPrintable(file),
+                     qPrintable(component.errorString()));
+            return;
+        }
+        object->setParent(engine);
+        engine->rootContext()->setContextProperty(name, object);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tarvena_qml_tests, Setup)
+
+#include "qml_test_main.moc"
