@@ -1,0 +1,44 @@
+// Float vector kernels shared by the solver's passes.
+//
+// Every kernel works on plain float arrays with explicit lengths. Per-action matrices are
+// action-major: A rows of H floats, entry (a, h) at a * H + h (h indexes the seat's hand list).
+// Each multiplication and each addition is its own float operation (the engine is built with
+// -ffp-contract=off), so results do not depend on how the compiler vectorises the loops. A length
+// of 0 does nothing. The arrays passed to one call must not overlap.
+#pragma once
+
+#include <cstddef>
+
+namespace tarvena {
+
+// dst[i] += alpha * src[i]; alpha == 0 leaves dst untouched (also its NaNs and infinities).
+void add_scaled(float *dst, const float *src, std::size_t n, float alpha);
+
+// dst[h] = sum over a of strategy[a][h] * values[a][h], accumulated in float in action order.
+void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
+                           std::size_t num_actions, std::size_t num_hands);
+
+// Every regret r[a][h] becomes (d * r + action_values[a][h]) - node_values[h], with
+// d = positive_discount for r >= 0 and negative_discount for r < 0.
+void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
+                              std::size_t num_actions, std::size_t num_hands,
+                              float positive_discount, float negative_discount);
+
+// Regret matching: strategy[a][h] = max(r[a][h], 0) / sums[h] (a NaN regret counts as 0), or
+// 1/A for a hand whose positive regrets sum to 0. sums[h] receives that sum.
+void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
+                     std::size_t num_hands);
+
+// dst[i] = a[i] * b[i].
+void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n);
+
+// dst[i] = w * dst[i] + src[i].
+void scale_and_add(float *dst, const float *src, float w, std::size_t n);
+
+// dst[h] += src[r][h] for r = 0 .. rows - 1 in order.
+void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+
+// dst[i] = s * src[i].
+void scale_into(float *dst, const float *src, float s, std::size_t n);
+
+} // namespace tarvena

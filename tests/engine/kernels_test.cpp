@@ -1,0 +1,167 @@
+#include "solver_engine/kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using tarvena::add_rows;
+using tarvena::add_scaled;
+using tarvena::discount_and_add_regrets;
+using tarvena::multiply_elementwise;
+using tarvena::regret_matching;
+using tarvena::scale_and_add;
+using tarvena::scale_into;
+using tarvena::strategy_weighted_sum;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Compares exactly; NaN matches NaN.
+void expect_same(const std::vector<float> &actual, const std::vector<float> &expected,
+                 const char *what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (std::isnan(expected[i]))
+            EXPECT_TRUE(std::isnan(actual[i])) << what << " entry " << i;
+        else
+            EXPECT_EQ(actual[i], expected[i]) << what << " entry " << i;
+    }
+}
+
+TEST(Kernels, ElementwiseKernelsMatchHandComputedTables)
+{
+    struct Case {
+        const char *name;
+        std::vector<float> dst, src, other;
+        float scalar;
+        std::vector<float> expected;
+    };
+    const std::vector<Case> cases = {
+        {"add_scaled", {1, 2, 3}, {4, -5, 0.5f}, {}, 2.0f, {9, -8, 4}},
+        // A zero factor must not turn an infinite source into NaN, nor touch a NaN destination.
+        {"add_scaled alpha 0",
+         {1, kNaN, 3},
+         {std::numeric_limits<float>::infinity(), 1, 1},
+         {},
+         0.0f,
+         {1, kNaN, 3}},
+        {"scale_and_add", {2, -4, 8}, {1, 1, 0.25f}, {}, 0.5f, {2, -1, 4.25f}},
+        {"scale_and_add weight 0 restarts",
+         {7, 9, -3},
+         {0.25f, 0.75f, 0},
+         {},
+         0.0f,
+         {0.25f, 0.75f, 0}},
+        {"scale_into", {9, 9, 9}, {1, -2, 44}, {}, 0.25f, {0.25f, -0.5f, 11}},
+        {"multiply_elementwise", {9, 9, 9}, {0.5f, -2, 0}, {4, 3, kNaN}, 0, {2, -6, kNaN}},
+    };
+    for (const Case &c : cases) {
+        std::vector<float> dst = c.dst;
+        const std::string name = c.name;
+        if (name.rfind("add_scaled", 0) == 0)
+            add_scaled(dst.data(), c.src.data(), dst.size(), c.scalar);
+        else if (name.rfind("scale_and_add", 0) == 0)
+            scale_and_add(dst.data(), c.src.data(), c.scalar, dst.size());
+        else if (name == "scale_into")
+            scale_into(dst.data(), c.src.data(), c.scalar, dst.size());
+        else
+            multiply_elementwise(dst.data(), c.src.data(), c.other.data(), dst.size());
+        expect_same(dst, c.expected, c.name);
+    }
+}
+
+TEST(Kernels, MatrixKernelsWorkActionMajor)
+{
+    // Two actions, three hands: entry a * 3 + h.
+    const std::vector<float> strategy = {0.25f, 1, 0.5f, 0.75f, 0, 0.5f};
+    const std::vector<float> values = {4, -3, 2, 8, 100, -6};
+
+    std::vector<float> weighted(3, 99);
+    strategy_weighted_sum(weighted.data(), strategy.data(), values.data(), 2, 3);
+    expect_same(weighted, {0.25f * 4 + 0.75f * 8, -3, 1 - 3}, "strategy_weighted_sum");
+
+    std::vector<float> rows = {1, 1, 1};
+    add_rows(rows.data(), values.data(), 2, 3);
+    expect_same(rows, {13, 98, -3}, "add_rows");
+}
+
+TEST(Kernels, DiscountAndAddRegretsPicksTheDiscountBySign)
+{
+    // Regrets of two actions for two hands; -0 counts as non-negative.
+    std::vector<float> regrets = {8, -4, 0, -0.0f};
+    const std::vector<float> action_values = {1, 2, 3, 4};
+    const std::vector<float> node_values = {0.5f, -1};
+    discount_and_add_regrets(regrets.data(), action_values.data(), node_values.data(), 2, 2, 0.25f,
+                             0.5f);
+    // (d * r + v) - node
+    expect_same(regrets, {(2 + 1) - 0.5f, (-2 + 2) + 1, (0 + 3) - 0.5f, (0 + 4) + 1},
+                "mixed signs");
+
+    // Positive discount 0 (the first two iterations): stored positive regrets are dropped,
+    // negative ones halved.
+    std::vector<float> fresh = {6, -6};
+    const std::vector<float> zero_values = {0, 0};
+    const std::vector<float> zero_node = {0};
+    discount_and_add_regrets(fresh.data(), zero_values.data(), zero_node.data(), 2, 1, 0.0f, 0.5f);
+    expect_same(fresh, {0, -3}, "positive discount 0");
+}
+
+TEST(Kernels, RegretMatchingTable)
+{
+    struct Case {
+        const char *name;
+        std::size_t actions;
+        std::vector<float> regrets; // one hand
+        std::vector<float> strategy;
+        float sum;
+    };
+    const std::vector<Case> cases = {
+        {"proportional to positive regrets", 3, {3, -1, 1}, {0.75f, 0, 0.25f}, 4},
+        {"one positive regret", 3, {-5, 2, 0}, {0, 1, 0}, 2},
+        {"all non-positive gives uniform",
+         4,
+         {0, -1, -0.5f, -0.0f},
+         {0.25f, 0.25f, 0.25f, 0.25f},
+         0},
+        {"NaN counts as zero", 2, {kNaN, 4}, {0, 1}, 4},
+        {"only NaN gives uniform", 2, {kNaN, -1}, {0.5f, 0.5f}, 0},
+        {"single action", 1, {-7}, {1}, 0},
+    };
+    for (const Case &c : cases) {
+        // Lay the same hand out twice (H = 2) so that the action-major stride is exercised.
+        const std::size_t hands = 2;
+        std::vector<float> regrets(c.actions * hands);
+        for (std::size_t a = 0; a < c.actions; ++a)
+            for (std::size_t h = 0; h < hands; ++h)
+                regrets[a * hands + h] = c.regrets[a];
+        std::vector<float> strategy(c.actions * hands, 99), sums(hands, 99);
+        regret_matching(strategy.data(), sums.data(), regrets.data(), c.actions, hands);
+        for (std::size_t h = 0; h < hands; ++h) {
+            EXPECT_EQ(sums[h], c.sum) << c.name;
+            for (std::size_t a = 0; a < c.actions; ++a)
+                EXPECT_EQ(strategy[a * hands + h], c.strategy[a]) << c.name << " action " << a;
+        }
+    }
+}
+
+TEST(Kernels, ZeroLengthsTouchNothing)
+{
+    std::vector<float> dst = {5, 6};
+    const std::vector<float> src = {1, 1};
+    strategy_weighted_sum(dst.data(), src.data(), src.data(), 0, 2);
+    strategy_weighted_sum(dst.data(), src.data(), src.data(), 2, 0);
+    add_rows(dst.data(), src.data(), 0, 2);
+    regret_matching(dst.data(), dst.data() + 1, src.data(), 0, 1);
+    std::vector<float> regrets = {1, 1};
+    discount_and_add_regrets(regrets.data(), src.data(), src.data(), 0, 2, 0.5f, 0.5f);
+    add_scaled(dst.data(), src.data(), 0, 3.0f);
+    scale_into(dst.data(), src.data(), 3.0f, 0);
+    expect_same(dst, {5, 6}, "dst");
+    expect_same(regrets, {1, 1}, "regrets");
+}
+
+} // namespace
