@@ -1,0 +1,93 @@
+#include "solver_engine/solver_storage.h"
+
+#include <cmath>
+
+namespace tarvena {
+
+void pack_int16(const std::vector<float> &src, std::vector<std::int16_t> &dst, float &scale)
+{
+    if (src.empty()) {
+        dst.clear();
+        scale = 1.0f;
+        return;
+    }
+    // A NaN never compares greater, so it leaves the maximum unchanged.
+    float m = 0.0f;
+    for (const float x : src) {
+        const float a = std::fabs(x);
+        if (a > m)
+            m = a;
+    }
+    if (static_cast<double>(m) <= 1e-9) {
+        scale = 1.0f;
+        dst.assign(src.size(), 0);
+        return;
+    }
+    scale = m;
+    dst.resize(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const float q = src[i] / m;
+        const float c = q > 1.0f ? 1.0f : (q < -1.0f ? -1.0f : q);
+        // Converting NaN to an integer is undefined; a NaN entry carries no value, so store 0.
+        if (std::isnan(c)) {
+            dst[i] = 0;
+            continue;
+        }
+        dst[i] = static_cast<std::int16_t>(std::round(kPackedUnit * c));
+    }
+}
+
+void unpack_int16(std::vector<float> &dst, const std::vector<std::int16_t> &src, float scale,
+                  std::uint64_t num_actions, std::uint64_t num_hands)
+{
+    const std::uint64_t n = num_actions * num_hands;
+    dst.assign(n, 0.0f);
+    if (src.empty() || !(scale > 0.0f) || num_actions == 0 || num_hands == 0 || src.size() < n)
+        return;
+    for (std::uint64_t i = 0; i < n; ++i)
+        dst[i] = (static_cast<float>(src[i]) / kPackedUnit) * scale;
+}
+
+std::vector<float> &unpacked_regrets(NodeState &state, bool compress)
+{
+    if (compress && state.regrets.empty())
+        unpack_int16(state.regrets, state.packed_regrets, state.regret_scale, state.num_actions,
+                     state.num_hands);
+    return state.regrets;
+}
+
+std::vector<float> &unpacked_strategy_sum(NodeState &state, bool compress)
+{
+    if (compress && state.cumulative_strategy.empty())
+        unpack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale,
+                     state.num_actions, state.num_hands);
+    return state.cumulative_strategy;
+}
+
+void pack_regrets(NodeState &state, bool compress)
+{
+    if (!compress || state.regrets.empty())
+        return;
+    pack_int16(state.regrets, state.packed_regrets, state.regret_scale);
+    std::vector<float>().swap(state.regrets);
+}
+
+void pack_strategy_sum(NodeState &state, bool compress)
+{
+    if (!compress || state.cumulative_strategy.empty())
+        return;
+    pack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale);
+    std::vector<float>().swap(state.cumulative_strategy);
+}
+
+ScratchFrame &ScratchStack::frame(std::uint64_t depth)
+{
+    if (depth < kInlineFrames)
+        return inline_[depth];
+    const std::uint64_t k = depth - kInlineFrames;
+    while (overflow_.size() <= k)
+        overflow_.emplace_back();
+    return overflow_[k];
+}
+
+} // namespace tarvena

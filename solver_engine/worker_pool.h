@@ -1,0 +1,102 @@
+// Worker pool and the chunked parallel loop of the solver.
+//
+// ThreadPool is a plain first-in, first-out task queue served by a fixed set of worker threads.
+// parallel_for splits an index range into at most `threads` equal chunks, hands all but the last
+// chunk to the pool, runs the last chunk on the calling thread and waits for the rest. A loop
+// started from inside a pool task runs entirely on that worker, so workers never wait for other
+// workers.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace tarvena {
+
+class ThreadPool
+{
+public:
+    // Starts n worker threads. A thread that cannot be started raises std::system_error; the
+    // workers already started are stopped and joined first.
+    explicit ThreadPool(std::uint64_t n);
+
+    // Stops the pool: tasks queued before this point are still run, then every worker is joined
+    // in start order.
+    ~ThreadPool();
+
+    ThreadPool(const ThreadPool &) = delete;
+    ThreadPool &operator=(const ThreadPool &) = delete;
+
+    // Queues a task and wakes one worker. A task must not let an error escape: there is nobody
+    // on the worker thread to report it to (parallel_for catches its chunks' errors itself).
+    void submit(std::function<void()> task);
+
+    // True while the calling thread is a pool worker running a task.
+    static bool in_worker();
+
+    std::uint64_t size() const { return workers_.size(); }
+
+private:
+    void worker_loop();
+
+    std::vector<std::thread> workers_;
+    std::mutex queue_mutex_;
+    std::condition_variable queue_ready_;
+    std::deque<std::function<void()>> tasks_;
+    bool stop_ = false;
+};
+
+// How parallel_for cuts [0, n) for a given thread count: `count` chunks of `chunk` indices, the
+// last one possibly shorter. count 1 means the loop runs in one piece on the caller.
+struct ChunkPlan {
+    std::uint64_t chunk = 0;
+    std::uint64_t count = 0;
+};
+
+// parts = min(threads, n), chunk = ceil(n / parts), count = ceil(n / chunk); n 0 gives count 0,
+// threads 0 counts as 1.
+ChunkPlan plan_chunks(std::uint64_t threads, std::uint64_t n);
+
+// A non-owning reference to a chunk body `void(std::uint64_t begin, std::uint64_t end)`.
+class ChunkBody
+{
+public:
+    template <typename F>
+    ChunkBody(F &body) // NOLINT: implicit on purpose, callers pass lambdas
+        : object_(const_cast<void *>(static_cast<const void *>(&body))),
+          call_([](void *object, std::uint64_t begin, std::uint64_t end) {
+              (*static_cast<F *>(object))(begin, end);
+          })
+    {
+    }
+
+    void operator()(std::uint64_t begin, std::uint64_t end) const { call_(object_, begin, end); }
+
+private:
+    void *object_;
+    void (*call_)(void *, std::uint64_t, std::uint64_t);
+};
+
+// Calls body with half-open ranges [begin, end) that together cover [0, n) exactly once and
+// returns when all of them have finished. Runs everything inline on the caller when there is no
+// pool, threads <= 1, n < 2, or the caller is itself a pool worker. Chunks must write disjoint
+// data.
+//
+// An error raised by a chunk (an allocation failure while it grows scratch memory, say) is
+// caught on the thread that ran it; the loop still waits for every chunk, because the others may
+// be using the caller's data, and then raises the first error caught on the calling thread.
+void parallel_for_chunks(ThreadPool *pool, std::uint64_t threads, std::uint64_t n, ChunkBody body);
+
+template <typename F>
+void parallel_for(ThreadPool *pool, std::uint64_t threads, std::uint64_t n, F &&body)
+{
+    parallel_for_chunks(pool, threads, n, ChunkBody(body));
+}
+
+} // namespace tarvena

@@ -1,0 +1,174 @@
+#include "solver_engine/solver_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace tarvena;
+
+TEST(PackInt16, PacksAndUnpacksTheReferenceVectors)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char *name;
+        std::vector<float> src;
+        float scale;
+        std::vector<std::int16_t> codes;
+        std::vector<float> unpacked;
+    };
+    const std::vector<Case> cases = {
+        {"halves round away from zero",
+         {0.5f, -1.0f, 0.25f},
+         1.0f,
+         {16384, -32767, 8192},
+         {0.50001526f, -1.0f, 0.25000763f}},
+        {"tiny magnitude packs to zeros", {1e-10f, -5e-11f}, 1.0f, {0, 0}, {0.0f, 0.0f}},
+        {"empty", {}, 1.0f, {}, {}},
+        {"NaN packs as zero",
+         {nan, 2.0f, -1.0f},
+         2.0f,
+         {0, 32767, -16384},
+         {0.0f, 2.0f, -1.00003052f}},
+        {"largest magnitude negative", {-4.0f, 1.0f}, 4.0f, {-32767, 8192}, {-4.0f, 1.00003052f}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int16_t> codes = {7, 7, 7, 7, 7}; // stale content must go
+        float scale = -3.0f;
+        pack_int16(c.src, codes, scale);
+        EXPECT_EQ(scale, c.scale);
+        EXPECT_EQ(codes, c.codes);
+
+        std::vector<float> back = {9.0f};
+        unpack_int16(back, codes, scale, 1, c.src.size());
+        ASSERT_EQ(back.size(), c.unpacked.size());
+        for (std::size_t i = 0; i < back.size(); ++i)
+            EXPECT_FLOAT_EQ(back[i], c.unpacked[i]) << i;
+    }
+}
+
+TEST(PackInt16, RoundTripErrorIsAtMostHalfAStep)
+{
+    std::vector<float> src;
+    for (int i = 0; i < 600; ++i)
+        src.push_back(std::sin(0.37f * i) * (i % 7 == 0 ? 250.0f : 3.0f));
+    std::vector<std::int16_t> codes;
+    float scale = 0.0f;
+    pack_int16(src, codes, scale);
+    std::vector<float> back;
+    unpack_int16(back, codes, scale, 2, 300);
+    ASSERT_EQ(back.size(), src.size());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        EXPECT_LE(std::fabs(back[i] - src[i]), scale / 32767.0f * 0.5f + 1e-4f) << i;
+}
+
+TEST(PackInt16, UnusableCopyUnpacksToZeros)
+{
+    const std::vector<std::int16_t> codes = {100, -200, 300, 400};
+    struct Case {
+        const char *name;
+        std::vector<std::int16_t> src;
+        float scale;
+        std::uint64_t actions;
+        std::uint64_t hands;
+    };
+    const std::vector<Case> cases = {
+        {"copy shorter than A x H", codes, 1.0f, 2, 3},
+        {"zero scale", codes, 0.0f, 2, 2},
+        {"negative scale", codes, -1.0f, 2, 2},
+        {"NaN scale", codes, std::numeric_limits<float>::quiet_NaN(), 2, 2},
+        {"empty copy", {}, 1.0f, 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> dst = {5.0f};
+        unpack_int16(dst, c.src, c.scale, c.actions, c.hands);
+        EXPECT_EQ(dst, std::vector<float>(c.actions * c.hands, 0.0f));
+    }
+    std::vector<float> dst = {5.0f};
+    unpack_int16(dst, codes, 1.0f, 0, 4);
+    EXPECT_TRUE(dst.empty());
+}
+
+TEST(NodeStateStorage, CompressionMovesValuesBetweenFloatAndPackedForm)
+{
+    NodeState state;
+    state.prepared = true;
+    state.num_actions = 2;
+    state.num_hands = 2;
+    state.regrets = {1.0f, -2.0f, 0.5f, 4.0f};
+    state.cumulative_strategy = {0.0f, 3.0f, 3.0f, 0.0f};
+
+    // Without compression nothing moves.
+    pack_regrets(state, false);
+    pack_strategy_sum(state, false);
+    EXPECT_EQ(&unpacked_regrets(state, false), &state.regrets);
+    EXPECT_EQ(state.regrets, (std::vector<float>{1.0f, -2.0f, 0.5f, 4.0f}));
+    EXPECT_TRUE(state.packed_regrets.empty());
+    EXPECT_TRUE(state.packed_strategy.empty());
+
+    pack_regrets(state, true);
+    pack_strategy_sum(state, true);
+    EXPECT_TRUE(state.regrets.empty());
+    EXPECT_TRUE(state.cumulative_strategy.empty());
+    EXPECT_EQ(state.regret_scale, 4.0f);
+    EXPECT_EQ(state.packed_regrets, (std::vector<std::int16_t>{8192, -16384, 4096, 32767}));
+    EXPECT_EQ(state.strategy_scale, 3.0f);
+    EXPECT_EQ(state.packed_strategy, (std::vector<std::int16_t>{0, 32767, 32767, 0}));
+
+    // Unpacking restores the values and keeps the packed copy.
+    const std::vector<float> &regrets = unpacked_regrets(state, true);
+    ASSERT_EQ(regrets.size(), 4u);
+    EXPECT_NEAR(regrets[0], 1.0f, 1e-3f);
+    EXPECT_NEAR(regrets[1], -2.0f, 1e-3f);
+    EXPECT_EQ(regrets[3], 4.0f);
+    EXPECT_EQ(state.packed_regrets.size(), 4u);
+    EXPECT_EQ(unpacked_strategy_sum(state, true), (std::vector<float>{0.0f, 3.0f, 3.0f, 0.0f}));
+
+    // A non-empty float vector is current: unpacking again leaves an edited value alone.
+    state.regrets[0] = 7.0f;
+    EXPECT_EQ(unpacked_regrets(state, true)[0], 7.0f);
+}
+
+TEST(ScratchStack, OverflowFramesAreCreatedOnDemandAndNeverMove)
+{
+    ScratchStack stack;
+    ScratchFrame &top = stack.frame(0);
+    EXPECT_EQ(&stack.frame(31), &stack.frame(31));
+    EXPECT_EQ(stack.overflow_size(), 0u);
+
+    ScratchFrame &deep = stack.frame(40);
+    EXPECT_EQ(stack.overflow_size(), 9u); // depths 32 to 40
+    stack.frame(35);
+    EXPECT_EQ(stack.overflow_size(), 9u);
+
+    float *top_data = grow_buffer(top.reach, 100);
+    float *deep_data = grow_buffer(deep.child_values, 100);
+    deep_data[99] = 3.5f;
+    ScratchFrame *first_overflow = &stack.frame(32);
+
+    stack.frame(5000); // grows the overflow a lot
+    EXPECT_EQ(stack.overflow_size(), 5000u - 31u);
+    EXPECT_EQ(&stack.frame(0), &top);
+    EXPECT_EQ(&stack.frame(40), &deep);
+    EXPECT_EQ(&stack.frame(32), first_overflow);
+    EXPECT_EQ(stack.frame(0).reach.data(), top_data);
+    EXPECT_EQ(stack.frame(40).child_values.data(), deep_data);
+    EXPECT_EQ(stack.frame(40).child_values[99], 3.5f);
+}
+
+TEST(ScratchStack, BuffersGrowButNeverShrink)
+{
+    std::vector<float> buf;
+    float *data = grow_buffer(buf, 8);
+    data[7] = 1.0f;
+    EXPECT_EQ(grow_buffer(buf, 3), data);
+    EXPECT_EQ(buf.size(), 8u);
+    EXPECT_EQ(buf[7], 1.0f);
+    grow_buffer(buf, 20);
+    EXPECT_EQ(buf.size(), 20u);
+    EXPECT_EQ(buf[7], 1.0f);
+    EXPECT_EQ(buf[19], 0.0f);
+}
