@@ -1,0 +1,402 @@
+import QtQuick
+
+// A stand-in for the application controller in the QML tests. It has the controller's properties,
+// signals and invokable methods; the properties are writable so that a test can set the state it
+// needs, every method records its call, and the query methods answer from the "canned" maps.
+// reset() restores the state of a new controller (the context-property instance is shared by all
+// tests of a file).
+QtObject {
+    id: root
+
+    // Shared change signals of the real controller (the single-property ones, such as
+    // runningChanged, come from the properties themselves).
+    signal resultsChanged
+    signal solveStatsChanged
+    signal playVsSolutionStatsChanged
+    signal systemMemoryChanged
+    signal solveRequiredMemoryChanged
+
+    // Constant properties.
+    property string appDir: "/opt/tarvena"
+    property bool useTbb: false
+    property int systemThreadCount: 8
+    property string systemMemoryText: formatGigabytes(systemMemoryBytes)
+    property real systemMemoryBytes: 17179869184
+    property bool developerMode: true
+
+    // Memory figures (byte counts are unsigned 64-bit integers, seen as numbers).
+    property string systemAvailableMemoryText: formatGigabytes(systemAvailableMemoryBytes)
+    property real systemAvailableMemoryBytes: 8589934592
+    property string solveRequiredMemoryText: "—"
+    property real solveRequiredMemoryBytes: 0
+    // True from a requestSolveMemoryEstimate() call until the answer to the newest request has
+    // been applied, whether or not that answer changed the figures.
+    property bool memoryEstimatePending: false
+
+    // Solve state.
+    property bool running: false
+    property real progress: 0
+    property string statusText: "Ready"
+    property string resultsSummary: ""
+    property int resultStartingPot: 0
+    property int resultIterations: 0
+    property real resultExploitability: 0
+    property real resultEvOop: 0
+    property real resultEvIp: 0
+    property var rootActions: []
+
+    // Behaviour switches a test may set.
+    // startSolveWithConfig() marks the controller running (as when the checks pass).
+    property bool startMarksRunning: true
+    // When 0 or more, every estimate request is answered with this byte count on the next turn
+    // of the event loop; -1 leaves answering to applyMemoryEstimate().
+    property real estimateAutoAnswerBytes: -1
+
+    // Call recorders.
+    property var callLog: []               // every call as { "name", "args" } in call order
+    property var estimateRequests: []      // the maps given to requestSolveMemoryEstimate
+    property var lastEstimateRequest: null
+    property int estimateRequestCount: 0
+    property int startCalls: 0             // startSolve() and startSolveWithConfig() together
+    property var lastStartConfig: null     // the map of the last startSolveWithConfig (or {})
+    property int cancelCalls: 0
+    property int clearResultsCalls: 0
+    property int reSolveCalls: 0
+    property var lastSavedProject: null    // { "fileUrl", "projectState" } of saveProject
+    property var nodeLockCalls: []         // setNodeLock arguments as maps
+    property var recordedTrainerHands: []  // { "isMistake", "evLoss" } per recorded hand
+    property int _estimateSeq: 0
+
+    // Canned answers.
+    property bool cannedSaveProjectResult: true
+    property var cannedLoadProjectResult: ({ "ok": false, "error": "Failed to open file",
+                                              "project": {}, "hasResults": false })
+    property var cannedSaveTextFileResult: ({ "ok": true, "error": "" })
+    property var cannedReadTextFileResult: ({ "ok": true, "error": "", "text": "" })
+    property var cannedTextResources: ({})     // path -> text
+    property var cannedActivityGrid: []
+    property int cannedSolvesToday: 0
+    property var cannedPlayVsSolutionStats: ({
+            "totalHands": 0, "totalMistakes": 0, "totalAccuracyPct": 0.0, "totalAvgEvLoss": 0.0,
+            "todayHands": 0, "todayMistakes": 0, "todayAccuracyPct": 0.0, "todayAvgEvLoss": 0.0
+        })
+    property int cannedTreeNodeCount: 0
+    property var cannedNodeMeta: ({})           // node index -> map
+    property var cannedNodeActions: ({})        // node index -> list
+    property var cannedNodeActionStats: ({})    // node index -> list
+    property var cannedNodeHandStrategy: ({})   // node index -> map
+    property var cannedNodeHandCombos: ({})     // node index -> list
+    property var cannedNodeHandBuckets: ({})    // node index -> list
+    property var cannedSeatHandCombos: ({})     // node index -> { "OOP": list, "IP": list }
+    property var cannedPocketActionEvs: ({})    // node index -> list
+    property var cannedNodeLocks: ({})          // node index -> list
+    property var cannedShowdownWinner: ({ "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 })
+
+    function _record(name, args) {
+        callLog.push({ "name": name, "args": args })
+    }
+
+    // How often a method has been called since the last reset().
+    function callCount(name) {
+        let n = 0
+        for (const call of callLog) {
+            if (call.name === name)
+                ++n
+        }
+        return n
+    }
+
+    function formatGigabytes(bytes) {
+        const b = Number(bytes)
+        if (!(b > 0))
+            return "—"
+        const gb = b / 1073741824
+        return (gb < 10 ? gb.toFixed(1) : gb.toFixed(0)) + " GB"
+    }
+
+    // Solve control.
+    function startSolve() {
+        _record("startSolve", [])
+        _startSolve({})
+    }
+
+    function startSolveWithConfig(cfg) {
+        _record("startSolveWithConfig", [cfg])
+        _startSolve(cfg)
+    }
+
+    function _startSolve(cfg) {
+        if (running)
+            return
+        ++startCalls
+        lastStartConfig = cfg
+        statusText = "Starting..."
+        if (startMarksRunning)
+            running = true
+    }
+
+    function reSolveWithNodeLocks() {
+        _record("reSolveWithNodeLocks", [])
+        ++reSolveCalls
+    }
+
+    function cancelSolve() {
+        _record("cancelSolve", [])
+        ++cancelCalls
+        if (running)
+            statusText = "Cancelling..."
+    }
+
+    function clearResults() {
+        _record("clearResults", [])
+        ++clearResultsCalls
+        running = false
+        progress = 0
+        statusText = "Ready"
+        setResults(0, 0, 0)
+    }
+
+    // Test helpers that change state as the real controller would, with its shared signals.
+    function setResults(iterations, exploitability, startingPot) {
+        resultIterations = iterations
+        resultExploitability = exploitability === undefined ? 0 : exploitability
+        resultStartingPot = startingPot === undefined ? 0 : startingPot
+        resultsChanged()
+    }
+
+    // Finishes the running solve with a final report ("Done" with a result, else cleared results).
+    function finishSolve(iterations) {
+        if (iterations > 0) {
+            progress = 1
+            statusText = "Done"
+            setResults(iterations, resultExploitability, resultStartingPot)
+        } else {
+            progress = 0
+            statusText = "Cancelled"
+            setResults(0, 0, 0)
+        }
+        running = false
+    }
+
+    function setAvailableMemory(bytes) {
+        if (bytes === systemAvailableMemoryBytes)
+            return
+        systemAvailableMemoryBytes = bytes
+        systemMemoryChanged()
+    }
+
+    // Applies the answer to the newest estimate request, as the controller's interface thread
+    // does: the figures change (with the signal) only when they differ.
+    function applyMemoryEstimate(bytes) {
+        const text = formatGigabytes(bytes)
+        memoryEstimatePending = false
+        if (bytes === solveRequiredMemoryBytes && text === solveRequiredMemoryText)
+            return
+        solveRequiredMemoryBytes = bytes
+        solveRequiredMemoryText = text
+        solveRequiredMemoryChanged()
+    }
+
+    function requestSolveMemoryEstimate(cfg) {
+        _record("requestSolveMemoryEstimate", [cfg])
+        estimateRequests.push(cfg)
+        lastEstimateRequest = cfg
+        ++estimateRequestCount
+        const seq = ++_estimateSeq
+        memoryEstimatePending = true
+        if (estimateAutoAnswerBytes >= 0) {
+            const bytes = estimateAutoAnswerBytes
+            Qt.callLater(function () {
+                if (seq === root._estimateSeq)
+                    root.applyMemoryEstimate(bytes)
+            })
+        }
+    }
+
+    // Statistics.
+    function solveActivityGridLastYear() {
+        _record("solveActivityGridLastYear", [])
+        return cannedActivityGrid
+    }
+
+    function solvesToday() {
+        _record("solvesToday", [])
+        return cannedSolvesToday
+    }
+
+    function recordPlayVsSolutionHand(isMistake, evLoss) {
+        _record("recordPlayVsSolutionHand", [isMistake, evLoss])
+        recordedTrainerHands.push({ "isMistake": isMistake, "evLoss": evLoss })
+        playVsSolutionStatsChanged()
+    }
+
+    function playVsSolutionStats() {
+        _record("playVsSolutionStats", [])
+        return cannedPlayVsSolutionStats
+    }
+
+    function clearPlayVsSolutionStats() {
+        _record("clearPlayVsSolutionStats", [])
+        playVsSolutionStatsChanged()
+    }
+
+    // Files, resources and notices.
+    function openLicensesFolder() {
+        _record("openLicensesFolder", [])
+    }
+
+    function openThirdPartyNotices() {
+        _record("openThirdPartyNotices", [])
+    }
+
+    function readTextResource(path) {
+        _record("readTextResource", [path])
+        const text = cannedTextResources[String(path)]
+        return text === undefined ? "" : text
+    }
+
+    function saveProject(fileUrl, projectState) {
+        _record("saveProject", [fileUrl, projectState])
+        lastSavedProject = { "fileUrl": fileUrl, "projectState": projectState }
+        return cannedSaveProjectResult
+    }
+
+    function loadProject(fileUrl) {
+        _record("loadProject", [fileUrl])
+        return cannedLoadProjectResult
+    }
+
+    function saveTextFile(fileUrl, text) {
+        _record("saveTextFile", [fileUrl, text])
+        return cannedSaveTextFileResult
+    }
+
+    function readTextFile(fileUrl) {
+        _record("readTextFile", [fileUrl])
+        return cannedReadTextFileResult
+    }
+
+    // Node locks.
+    function setNodeLock(nodeIndex, handLabel169, actionIndex, actionProb) {
+        _record("setNodeLock", [nodeIndex, handLabel169, actionIndex, actionProb])
+        nodeLockCalls.push({ "nodeIndex": nodeIndex, "handLabel169": handLabel169,
+                             "actionIndex": actionIndex, "actionProb": actionProb })
+    }
+
+    function clearNodeLocks(nodeIndex) {
+        _record("clearNodeLocks", [nodeIndex])
+    }
+
+    function nodeLocks(nodeIndex) {
+        return _cannedList(cannedNodeLocks, nodeIndex)
+    }
+
+    // Per-node queries: the canned answer of the node, else an empty answer.
+    function _cannedList(table, nodeIndex) {
+        const v = nodeIndex >= 0 ? table[nodeIndex] : undefined
+        return v === undefined ? [] : v
+    }
+
+    function _cannedMap(table, nodeIndex) {
+        const v = nodeIndex >= 0 ? table[nodeIndex] : undefined
+        return v === undefined ? {} : v
+    }
+
+    function treeNodeCount() {
+        return cannedTreeNodeCount
+    }
+
+    function nodeMeta(nodeIndex) {
+        return _cannedMap(cannedNodeMeta, nodeIndex)
+    }
+
+    function nodeActions(nodeIndex) {
+        return _cannedList(cannedNodeActions, nodeIndex)
+    }
+
+    function nodeActionStats(nodeIndex) {
+        return _cannedList(cannedNodeActionStats, nodeIndex)
+    }
+
+    function nodePocketActionEvs(nodeIndex, player, c1, c2) {
+        _record("nodePocketActionEvs", [nodeIndex, player, c1, c2])
+        return _cannedList(cannedPocketActionEvs, nodeIndex)
+    }
+
+    function showdownWinner(boardText, oopText, ipText) {
+        _record("showdownWinner", [boardText, oopText, ipText])
+        return cannedShowdownWinner
+    }
+
+    function nodeHandStrategy(nodeIndex) {
+        return _cannedMap(cannedNodeHandStrategy, nodeIndex)
+    }
+
+    function nodeHandCombos(nodeIndex) {
+        return _cannedList(cannedNodeHandCombos, nodeIndex)
+    }
+
+    function nodeSeatHandCombos(nodeIndex, player) {
+        const seat = String(player).trim().toUpperCase() === "IP" ? "IP" : "OOP"
+        const bySeat = _cannedMap(cannedSeatHandCombos, nodeIndex)
+        return bySeat[seat] === undefined ? [] : bySeat[seat]
+    }
+
+    function nodeHandBuckets(nodeIndex) {
+        return _cannedList(cannedNodeHandBuckets, nodeIndex)
+    }
+
+    // Back to the state of a new controller, recorders emptied.
+    function reset() {
+        running = false
+        progress = 0
+        statusText = "Ready"
+        resultsSummary = ""
+        resultEvOop = 0
+        resultEvIp = 0
+        rootActions = []
+        setResults(0, 0, 0)
+        systemThreadCount = 8
+        developerMode = true
+        setAvailableMemory(8589934592)
+        memoryEstimatePending = false
+        if (solveRequiredMemoryBytes !== 0) {
+            solveRequiredMemoryBytes = 0
+            solveRequiredMemoryText = "—"
+            solveRequiredMemoryChanged()
+        }
+        startMarksRunning = true
+        estimateAutoAnswerBytes = -1
+        callLog = []
+        estimateRequests = []
+        lastEstimateRequest = null
+        estimateRequestCount = 0
+        startCalls = 0
+        lastStartConfig = null
+        cancelCalls = 0
+        clearResultsCalls = 0
+        reSolveCalls = 0
+        lastSavedProject = null
+        nodeLockCalls = []
+        recordedTrainerHands = []
+        cannedSaveProjectResult = true
+        cannedLoadProjectResult = { "ok": false, "error": "Failed to open file", "project": {},
+                                    "hasResults": false }
+        cannedSaveTextFileResult = { "ok": true, "error": "" }
+        cannedReadTextFileResult = { "ok": true, "error": "", "text": "" }
+        cannedTextResources = {}
+        cannedActivityGrid = []
+        cannedSolvesToday = 0
+        cannedTreeNodeCount = 0
+        cannedNodeMeta = {}
+        cannedNodeActions = {}
+        cannedNodeActionStats = {}
+        cannedNodeHandStrategy = {}
+        cannedNodeHandCombos = {}
+        cannedNodeHandBuckets = {}
+        cannedSeatHandCombos = {}
+        cannedPocketActionEvs = {}
+        cannedNodeLocks = {}
+        cannedShowdownWinner = { "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 }
+    }
+}
