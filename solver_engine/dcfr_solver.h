@@ -1,0 +1,163 @@
+// Discounted counterfactual-regret minimisation over one Game, with alternating updates, and the
+// strategy and value queries answered from its node states after the run.
+//
+// Units and index spaces:
+// - Values are chips per deal: terminal payoffs are divided by the total weight of all
+//   compatible hand pairs, and a seat's expected value is the sum of its hands' values times
+//   their range weights. Exploitability uses the same unit (the mean of the two seats' gains from
+//   a best response), so it compares directly with a target in chips.
+// - Per-hand vectors follow the seat's hand list in the game's CardContext (entry i = hand i).
+// - Per-action matrices are action-major, A x H floats, entry a * H + h.
+//
+// Threads: solve(), the evaluation entry points and the queries run on the calling thread and
+// must not overlap on one solver (they share the node states and scratch memory). The solver's
+// pool of (threads - 1) workers is used only inside them, to prepare node states and to evaluate
+// the children of chance nodes; results are bit-for-bit the same for every thread count.
+#pragma once
+
+#include "solver_engine/cards.h"
+#include "solver_engine/solver_storage.h"
+#include "solver_engine/worker_pool.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace tarvena {
+
+class Game;
+
+struct SolverConfig {
+    std::uint32_t iterations = 0;       // iteration limit N
+    float target_exploitability = 0.0f; // chips; stop once a measurement is at or below it
+    // Measure the exploitability every this many iterations; 0 = only after the last one.
+    std::uint32_t check_interval = 50;
+    bool verbose = false;      // write "[CFR] ..." progress lines to standard output
+    bool compress = false;     // keep regrets and strategy sums int16-packed between visits
+    std::uint64_t threads = 1; // total threads of the parallel loops, the caller included
+    // Called on the solving thread after every iteration with (iteration, last measured
+    // exploitability or 0 before the first measurement, the iteration's milliseconds).
+    std::function<void(std::uint32_t, float, double)> progress;
+    // Polled on the solving thread before every iteration; true stops the run.
+    std::function<bool()> cancel;
+};
+
+// Discount factors of one iteration t (0-based).
+struct DiscountFactors {
+    float positive = 0.0f;        // multiplies stored regrets >= 0
+    float negative = 0.5f;        // multiplies stored regrets < 0
+    float strategy_weight = 0.0f; // multiplies the stored cumulative strategy
+};
+
+// positive = k^1.5 / (k^1.5 + 1) with k = max(t - 1, 0); strategy_weight = (y / (y + 1))^3 with
+// y = t minus the largest power of 4 not above t (so the averaging restarts at t = 0, 1, 4, 16,
+// 64, ...).
+DiscountFactors discount_schedule(std::uint32_t t);
+
+class DiscountedCfr
+{
+public:
+    // Starts a pool of threads - 1 workers when config.threads > 1. Raises std::system_error
+    // when a worker thread cannot be started.
+    explicit DiscountedCfr(SolverConfig config);
+    ~DiscountedCfr();
+
+    DiscountedCfr(const DiscountedCfr &) = delete;
+    DiscountedCfr &operator=(const DiscountedCfr &) = delete;
+
+    // Runs until the iteration limit, a measurement at or below the target, or cancel() answers
+    // true (polled between iterations). Rebuilds all node states first, so a second call starts
+    // over. Errors of the operations it calls (allocation failures) pass through.
+    void solve(const Game &game);
+
+    // Per seat (OOP, IP): the value of a best response against the other seat's average strategy
+    // (hands locked in the game keep their locked strategy), summed with the seat's hand weights.
+    std::array<float, 2> best_response_values(const Game &game);
+
+    // Per seat: the expected value when both seats play their average strategies.
+    std::array<float, 2> expected_values(const Game &game);
+
+    // Average strategy of a decision node, A x H action-major; empty for an index out of range,
+    // a node that is not a prepared decision node, or one without actions or hands.
+    std::vector<float> average_strategy(std::uint64_t node);
+
+    // Per action, the mean over the acting seat's hands of the average strategy (every listed
+    // hand counts equally); empty in the same cases as average_strategy.
+    std::vector<float> action_frequencies(std::uint64_t node);
+
+    // One value per hand of `seat` at `node` under both average strategies, the other seat
+    // arriving with its whole range (its hand weights) as reach. node must be a valid index.
+    std::vector<float> node_cfvalues(const Game &game, std::uint64_t node, Seat seat);
+
+    // The same with the other seat's reach given (one entry per hand of the other seat).
+    std::vector<float> node_cfvalues_for_reach(const Game &game, std::uint64_t node, Seat seat,
+                                               std::span<const float> other_reach);
+
+    // Per node index, the node states the run left (read access for inspection and tests).
+    const std::vector<NodeState> &states() const { return states_; }
+
+    // Per seat, the root values of the latest regret-update pass.
+    const std::array<std::vector<float>, 2> &iteration_values() const { return iteration_values_; }
+
+    const SolverConfig &config() const { return config_; }
+
+    // Read by the caller after solve(): the number of the last iteration started (so the
+    // iterations performed) and the last measured exploitability in chips (0 without any).
+    std::uint32_t iterations_done = 0;
+    float exploitability = 0.0f;
+
+private:
+    using Span = std::span<float>;
+    using ConstSpan = std::span<const float>;
+
+    void run_iteration(const Game &game, std::uint32_t t);
+    void prepare_states(const Game &game);
+
+    // Regret-update pass for `seat` below `node`: opp is the other seat's reach, out receives the
+    // seat's counterfactual values.
+    void solve_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
+                         std::uint64_t depth, ScratchStack &stack);
+
+    // Evaluation passes: both seats on their average strategies, or `seat` best-responding.
+    template <bool kBestResponse>
+    void evaluate_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                            Span out, std::uint64_t depth, ScratchStack &stack);
+    void compute_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                                   Span out, std::uint64_t depth, ScratchStack &stack);
+    void compute_best_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
+                                        ConstSpan opp, Span out, std::uint64_t depth,
+                                        ScratchStack &stack);
+
+    // The chance step shared by all passes. `pass` evaluates one child:
+    // pass(child node, reach, output, depth, stack).
+    template <typename Pass>
+    void chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
+                     std::uint64_t depth, ScratchStack &stack, bool split, Pass &&pass);
+
+    // Runs both seats' evaluation from the root and returns each seat's weighted sum.
+    template <bool kBestResponse> std::array<float, 2> root_evaluation(const Game &game);
+
+    template <typename F> void parallel_for(std::uint64_t n, F &&body)
+    {
+        tarvena::parallel_for(pool_.get(), threads_, n, body);
+    }
+
+    SolverConfig config_;
+    std::array<std::vector<float>, 2> iteration_values_;
+    std::array<std::vector<float>, 2> evaluation_values_;
+    std::vector<NodeState> states_;
+    bool compress_ = false;
+    std::vector<std::uint8_t> chance_children_distinct_;
+    float positive_discount_ = 0.0f;
+    float negative_discount_ = 0.5f;
+    float strategy_weight_ = 0.0f;
+    std::function<void(std::uint32_t, float, double)> progress_;
+    std::uint64_t threads_ = 1;
+    std::unique_ptr<ThreadPool> pool_;
+    std::array<ScratchStack, 2> scratch_;
+};
+
+} // namespace tarvena
