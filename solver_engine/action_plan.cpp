@@ -1,0 +1,493 @@
+#include "solver_engine/action_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <future>
+#include <limits>
+#include <stdexcept>
+#include <thread>
+
+#include "solver_engine/bet_size.h"
+#include "solver_engine/card_context.h"
+
+namespace tarvena {
+
+namespace {
+
+constexpr std::uint64_t kMaxAsyncDepth = 2;
+
+bool is_sized(const PlanAction &action)
+{
+    return action.kind >= kActionBet && action.kind <= kActionAllIn && action.amount >= 1;
+}
+
+// The larger of `low` and the smaller of `value` and `high` (never undefined when low > high).
+std::int64_t clamp_low_wins(std::int64_t value, std::int64_t low, std::int64_t high)
+{
+    return std::max(low, std::min(value, high));
+}
+
+// Gives back one task slot when a build task ends, also when it ends by an error.
+class TaskSlotRelease
+{
+public:
+    explicit TaskSlotRelease(std::atomic<std::uint64_t> &pending) : pending_(pending) {}
+    ~TaskSlotRelease() { pending_.fetch_sub(1); }
+    TaskSlotRelease(const TaskSlotRelease &) = delete;
+    TaskSlotRelease &operator=(const TaskSlotRelease &) = delete;
+
+private:
+    std::atomic<std::uint64_t> &pending_;
+};
+
+} // namespace
+
+std::uint64_t action_plan_workers()
+{
+    std::uint64_t workers = std::max<std::uint64_t>(1, std::thread::hardware_concurrency());
+    if (const char *text = std::getenv("TARVENA_ACTIONPLAN_MAX_WORKERS")) {
+        // Read like a standard string-to-int conversion: trailing text is ignored, and a value
+        // that is not a positive int leaves the default.
+        const NumberScan<std::int64_t> scan = scan_c_integer(text);
+        if (scan.status == NumberScanStatus::ok && scan.value > 0 &&
+            scan.value <= std::numeric_limits<std::int32_t>::max())
+            workers = static_cast<std::uint64_t>(scan.value);
+    }
+    return workers;
+}
+
+ActionPlan::ActionPlan(TreeConfig config, const CardContext &context)
+    : config_(std::move(config)), board_(context.board()), context_(&context)
+{
+    validate_tree_config(config_);
+    max_workers_ = action_plan_workers();
+    max_async_depth_ = kMaxAsyncDepth;
+    pending_tasks_.store(1);
+
+    PlanNode root;
+    root.kind = kNodeDecision;
+    root.player = static_cast<std::uint8_t>(kSeatOop);
+    root.street = static_cast<std::uint8_t>(std::min<std::uint32_t>(config_.starting_street, 255));
+    root.pot = config_.starting_pot;
+    root.turn = board_[3];
+    root.river = board_[4];
+
+    BuildContext root_context;
+    root_context.stack = {config_.effective_stack, config_.effective_stack};
+    root_context.pot = config_.starting_pot;
+    for (const CardCode card : board_)
+        root_context.dead_cards |= card_bit(card);
+    root_context.turn = board_[3];
+    root_context.river = board_[4];
+
+    nodes_.push_back(std::move(root));
+    build_recursive(nodes_, 0, root_context, 0);
+    context_ = nullptr;
+}
+
+void ActionPlan::build_recursive(NodeList &nodes, std::uint64_t node, const BuildContext &context,
+                                 std::uint64_t depth)
+{
+    // The node's own lists are still empty here; a copy of its fields is cheap and stays valid
+    // while `nodes` grows.
+    const PlanNode current = nodes[node];
+    if (current.kind == kNodeTerminal && current.runout_pending == 0)
+        return;
+
+    std::vector<PlannedChild> planned;
+    if (current.kind == kNodeDecision)
+        planned = decision_children(current, context);
+    else if (current.kind == kNodeChance)
+        planned = chance_children(current, context);
+    else if (current.kind == kNodeTerminal)
+        planned = runout_children(current, context);
+    if (planned.empty())
+        return;
+
+    nodes[node].actions.reserve(planned.size());
+    nodes[node].children.reserve(planned.size());
+
+    if (depth < max_async_depth_) {
+        build_children_split(nodes, node, planned, depth);
+        return;
+    }
+    for (PlannedChild &child : planned) {
+        const std::uint64_t index = nodes.size();
+        nodes.push_back(std::move(child.node));
+        nodes[node].actions.push_back(child.action);
+        nodes[node].children.push_back(index);
+        build_recursive(nodes, index, child.context, depth + 1);
+    }
+}
+
+void ActionPlan::build_children_split(NodeList &nodes, std::uint64_t node,
+                                      std::vector<PlannedChild> &planned, std::uint64_t depth)
+{
+    const std::size_t count = planned.size();
+    // One list per child, its own root at index 0. The vector is never resized below, so a task
+    // may keep a reference to its list.
+    std::vector<NodeList> lists(count);
+    std::vector<std::future<void>> tasks(count);
+    std::vector<std::exception_ptr> errors(count);
+
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            lists[i].push_back(std::move(planned[i].node));
+            // Test and increment are two steps, so the bound on running tasks is approximate.
+            if (pending_tasks_.load() < max_workers_) {
+                pending_tasks_.fetch_add(1);
+                try {
+                    tasks[i] =
+                        std::async(std::launch::async, [this, &list = lists[i],
+                                                        child_context = planned[i].context, depth] {
+                            const TaskSlotRelease release(pending_tasks_);
+                            build_recursive(list, 0, child_context, depth + 1);
+                        });
+                } catch (...) {
+                    pending_tasks_.fetch_sub(1);
+                    throw;
+                }
+            } else {
+                build_recursive(lists[i], 0, planned[i].context, depth + 1);
+            }
+        } catch (...) {
+            errors[i] = std::current_exception();
+            break; // start nothing more; the tasks already running are waited for below
+        }
+    }
+
+    // Wait for every task started, in the order started, before anything leaves this frame: the
+    // tasks write into `lists` and read `this`.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!tasks[i].valid())
+            continue;
+        try {
+            tasks[i].get();
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    }
+    for (const std::exception_ptr &error : errors) {
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+    std::size_t total = nodes.size();
+    for (const NodeList &list : lists)
+        total += list.size();
+    nodes.reserve(total);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t offset = nodes.size();
+        nodes[node].actions.push_back(planned[i].action);
+        nodes[node].children.push_back(offset);
+        for (PlanNode &moved : lists[i]) {
+            for (std::uint64_t &child : moved.children)
+                child += offset;
+            nodes.push_back(std::move(moved));
+        }
+        NodeList().swap(lists[i]); // release each list as soon as it is copied
+    }
+}
+
+std::vector<ActionPlan::PlannedChild>
+ActionPlan::decision_children(const PlanNode &node, const BuildContext &context) const
+{
+    if (node.street > 2)
+        throw std::logic_error("Unknown street");
+    const StreetBetConfig &block = config_.streets[node.street];
+    const Seat seat = node.player;
+    const Seat other = 1 - seat;
+
+    // 1. The facts of this decision. The pot and stacks were validated to fit in 32 bits with
+    //    both stacks in, so every sum below does too; 64-bit keeps that obvious.
+    const std::int64_t own = context.stack[seat];
+    const std::int64_t opp = context.stack[other];
+    const std::int64_t to_call = own - opp;
+    const std::int64_t level = context.current_level;
+    BetSizingContext sizing;
+    sizing.pot_if_call =
+        static_cast<std::int32_t>(config_.starting_pot + 2 * (node.matched + to_call));
+    sizing.current_level = context.current_level;
+    sizing.to_call = static_cast<std::int32_t>(to_call);
+    sizing.allin_amount = static_cast<std::int32_t>(level + opp);
+    sizing.min_amount =
+        static_cast<std::int32_t>(std::max<std::int64_t>(1, level + std::min(to_call, opp)));
+    sizing.streets_left = 3 - static_cast<std::int32_t>(node.street);
+    sizing.bets_this_street = context.bets_this_street;
+    sizing.stack_to_pot =
+        sizing.pot_if_call > 0 ? static_cast<double>(opp) / sizing.pot_if_call : 0.0;
+    const double pot_if_call = sizing.pot_if_call;
+
+    // 2. A lead: OOP's first decision of the starting street, or its first one after a deal when
+    //    IP made the bet or raise that OOP called.
+    const bool lead =
+        seat == kSeatOop && block.lead_sizes.has_value() &&
+        ((context.previous_action == kActionDeal && context.closing_aggressor == kSeatIp) ||
+         (context.previous_action == 0 && node.street == config_.starting_street));
+
+    std::vector<PlanAction> actions;
+    const auto add_sized = [&](const SizeSpec &size, bool raise) {
+        std::int32_t amount;
+        if (raise && size.kind == kSizePotFraction)
+            amount = clamp_rounded_amount(std::round(size.value * pot_if_call) +
+                                              static_cast<double>(level),
+                                          sizing.min_amount, sizing.allin_amount);
+        else
+            amount = bet_amount(size, sizing);
+        const std::uint8_t kind = amount == sizing.allin_amount ? kActionAllIn
+                                  : raise                       ? kActionRaise
+                                                                : kActionBet;
+        actions.push_back(PlanAction{kind, amount});
+    };
+
+    // 3. The base list.
+    if (lead) {
+        actions.push_back(PlanAction{kActionCheck, 0});
+        for (const SizeSpec &size : *block.lead_sizes)
+            add_sized(size, /*raise=*/false);
+    } else if (context.previous_action == 0 || context.previous_action == kActionCheck ||
+               context.previous_action == kActionDeal) {
+        actions.push_back(PlanAction{kActionCheck, 0});
+        for (const SizeSpec &size : block.seats[seat].bets)
+            add_sized(size, /*raise=*/false);
+    } else {
+        actions.push_back(PlanAction{kActionFold, 0});
+        actions.push_back(
+            PlanAction{kActionCall, static_cast<std::int32_t>(clamp_low_wins(to_call, 0, own))});
+        if (!context.allin) {
+            for (const SizeSpec &size : block.seats[seat].raises) {
+                if (size.kind == kSizeFixed && size.raise_cap >= 1 &&
+                    context.bets_this_street >= size.raise_cap)
+                    continue;
+                add_sized(size, /*raise=*/true);
+            }
+        }
+    }
+
+    // 4. Jam threshold: an all-in small against the pot after a call (bound included).
+    const double jam = config_.jam_threshold[seat];
+    if (!context.allin && jam > 0.0 && sizing.allin_amount >= 1 &&
+        static_cast<double>(sizing.allin_amount) <= std::round(pot_if_call * jam)) {
+        const bool has_allin = std::any_of(actions.begin(), actions.end(), [](const PlanAction &a) {
+            return a.kind == kActionAllIn;
+        });
+        if (!has_allin)
+            actions.push_back(PlanAction{kActionAllIn, sizing.allin_amount});
+    }
+
+    // 5. All-in conversion of bets and raises that leave too little behind.
+    for (PlanAction &action : actions) {
+        if (action.kind != kActionBet && action.kind != kActionRaise)
+            continue;
+        const std::int64_t amount =
+            clamp_low_wins(action.amount, sizing.min_amount, sizing.allin_amount);
+        const double pot_after =
+            static_cast<double>(context.pot) + 2.0 * static_cast<double>(amount - level);
+        const double bound =
+            static_cast<double>(level) + std::round(pot_after * config_.allin_conversion_ratio);
+        if (static_cast<double>(sizing.allin_amount) <= bound || amount == sizing.allin_amount)
+            action = PlanAction{kActionAllIn, sizing.allin_amount};
+        else
+            action.amount = static_cast<std::int32_t>(amount);
+    }
+
+    // 6. Order, then 7. merge sizes closer than the gap (equal ones with gap 0), keeping the
+    //    larger of two near sizes. Compared as pot fractions in floating point.
+    sort_actions(actions);
+    if (sizing.pot_if_call > 0) {
+        const double gap = config_.min_size_gap;
+        double previous = std::numeric_limits<std::int32_t>::max();
+        std::vector<bool> keep(actions.size(), true);
+        for (std::size_t i = actions.size(); i-- > 0;) {
+            const PlanAction &action = actions[i];
+            if (action.kind < kActionBet || action.kind > kActionAllIn || action.amount <= 0)
+                continue;
+            const double fraction = (static_cast<double>(action.amount) - level) / pot_if_call;
+            const double previous_fraction = (previous - level) / pot_if_call;
+            if (fraction < (previous_fraction - gap) / (gap + 1.0) * 0.999999999999)
+                previous = action.amount;
+            else
+                keep[i] = false;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            if (keep[i])
+                actions[kept++] = actions[i];
+        }
+        actions.resize(kept);
+    }
+
+    // 8. One child per action.
+    std::vector<PlannedChild> children;
+    children.reserve(actions.size());
+    for (const PlanAction &action : actions) {
+        PlannedChild child;
+        child.action = action;
+        BuildContext &next = child.context;
+        next = context;
+        next.previous_action = action.kind;
+        next.closing_aggressor = 0;
+        next.last_actor = static_cast<std::uint8_t>(seat);
+        next.last_betting_action = action.kind;
+
+        PlanNode &child_node = child.node;
+        child_node.kind = kNodeDecision;
+        child_node.player = static_cast<std::uint8_t>(seat);
+        child_node.street = node.street;
+        child_node.runout_pending = 0;
+        child_node.matched = node.matched;
+
+        switch (action.kind) {
+        case kActionFold:
+            child_node.kind = kNodeTerminal; // the folder stays the node's player
+            break;
+        case kActionCheck:
+            if (seat == kSeatOop) {
+                child_node.player = static_cast<std::uint8_t>(kSeatIp);
+            } else if (node.street >= 2) {
+                child_node.kind = kNodeTerminal; // showdown
+                child_node.player = static_cast<std::uint8_t>(kSeatOop);
+            } else {
+                child_node.kind = kNodeChance;
+                child_node.player = static_cast<std::uint8_t>(kSeatOop);
+                child_node.street = static_cast<std::uint8_t>(node.street + 1);
+            }
+            break;
+        case kActionCall: {
+            const std::int32_t chips = action.amount;
+            next.bets_this_street = 0;
+            next.closing_aggressor = static_cast<std::uint8_t>(other);
+            next.stack[seat] -= chips;
+            next.current_level = 0;
+            next.pot += chips;
+            next.invested[seat] += chips;
+            child_node.matched += chips;
+            child_node.player = static_cast<std::uint8_t>(kSeatOop);
+            if (node.street >= 2) {
+                child_node.kind = kNodeTerminal; // showdown
+            } else if (next.allin || next.stack[0] <= 0 || next.stack[1] <= 0) {
+                child_node.kind = kNodeTerminal; // all-in: the board is run out below
+                child_node.runout_pending = 1;
+                child_node.street = static_cast<std::uint8_t>(node.street + 1);
+                next.allin = 1;
+            } else {
+                child_node.kind = kNodeChance;
+                child_node.street = static_cast<std::uint8_t>(node.street + 1);
+            }
+            break;
+        }
+        default: { // bet, raise or all-in to action.amount
+            const std::int64_t matched_now = clamp_low_wins(to_call, 0, own);
+            const std::int64_t chips = clamp_low_wins(
+                std::max<std::int64_t>(action.amount - level, 0) + matched_now, 0, own);
+            next.stack[seat] -= static_cast<std::int32_t>(chips);
+            next.current_level = action.amount;
+            next.invested[seat] += static_cast<std::int32_t>(chips);
+            next.pot += static_cast<std::int32_t>(chips);
+            next.bets_this_street += 1;
+            next.allin = action.kind == kActionAllIn ? 1 : 0;
+            child_node.matched += static_cast<std::int32_t>(matched_now);
+            child_node.player = static_cast<std::uint8_t>(other);
+            break;
+        }
+        }
+
+        child_node.pot = next.pot;
+        child_node.invested = next.invested;
+        child_node.last_betting_action = next.last_betting_action;
+        child_node.last_actor = next.last_actor;
+        child_node.turn = next.turn;
+        child_node.river = next.river;
+        children.push_back(std::move(child));
+    }
+    return children;
+}
+
+void ActionPlan::sort_actions(std::vector<PlanAction> &actions)
+{
+    // Unsized actions first in their order; sized ones ascending by amount, then by kind.
+    std::stable_sort(actions.begin(), actions.end(), [](const PlanAction &a, const PlanAction &b) {
+        const bool sized_a = is_sized(a);
+        const bool sized_b = is_sized(b);
+        if (sized_a != sized_b)
+            return !sized_a;
+        if (!sized_a)
+            return false;
+        if (a.amount != b.amount)
+            return a.amount < b.amount;
+        return a.kind < b.kind;
+    });
+}
+
+std::vector<CardCode> ActionPlan::deal_cards(const BuildContext &context) const
+{
+    // Only one representative of each group of interchangeable cards is dealt.
+    const SuitIsomorphism &isomorphism = context_->suit_isomorphism();
+    const bool dealing_turn = context.turn == kNoCard;
+    const std::vector<CardCode> &left_out =
+        dealing_turn ? isomorphism.turn_non_representatives
+                     : isomorphism.river_non_representatives[card_suit(context.turn)];
+    CardMask excluded = context.dead_cards;
+    for (const CardCode card : left_out)
+        excluded |= card_bit(card);
+    std::vector<CardCode> cards;
+    for (std::uint32_t card = 0; card < kCardCount; ++card) {
+        if ((excluded & card_bit(static_cast<CardCode>(card))) == 0)
+            cards.push_back(static_cast<CardCode>(card));
+    }
+    return cards;
+}
+
+std::vector<ActionPlan::PlannedChild>
+ActionPlan::deal_children(const PlanNode &node, const BuildContext &context, bool runout) const
+{
+    if (context.turn != kNoCard && context.river != kNoCard)
+        return {};
+    const bool dealing_turn = context.turn == kNoCard;
+    const std::vector<CardCode> cards = deal_cards(context);
+    std::vector<PlannedChild> children;
+    children.reserve(cards.size());
+    for (const CardCode card : cards) {
+        PlannedChild child;
+        child.action = PlanAction{kActionDeal, card};
+        BuildContext &next = child.context;
+        next = context;
+        next.previous_action = kActionDeal;
+        next.dead_cards |= card_bit(card);
+        if (dealing_turn)
+            next.turn = card;
+        else
+            next.river = card;
+
+        PlanNode &child_node = child.node;
+        child_node.kind = runout ? kNodeTerminal : kNodeDecision;
+        child_node.player = static_cast<std::uint8_t>(kSeatOop);
+        child_node.street = dealing_turn ? 1 : 2;
+        child_node.runout_pending = runout && next.river == kNoCard ? 1 : 0;
+        child_node.matched = node.matched;
+        child_node.pot = next.pot;
+        child_node.invested = next.invested;
+        child_node.last_betting_action = next.last_betting_action;
+        child_node.last_actor = next.last_actor;
+        child_node.turn = next.turn;
+        child_node.river = next.river;
+        children.push_back(std::move(child));
+    }
+    return children;
+}
+
+std::vector<ActionPlan::PlannedChild> ActionPlan::chance_children(const PlanNode &node,
+                                                                  const BuildContext &context) const
+{
+    return deal_children(node, context, /*runout=*/false);
+}
+
+std::vector<ActionPlan::PlannedChild> ActionPlan::runout_children(const PlanNode &node,
+                                                                  const BuildContext &context) const
+{
+    return deal_children(node, context, /*runout=*/true);
+}
+
+} // namespace tarvena

@@ -1,0 +1,94 @@
+// The object a solve runs on: the spot's tree configuration, its card context, the betting tree
+// built from them, the game's own copy of the nodes (which the solver walks) and the node locks.
+//
+// Index spaces: node indices as in action_plan.h; per-hand vectors follow the seat's hand list in
+// `context()`; a node lock is A x H floats, entry a * H + h for action a (the node's action order)
+// and hand h of the acting seat, an entry with its sign bit clear being the locked probability and
+// one with its sign bit set (-1, also -0) meaning "not locked".
+//
+// Threads: written only by the constructor and set_locked_strategy, on one thread, before the
+// solve starts; afterwards any number of threads may read it without locks.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "solver_engine/action_plan.h"
+#include "solver_engine/card_context.h"
+#include "solver_engine/cards.h"
+#include "solver_engine/suit_isomorphism.h"
+#include "solver_engine/tree_config.h"
+
+namespace tarvena {
+
+// The game's nodes carry exactly the fields of the plan's nodes.
+using GameNode = PlanNode;
+
+class Game
+{
+public:
+    // Builds the tree from a copy of `config` and the moved-in context; errors of the tree build
+    // (see ActionPlan) leave the constructor.
+    Game(TreeConfig config, CardContext context);
+
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
+
+    const TreeConfig &config() const { return config_; }
+    const CardContext &context() const { return context_; }
+    const ActionPlan &plan() const { return plan_; }
+    const std::vector<GameNode> &nodes() const { return nodes_; }
+
+    // Stores `strategy` as the node's lock (A x H, see above), replacing an earlier one.
+    void set_locked_strategy(std::uint64_t node, std::vector<float> strategy);
+    // The node's lock, or null. An empty list counts as no lock for the solver.
+    const std::vector<float> *find_locked_strategy(std::uint64_t node) const;
+
+    // Outcomes a chance node averages over: 45 while the turn is undealt, 44 while only the river
+    // is, 0 when both are dealt.
+    float chance_outcome_count(const GameNode &node) const;
+
+    // For a chance node dealing the turn (street 1): per non-representative turn card (in the
+    // order of the isomorphism's list), the index among the node's children of its
+    // representative's child; for one dealing the river (street 2, turn dealt): the same for that
+    // turn card; otherwise an empty list.
+    const std::vector<std::uint8_t> &representative_children(const GameNode &node) const;
+
+    // Per seat, the hand-index swap pairs that turn the representative's values into those of the
+    // j-th non-representative card of the node's deal; two empty lists when j is beyond the list
+    // or the node deals nothing.
+    const SeatSwapPairs &deal_swap_pairs(const GameNode &node, std::uint64_t j) const;
+
+    // Counterfactual value of every hand of `seat` at a terminal node against the other seat's
+    // reach (one float per opponent hand), in chips per deal relative to an even split of the
+    // pot. Output: one float per own hand; all zero when either length is wrong. Thread-safe.
+    void terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
+                         std::span<float> output) const;
+
+private:
+    // Hands of `seat` clear of the node's dealt turn and river.
+    std::span<const std::uint16_t> board_hand_list(const GameNode &node, Seat seat) const;
+    // A fold: every own hand gets payoff times the compatible opponent reach.
+    void fold_values(const GameNode &node, Seat seat, float payoff, std::span<const float> reach,
+                     std::span<float> output) const;
+    // A showdown on a full board, without and with rake; false when the orders are missing.
+    bool showdown_values_plain(const GameNode &node, Seat seat, std::span<const float> reach,
+                               std::span<float> output) const;
+    bool showdown_values_raked(const GameNode &node, Seat seat, std::span<const float> reach,
+                               std::span<float> output) const;
+    // An all-in before the river: the mean over every completion of the board.
+    void allin_runout_values(const GameNode &node, Seat seat, std::span<const float> reach,
+                             std::span<float> output) const;
+
+    TreeConfig config_;
+    CardContext context_;
+    ActionPlan plan_;
+    std::vector<GameNode> nodes_;
+    std::unordered_map<std::uint64_t, std::vector<float>> locked_strategies_;
+    const std::vector<std::uint8_t> empty_child_map_{};
+    const SeatSwapPairs empty_swap_pairs_{};
+};
+
+} // namespace tarvena
