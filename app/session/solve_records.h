@@ -1,0 +1,120 @@
+// Plain records passed between the application controller, the solve session and its worker:
+// the solve request, progress reports, the outcome of a solve and the memory estimate.
+//
+// They hold standard-library values only (no Qt, no pointers to other objects), so they can be
+// copied across threads by value. Chip amounts are whole chips; exploitability and EVs are in
+// chips per deal as the solver reports them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvena_app {
+
+// Sizing of one seat on one street, in the interface's sizing text: comma-separated sizes where a
+// bare number is a percentage of the pot (normalizeSizingText turns it into the engine grammar).
+struct StreetSizing {
+    std::string betSizes;
+    std::string raiseSizes;
+    bool addAllIn = false; // add the all-in token to both lists of this street
+    bool dontDonk = false; // no OOP leading bet on this street; read for OOP only
+};
+
+struct SeatSizing {
+    StreetSizing flop;
+    StreetSizing turn;
+    StreetSizing river;
+};
+
+// One forced strategy of a re-solve: every combo of hand class `hand` at node `nodeIndex` plays
+// action `actionIndex` with `actionProb`; the node's other actions share the rest evenly.
+struct NodeLock {
+    std::uint64_t nodeIndex = 0;
+    std::string hand; // handLabel169, such as "AKs"
+    std::uint64_t actionIndex = 0;
+    float actionProb = 0.0f; // in [0, 1]
+};
+
+// One solve request. Default construction gives the defaults the controller starts from.
+struct SolveConfig {
+    std::string board;                   // boardText: flop, optionally turn and river
+    std::int32_t startingPot = 100;      // chips in the pot when the starting street begins
+    std::int32_t effectiveStack = 100;   // chips behind each player
+    double rakePercent = 0.0;            // percent of the pot
+    double rakeCap = 0.0;                // chips; 0 means no rake
+    std::string startingStreet = "flop"; // "flop", "turn" or "river"; anything else is the flop
+    std::uint32_t maxIterations = 2000;
+    float targetExploitability = 0.1f; // chips per deal
+    std::uint64_t threadCount = 1;     // solver threads, the calling thread included
+    bool compress = false;             // keep per-node vectors int16-packed between visits
+    std::string oopRange;              // rangeText or a lone percentage such as "50%"
+    std::string ipRange;
+    SeatSizing oopSizing;
+    SeatSizing ipSizing;
+    std::optional<double> oopJamThresholdPct; // percent; absent when the option is off
+    std::optional<double> ipJamThresholdPct;
+    std::vector<NodeLock> nodeLocks; // only for a re-solve with stored locks
+};
+
+// One action of a node in a solved tree.
+struct NodeActionMeta {
+    std::string name;       // display label, such as "Bet 75%" or a dealt card "Ah"
+    std::string actionType; // action type with size, such as "bet 75%"
+    float frequency = 0.0f; // finite, >= 0; the node's frequencies sum to 1
+    std::int32_t childIndex = 0;
+};
+
+// One node of the betting tree of a solved spot, by nodeIndex.
+struct NodeMeta {
+    std::string nodeType;   // "decision", "chance" or "terminal"
+    std::string chanceDeal; // chance nodes: "turn" or "river"; empty otherwise
+    std::string player;     // decision nodes: "OOP" or "IP"; empty otherwise
+    std::int32_t pot = 0;
+    std::int32_t investedOop = 0;
+    std::int32_t investedIp = 0;
+    std::vector<NodeActionMeta> actions; // in the node's action order
+};
+
+// Outcome of one solve. With ok true the root lists have one entry per root action and `nodes`
+// one entry per tree node (nodes[0] is the root); otherwise only error, board and the numbers
+// filled in before the solve stopped are meaningful.
+struct ResultSnapshot {
+    bool ok = false;
+    std::string error; // empty when ok; "Cancelled", the error message or "Unknown error"
+    std::string board;
+    std::int32_t startingPot = 0;
+    std::int32_t effectiveStack = 0;
+    std::int32_t iterations = 0;
+    float exploitability = 0.0f; // chips per deal, the last measurement
+    float evOop = 0.0f;          // chips per deal at the root
+    float evIp = 0.0f;
+    std::vector<std::string> rootActionNames;
+    std::vector<std::string> rootActionTypes;
+    std::vector<float> rootFrequencies;
+    std::vector<NodeMeta> nodes;
+};
+
+// One progress report; `result` is present only in the final report of a solve.
+struct SolveProgress {
+    double progress = 0.0; // fraction done, 0 to 1
+    std::string status;
+    std::optional<ResultSnapshot> result;
+};
+
+// Result of a solve-memory estimate. When ok is false only the error text returned beside it is
+// meaningful.
+struct MemoryEstimate {
+    std::uint64_t totalBytes = 0; // 1.1 x (cardContextBytes + treeBytes + strategyBytes)
+    std::uint64_t cardContextBytes = 0;
+    std::uint64_t treeBytes = 0;     // the builder's tree and the game's own copy of it
+    std::uint64_t strategyBytes = 0; // the solver's per-node state and per-hand, per-action vectors
+    std::uint64_t nodeCount = 0;
+    std::uint64_t decisionNodeCount = 0; // decision nodes with at least one action
+    std::uint64_t oopHands = 0;
+    std::uint64_t ipHands = 0;
+    bool ok = false;
+};
+
+} // namespace tarvena_app
