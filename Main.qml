@@ -1,18 +1,25 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
+// The main window: hosts the application shell, which paints everything and holds all state. Its
+// width follows the width the project page needs.
 ApplicationWindow {
-    id: root
-    width: 1280
-    height: 800
-    visible: true
-    title: Qt.application.name
-    color: "#0D1117"
+    id: window
 
-    Label {
-        anchors.centerIn: parent
-        text: Qt.application.name
-        color: "#E6EDF3"
-        font.pixelSize: 28
+    width: Math.max(1540, appShell.projectRecommendedWidth)
+    height: 1200
+    minimumWidth: Math.max(1100, appShell.projectRecommendedWidth)
+    minimumHeight: 700
+    visible: true
+    title: qsTr("Gravitane Solver")
+    // The dark background, so nothing light shows while the shell is being created.
+    color: "#080B12"
+    flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowSystemMenuHint | Qt.WindowMinMaxButtonsHint
+           | Qt.WindowCloseButtonHint
+
+    AppShell {
+        id: appShell
+        anchors.fill: parent
+        controller: typeof appController !== "undefined" ? appController : null
     }
 }
