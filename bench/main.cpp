@@ -1,12 +1,184 @@
 // tarvena_bench: solves one benchmark spot and prints its figures.
+//
+//   tarvena_bench SPOT [--threads N] [--check-every N] [--max-iter N] [--target-pct X]
+//
+// Prints one line per exploitability measurement and, last, one RESULT line whose keys and order
+// other tools rely on.
+#include "spot_file.h"
+
+#include "solver_engine/card_context.h"
+#include "solver_engine/cards.h"
+#include "solver_engine/dcfr_solver.h"
+#include "solver_engine/game.h"
+#include "solver_engine/range.h"
+#include "solver_engine/tree_config.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Peak resident set of the process in MiB (ru_maxrss is in KiB on Linux).
+long peak_rss_mib()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    return static_cast<long>((usage.ru_maxrss + 1023) / 1024);
+}
+
+tarvena::BoardCards parse_board(const std::string &text)
+{
+    if (text.size() != 6 && text.size() != 8 && text.size() != 10)
+        throw std::invalid_argument("board must have 6, 8 or 10 characters: '" + text + "'");
+    tarvena::BoardCards board{tarvena::kNoCard, tarvena::kNoCard, tarvena::kNoCard,
+                              tarvena::kNoCard, tarvena::kNoCard};
+    const std::array<tarvena::CardCode, 3> flop = tarvena::parse_flop(text.substr(0, 6));
+    board[0] = flop[0];
+    board[1] = flop[1];
+    board[2] = flop[2];
+    if (text.size() >= 8)
+        board[3] = tarvena::parse_card(text.substr(6, 2));
+    if (text.size() >= 10)
+        board[4] = tarvena::parse_card(text.substr(8, 2));
+    return board;
+}
+
+tarvena::TreeConfig tree_config_of(const tarvena_bench::BenchSpot &spot)
+{
+    tarvena::TreeConfig config;
+    config.starting_street = static_cast<std::uint32_t>((spot.board.size() - 6) / 2);
+    config.starting_pot = spot.pot;
+    config.effective_stack = spot.stack;
+    for (std::size_t street = 0; street < 3; ++street) {
+        const std::string bets =
+            tarvena_bench::engine_size_text(spot.sizes[street * 2], spot.allin);
+        const std::string raises =
+            tarvena_bench::engine_size_text(spot.sizes[street * 2 + 1], spot.allin);
+        tarvena::StreetBetConfig &block = config.streets[street];
+        for (tarvena::Seat seat = 0; seat < 2; ++seat)
+            block.seats[seat] = tarvena::parse_bet_raise_sizes(bets, raises);
+        // OOP may lead with its ordinary bet sizes on every street.
+        block.lead_sizes = tarvena::parse_bet_sizes(bets);
+    }
+    return config;
+}
+
+std::uint32_t parse_count(const char *option, const char *text)
+{
+    char *end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || text[0] == '-' || value > 0xFFFFFFFFul)
+        throw std::invalid_argument(std::string(option) + " needs a non-negative integer");
+    return static_cast<std::uint32_t>(value);
+}
+
+int run(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: %s SPOT [--threads N] [--check-every N] [--max-iter N] "
+                     "[--target-pct X]\n",
+                     argv[0]);
+        return 2;
+    }
+    tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        const char *option = argv[i];
+        if (i + 1 >= argc)
+            throw std::invalid_argument(std::string(option) + " needs a value");
+        const char *value = argv[++i];
+        if (std::strcmp(option, "--threads") == 0) {
+            spot.threads = parse_count(option, value);
+            if (spot.threads == 0)
+                throw std::invalid_argument("--threads must be at least 1");
+        } else if (std::strcmp(option, "--check-every") == 0) {
+            spot.check_every = parse_count(option, value);
+        } else if (std::strcmp(option, "--max-iter") == 0) {
+            spot.max_iter = parse_count(option, value);
+        } else if (std::strcmp(option, "--target-pct") == 0) {
+            char *end = nullptr;
+            spot.target_pct = std::strtod(value, &end);
+            if (*value == '\0' || *end != '\0' || !(spot.target_pct >= 0))
+                throw std::invalid_argument("--target-pct needs a non-negative number");
+        } else {
+            throw std::invalid_argument(std::string("unknown option ") + option);
+        }
+    }
+
+    // 1. Set-up: card context, tree and game.
+    const Clock::time_point build_start = Clock::now();
+    const tarvena::BoardCards board = parse_board(spot.board);
+    const tarvena::RangeWeights oop = tarvena::parse_range(spot.oop_range);
+    const tarvena::RangeWeights ip = tarvena::parse_range(spot.ip_range);
+    tarvena::CardContext context(board, oop, ip);
+    const tarvena::Game game(tree_config_of(spot), std::move(context));
+    const double build_s = seconds_since(build_start);
+
+    std::uint64_t decision_nodes = 0;
+    for (const tarvena::GameNode &node : game.nodes())
+        decision_nodes += node.kind == 0 ? 1 : 0;
+    std::printf("spot %s: %zu nodes, %llu decision nodes, hands %zu/%zu, set-up %.3f s\n",
+                spot.name.c_str(), game.nodes().size(),
+                static_cast<unsigned long long>(decision_nodes), game.context().hands(0).size(),
+                game.context().hands(1).size(), build_s);
+    std::fflush(stdout);
+
+    // 2. Solve, printing each measurement.
+    const double pot = static_cast<double>(spot.pot);
+    tarvena::SolverConfig config;
+    config.iterations = spot.max_iter;
+    config.target_exploitability = static_cast<float>(spot.target_pct / 100.0 * pot);
+    config.check_interval = spot.check_every;
+    config.threads = spot.threads;
+    Clock::time_point solve_start;
+    config.progress = [&](std::uint32_t iteration, float exploitability, double) {
+        const bool measured = iteration == spot.max_iter ||
+                              (spot.check_every > 0 && iteration % spot.check_every == 0);
+        if (!measured)
+            return;
+        std::printf("iter %u  t=%.3f s  exploitability=%.6f chips  %.4f%% of pot\n", iteration,
+                    seconds_since(solve_start), exploitability,
+                    static_cast<double>(exploitability) / pot * 100.0);
+        std::fflush(stdout);
+    };
+    tarvena::DiscountedCfr solver(std::move(config));
+    solve_start = Clock::now();
+    solver.solve(game);
+    const double solve_s = seconds_since(solve_start);
+
+    const std::array<float, 2> ev = solver.expected_values(game);
+    std::printf("RESULT name=%s threads=%u iterations=%u build_s=%.3f solve_s=%.3f "
+                "expl_pct_pot=%.4f ev_oop=%.4f ev_ip=%.4f decision_nodes=%llu peak_rss_mib=%ld\n",
+                spot.name.c_str(), spot.threads, solver.iterations_done, build_s, solve_s,
+                static_cast<double>(solver.exploitability) / pot * 100.0,
+                static_cast<double>(ev[0]), static_cast<double>(ev[1]),
+                static_cast<unsigned long long>(decision_nodes), peak_rss_mib());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SPOT\n", argv[0]);
-        return 2;
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tarvena_bench: %s\n", error.what());
+        return 1;
     }
-    std::fprintf(stderr, "tarvena_bench: no solver yet\n");
-    return 1;
 }

@@ -1,0 +1,588 @@
+#include "solver_engine/dcfr_solver.h"
+
+#include "solver_engine/game.h"
+#include "solver_engine/kernels.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvena {
+
+namespace {
+
+// Chunks of chance children that run on a pool worker use this stack. A worker runs one task at a
+// time and nested loops inside a task run inline on it, so one stack per worker thread serves
+// every chunk it takes; it lives as long as the thread (the solver's pool).
+ScratchStack &worker_scratch()
+{
+    thread_local ScratchStack stack;
+    return stack;
+}
+
+// A lock entry applies when its sign bit is clear (+0 and above); -1 and -0 mean "not locked".
+inline bool locked(float entry)
+{
+    return !std::signbit(entry);
+}
+
+// Average strategy of one node for `hands` hands: pos[a][h] = max(S[a][h], 0) into `strategy`,
+// per-hand sums into `sums`, then p(a | h) = pos / sum, or 1/A where the sum is not positive or S
+// is empty (a hand that never accumulated strategy plays uniformly).
+void average_strategy_into(float *strategy, float *sums, const std::vector<float> &cumulative,
+                           std::size_t num_actions, std::size_t hands)
+{
+    const float uniform = 1.0f / static_cast<float>(num_actions);
+    if (cumulative.size() < num_actions * hands) {
+        std::fill(strategy, strategy + num_actions * hands, uniform);
+        std::fill(sums, sums + hands, 0.0f);
+        return;
+    }
+    std::fill(sums, sums + hands, 0.0f);
+    for (std::size_t a = 0; a < num_actions; ++a) {
+        const float *s = cumulative.data() + a * hands;
+        float *p = strategy + a * hands;
+        for (std::size_t h = 0; h < hands; ++h) {
+            p[h] = s[h] > 0.0f ? s[h] : 0.0f;
+            sums[h] += p[h];
+        }
+    }
+    for (std::size_t a = 0; a < num_actions; ++a) {
+        float *p = strategy + a * hands;
+        for (std::size_t h = 0; h < hands; ++h)
+            p[h] = sums[h] > 0.0f ? p[h] / sums[h] : uniform;
+    }
+}
+
+// Sum over i of weights[i] * values[i] in double, index order, over the common length.
+float weighted_sum(std::span<const float> weights, const std::vector<float> &values)
+{
+    const std::size_t n = std::min(weights.size(), values.size());
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += static_cast<double>(weights[i]) * static_cast<double>(values[i]);
+    return static_cast<float>(sum);
+}
+
+// The evaluation entry points walk node states that only solve() creates.
+void require_states(const std::vector<NodeState> &states, const Game &game)
+{
+    if (states.size() != game.nodes().size())
+        throw std::logic_error("The solver holds no node states for this game: run solve first");
+}
+
+} // namespace
+
+DiscountFactors discount_schedule(std::uint32_t t)
+{
+    DiscountFactors factors;
+    const double k = t >= 1 ? static_cast<double>(t - 1) : 0.0;
+    const double k15 = std::sqrt(k) * k;
+    const double denominator = k15 + 1.0;
+    factors.positive = denominator > 0.0 ? static_cast<float>(k15 / denominator) : 0.0f;
+    factors.negative = 0.5f;
+
+    // Largest power of 4 not above t (1 counts), in 32-bit arithmetic; 0 for t = 0.
+    std::uint32_t power = 0;
+    if (t >= 1) {
+        power = 1;
+        for (;;) {
+            const std::uint32_t next = power * 4u;
+            if (next == 0 || next > t)
+                break;
+            power = next;
+        }
+    }
+    const double y = static_cast<double>(t - power);
+    const double r = y / (y + 1.0);
+    factors.strategy_weight = static_cast<float>((r * r) * r);
+    return factors;
+}
+
+DiscountedCfr::DiscountedCfr(SolverConfig config)
+    : config_(std::move(config)), compress_(config_.compress),
+      progress_(std::move(config_.progress)), threads_(std::max<std::uint64_t>(config_.threads, 1))
+{
+    config_.progress = nullptr;
+    if (threads_ > 1)
+        pool_ = std::make_unique<ThreadPool>(threads_ - 1);
+}
+
+DiscountedCfr::~DiscountedCfr() = default;
+
+void DiscountedCfr::solve(const Game &game)
+{
+    using Clock = std::chrono::steady_clock;
+    exploitability = 0.0f;
+    iterations_done = 0;
+    prepare_states(game);
+    const Clock::time_point run_start = Clock::now();
+
+    const std::uint32_t limit = config_.iterations;
+    const std::uint32_t interval = config_.check_interval;
+    const bool raked = game.config().rake_fraction > 0.0 && game.config().rake_cap > 0.0;
+    for (std::uint32_t i = 1; i <= limit && limit > 0; ++i) {
+        if (config_.cancel && config_.cancel())
+            break;
+        const Clock::time_point start = Clock::now();
+        iterations_done = i;
+        run_iteration(game, i - 1);
+
+        const bool check = i == limit || (interval > 0 && i % interval == 0);
+        if (check) {
+            const std::array<float, 2> br = best_response_values(game);
+            double sum;
+            if (raked) {
+                const std::array<float, 2> ev = expected_values(game);
+                const float gain_ip = br[1] - ev[1];
+                const float gain_oop = br[0] - ev[0];
+                sum = static_cast<double>(gain_ip) + static_cast<double>(gain_oop);
+            } else {
+                sum = static_cast<double>(br[1]) + static_cast<double>(br[0]);
+            }
+            exploitability = static_cast<float>(sum * 0.5);
+        }
+
+        const auto micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        const double millis = static_cast<double>(micros) / 1000.0;
+        if (progress_)
+            progress_(iterations_done, exploitability, millis);
+        if (config_.verbose && (i % 50 == 0 || i == limit))
+            std::cout << "[CFR] iteration " << i << " / " << limit << "  exploitability\u2248"
+                      << exploitability << "  iter\u2248" << millis << "ms" << std::endl;
+        // A NaN exploitability compares false and never stops the run.
+        if (interval > 0 && check && config_.target_exploitability >= exploitability)
+            break;
+        if (i == limit)
+            break; // keeps i from wrapping when the limit is the largest u32
+    }
+
+    if (config_.verbose) {
+        const auto total =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - run_start).count();
+        std::cout << "[CFR] completed " << iterations_done << " iterations in " << total << "ms"
+                  << "  exploitability\u2248" << exploitability << std::endl;
+    }
+}
+
+void DiscountedCfr::run_iteration(const Game &game, std::uint32_t t)
+{
+    const DiscountFactors factors = discount_schedule(t);
+    positive_discount_ = factors.positive;
+    negative_discount_ = factors.negative;
+    strategy_weight_ = factors.strategy_weight;
+
+    for (Seat seat = 0; seat < 2; ++seat) {
+        std::vector<float> &values = iteration_values_[seat];
+        values.assign(game.context().hands(seat).size(), 0.0f);
+        solve_recursive(game, 0, seat, game.context().weights(1 - seat), values, 0, scratch_[seat]);
+    }
+}
+
+void DiscountedCfr::prepare_states(const Game &game)
+{
+    const std::vector<GameNode> &nodes = game.nodes();
+    const std::size_t count = nodes.size();
+
+    chance_children_distinct_.assign(count, 1);
+    for (std::size_t n = 0; n < count; ++n) {
+        if (nodes[n].kind != kNodeChance)
+            continue;
+        const std::vector<std::uint64_t> &children = nodes[n].children;
+        for (std::size_t i = 0; i < children.size() && chance_children_distinct_[n]; ++i)
+            for (std::size_t j = i + 1; j < children.size(); ++j)
+                if (children[i] == children[j]) {
+                    chance_children_distinct_[n] = 0;
+                    break;
+                }
+    }
+
+    states_.clear();
+    states_.resize(count);
+    const bool compress = compress_;
+    parallel_for(count, [&](std::uint64_t begin, std::uint64_t end) {
+        for (std::uint64_t n = begin; n < end; ++n) {
+            const GameNode &node = nodes[n];
+            if (node.kind != kNodeDecision || node.actions.empty())
+                continue;
+            NodeState &state = states_[n];
+            state.player = node.player;
+            state.prepared = true;
+            state.num_actions = node.actions.size();
+            state.num_hands = game.context().hands(node.player).size();
+            state.regrets.assign(state.num_actions * state.num_hands, 0.0f);
+            state.cumulative_strategy.assign(state.num_actions * state.num_hands, 0.0f);
+            state.packed_regrets.clear();
+            state.packed_strategy.clear();
+            state.regret_scale = 1.0f;
+            state.strategy_scale = 1.0f;
+            if (compress) {
+                pack_regrets(state, true);
+                pack_strategy_sum(state, true);
+            }
+        }
+    });
+}
+
+template <typename Pass>
+void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                                Span out, std::uint64_t depth, ScratchStack &stack, bool split,
+                                Pass &&pass)
+{
+    const GameNode &n = game.nodes()[node];
+    const std::size_t num_children = n.children.size();
+    const std::size_t hands = out.size();
+    const std::size_t other_hands = opp.size();
+    ScratchFrame &f = stack.frame(depth);
+
+    // 45 (turn) or 44 (river) cards remain for any given pair of hands, so weighting every dealt
+    // card by 1/c makes the sum over dealt cards the expectation for every pair.
+    float outcomes = game.chance_outcome_count(n);
+    if (outcomes <= 0.0f)
+        outcomes = static_cast<float>(num_children);
+    const float probability = outcomes == 0.0f ? 1.0f : 1.0f / outcomes;
+    float *reach = grow_buffer(f.reach, other_hands);
+    scale_into(reach, opp.data(), probability, other_hands);
+    float *child_values = grow_buffer(f.child_values, num_children * hands);
+    const ConstSpan child_reach(reach, other_hands);
+
+    auto run_children = [&](std::uint64_t begin, std::uint64_t end, ScratchStack &s) {
+        for (std::uint64_t a = begin; a < end; ++a)
+            pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
+    };
+    if (split) {
+        // The caller's own chunk keeps the caller's stack (its frames below this depth are free
+        // while the children run); chunks on pool workers use the worker's stack.
+        const std::thread::id caller = std::this_thread::get_id();
+        parallel_for(num_children, [&](std::uint64_t begin, std::uint64_t end) {
+            ScratchStack &s = std::this_thread::get_id() == caller ? stack : worker_scratch();
+            run_children(begin, end, s);
+        });
+    } else {
+        run_children(0, num_children, stack);
+    }
+
+    // Sum the children in child order, then the cards that have no child of their own: each adds
+    // its representative's row with this seat's hand indices exchanged by the swap pairs.
+    float *sum = out.data();
+    std::fill(sum, sum + hands, 0.0f);
+    add_rows(sum, child_values, num_children, hands);
+    const std::vector<std::uint8_t> &representatives = game.representative_children(n);
+    for (std::size_t j = 0; j < representatives.size(); ++j) {
+        const std::size_t c = representatives[j];
+        if (c >= num_children)
+            continue;
+        const float *row = child_values + c * hands;
+        const auto &pairs = game.deal_swap_pairs(n, j)[seat];
+        if (pairs.empty()) {
+            add_scaled(sum, row, hands, 1.0f);
+            continue;
+        }
+        float *permuted = grow_buffer(f.permuted_row, hands);
+        std::copy(row, row + hands, permuted);
+        for (const auto &pair : pairs) {
+            const std::size_t x = pair.first, y = pair.second;
+            if (x < hands && y < hands)
+                std::swap(permuted[x], permuted[y]);
+        }
+        add_scaled(sum, permuted, hands, 1.0f);
+    }
+}
+
+void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                                    Span out, std::uint64_t depth, ScratchStack &stack)
+{
+    const GameNode &n = game.nodes()[node];
+    if (n.kind == kNodeTerminal) {
+        game.terminal_values(n, seat, opp, out);
+        return;
+    }
+    const std::size_t num_actions = n.children.size();
+    const std::size_t hands = out.size();
+    if (num_actions == 0 || hands == 0) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        return;
+    }
+    if (n.kind == kNodeChance) {
+        // Only large chance nodes near the root are worth the split.
+        const bool split =
+            num_actions >= 12 && hands >= 128 && depth <= 6 && chance_children_distinct_[node] != 0;
+        chance_step(game, node, seat, opp, out, depth, stack, split,
+                    [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
+                                        std::uint64_t d, ScratchStack &s) {
+                        solve_recursive(game, child, seat, reach, values, d, s);
+                    });
+        return;
+    }
+
+    NodeState &state = states_[node];
+    ScratchFrame &f = stack.frame(depth);
+    const std::vector<float> *lock = game.find_locked_strategy(node);
+    if (lock != nullptr && lock->empty())
+        lock = nullptr;
+
+    if (state.player == seat) {
+        if (state.num_hands != hands) {
+            std::fill(out.begin(), out.end(), 0.0f);
+            return;
+        }
+        const std::size_t size = num_actions * hands;
+        std::vector<float> &regrets = unpacked_regrets(state, compress_);
+        std::vector<float> &cumulative = unpacked_strategy_sum(state, compress_);
+
+        float *action_values = grow_buffer(f.action_values, size);
+        for (std::size_t a = 0; a < num_actions; ++a)
+            solve_recursive(game, n.children[a], seat, opp, Span(action_values + a * hands, hands),
+                            depth + 1, stack);
+
+        float *strategy = grow_buffer(f.strategy, size);
+        float *sums = grow_buffer(f.strategy_sums, hands);
+        regret_matching(strategy, sums, regrets.data(), num_actions, hands);
+        if (lock != nullptr) {
+            const std::size_t overlap = std::min(size, lock->size());
+            for (std::size_t i = 0; i < overlap; ++i)
+                if (locked((*lock)[i]))
+                    strategy[i] = (*lock)[i];
+        }
+        strategy_weighted_sum(out.data(), strategy, action_values, num_actions, hands);
+        // Not weighted by this seat's own reach.
+        scale_and_add(cumulative.data(), strategy, strategy_weight_, size);
+        discount_and_add_regrets(regrets.data(), action_values, out.data(), num_actions, hands,
+                                 positive_discount_, negative_discount_);
+        pack_regrets(state, compress_);
+        pack_strategy_sum(state, compress_);
+        return;
+    }
+
+    // The opponent's node: split its reach by its current strategy, sum the children.
+    if (num_actions == 1) {
+        solve_recursive(game, n.children[0], seat, opp, out, depth + 1, stack);
+        return;
+    }
+    const std::size_t other_hands = opp.size();
+    std::vector<float> &regrets = unpacked_regrets(state, compress_);
+    if (state.num_hands != other_hands) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        return;
+    }
+    const std::size_t other_size = num_actions * other_hands;
+    float *strategy = grow_buffer(f.opponent_strategy, other_size);
+    float *sums = grow_buffer(f.opponent_sums, other_hands);
+    regret_matching(strategy, sums, regrets.data(), num_actions, other_hands);
+    if (lock != nullptr) {
+        const std::size_t overlap = std::min(other_size, lock->size());
+        for (std::size_t i = 0; i < overlap; ++i)
+            if (locked((*lock)[i]))
+                strategy[i] = (*lock)[i];
+    }
+    float *action_reach = grow_buffer(f.action_reach, other_size);
+    for (std::size_t a = 0; a < num_actions; ++a)
+        multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),
+                             other_hands);
+    float *action_values = grow_buffer(f.action_values, num_actions * hands);
+    for (std::size_t a = 0; a < num_actions; ++a)
+        solve_recursive(game, n.children[a], seat,
+                        ConstSpan(action_reach + a * other_hands, other_hands),
+                        Span(action_values + a * hands, hands), depth + 1, stack);
+    for (std::size_t h = 0; h < hands; ++h) {
+        double total = 0.0;
+        for (std::size_t a = 0; a < num_actions; ++a)
+            total += static_cast<double>(action_values[a * hands + h]);
+        out[h] = static_cast<float>(total);
+    }
+}
+
+template <bool kBestResponse>
+void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Seat seat,
+                                       ConstSpan opp, Span out, std::uint64_t depth,
+                                       ScratchStack &stack)
+{
+    const GameNode &n = game.nodes()[node];
+    if (n.kind == kNodeTerminal) {
+        game.terminal_values(n, seat, opp, out);
+        return;
+    }
+    const std::size_t num_actions = n.children.size();
+    const std::size_t hands = out.size();
+    if (num_actions == 0) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        return;
+    }
+    if (n.kind == kNodeChance) {
+        chance_step(game, node, seat, opp, out, depth, stack, chance_children_distinct_[node] != 0,
+                    [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
+                                        std::uint64_t d, ScratchStack &s) {
+                        evaluate_recursive<kBestResponse>(game, child, seat, reach, values, d, s);
+                    });
+        return;
+    }
+
+    NodeState &state = states_[node];
+    ScratchFrame &f = stack.frame(depth);
+    if (n.player == seat) {
+        const std::size_t size = num_actions * hands;
+        float *child_values = grow_buffer(f.child_values, size);
+        for (std::size_t a = 0; a < num_actions; ++a)
+            evaluate_recursive<kBestResponse>(game, n.children[a], seat, opp,
+                                              Span(child_values + a * hands, hands), depth + 1,
+                                              stack);
+        if constexpr (kBestResponse) {
+            const std::vector<float> *lock = game.find_locked_strategy(node);
+            const bool use_lock = lock != nullptr && lock->size() >= size;
+            for (std::size_t h = 0; h < hands; ++h) {
+                if (use_lock && locked((*lock)[h])) {
+                    double total = 0.0;
+                    for (std::size_t a = 0; a < num_actions; ++a) {
+                        const float p = (*lock)[a * hands + h];
+                        if (locked(p))
+                            total += static_cast<double>(p) *
+                                     static_cast<double>(child_values[a * hands + h]);
+                    }
+                    out[h] = static_cast<float>(total);
+                    continue;
+                }
+                float best = child_values[h];
+                for (std::size_t a = 1; a < num_actions; ++a)
+                    best = std::max(best, child_values[a * hands + h]);
+                out[h] = best;
+            }
+        } else {
+            float *strategy = grow_buffer(f.strategy, size);
+            float *sums = grow_buffer(f.strategy_sums, hands);
+            average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_),
+                                  num_actions, hands);
+            for (std::size_t h = 0; h < hands; ++h) {
+                double total = 0.0;
+                for (std::size_t a = 0; a < num_actions; ++a)
+                    total += static_cast<double>(child_values[a * hands + h]) *
+                             static_cast<double>(strategy[a * hands + h]);
+                out[h] = static_cast<float>(total);
+            }
+        }
+        return;
+    }
+
+    if (num_actions == 1) {
+        evaluate_recursive<kBestResponse>(game, n.children[0], seat, opp, out, depth + 1, stack);
+        return;
+    }
+    const std::size_t other_hands = opp.size();
+    float *strategy = grow_buffer(f.opponent_strategy, num_actions * other_hands);
+    float *sums = grow_buffer(f.opponent_sums, other_hands);
+    average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_), num_actions,
+                          other_hands);
+    float *reach = grow_buffer(f.reach, other_hands);
+    float *child_values = grow_buffer(f.child_values, num_actions * hands);
+    for (std::size_t a = 0; a < num_actions; ++a) {
+        multiply_elementwise(reach, strategy + a * other_hands, opp.data(), other_hands);
+        evaluate_recursive<kBestResponse>(game, n.children[a], seat, ConstSpan(reach, other_hands),
+                                          Span(child_values + a * hands, hands), depth + 1, stack);
+    }
+    for (std::size_t h = 0; h < hands; ++h) {
+        double total = 0.0;
+        for (std::size_t a = 0; a < num_actions; ++a)
+            total += static_cast<double>(child_values[a * hands + h]);
+        out[h] = static_cast<float>(total);
+    }
+}
+
+void DiscountedCfr::compute_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
+                                              ConstSpan opp, Span out, std::uint64_t depth,
+                                              ScratchStack &stack)
+{
+    evaluate_recursive<false>(game, node, seat, opp, out, depth, stack);
+}
+
+void DiscountedCfr::compute_best_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
+                                                   ConstSpan opp, Span out, std::uint64_t depth,
+                                                   ScratchStack &stack)
+{
+    evaluate_recursive<true>(game, node, seat, opp, out, depth, stack);
+}
+
+template <bool kBestResponse> std::array<float, 2> DiscountedCfr::root_evaluation(const Game &game)
+{
+    require_states(states_, game);
+    std::array<float, 2> result{0.0f, 0.0f};
+    for (Seat seat = 0; seat < 2; ++seat) {
+        std::vector<float> &values = evaluation_values_[seat];
+        values.assign(game.context().hands(seat).size(), 0.0f);
+        // The seat's own scratch stack: evaluations never overlap a running pass.
+        evaluate_recursive<kBestResponse>(game, 0, seat, game.context().weights(1 - seat), values,
+                                          0, scratch_[seat]);
+        result[seat] = weighted_sum(game.context().weights(seat), values);
+    }
+    return result;
+}
+
+std::array<float, 2> DiscountedCfr::best_response_values(const Game &game)
+{
+    return root_evaluation<true>(game);
+}
+
+std::array<float, 2> DiscountedCfr::expected_values(const Game &game)
+{
+    return root_evaluation<false>(game);
+}
+
+std::vector<float> DiscountedCfr::average_strategy(std::uint64_t node)
+{
+    if (node >= states_.size())
+        return {};
+    NodeState &state = states_[node];
+    const std::size_t num_actions = state.num_actions;
+    const std::size_t hands = state.num_hands;
+    if (!state.prepared || num_actions == 0 || hands == 0)
+        return {};
+    std::vector<float> strategy(num_actions * hands);
+    std::vector<float> sums(hands);
+    average_strategy_into(strategy.data(), sums.data(), unpacked_strategy_sum(state, compress_),
+                          num_actions, hands);
+    return strategy;
+}
+
+std::vector<float> DiscountedCfr::action_frequencies(std::uint64_t node)
+{
+    const std::vector<float> strategy = average_strategy(node);
+    if (strategy.empty())
+        return {};
+    const std::size_t num_actions = states_[node].num_actions;
+    const std::size_t hands = states_[node].num_hands;
+    std::vector<float> frequencies(num_actions);
+    for (std::size_t a = 0; a < num_actions; ++a) {
+        double total = 0.0;
+        for (std::size_t h = 0; h < hands; ++h)
+            total += static_cast<double>(strategy[a * hands + h]);
+        frequencies[a] = static_cast<float>(total / static_cast<double>(hands));
+    }
+    return frequencies;
+}
+
+std::vector<float> DiscountedCfr::node_cfvalues(const Game &game, std::uint64_t node, Seat seat)
+{
+    return node_cfvalues_for_reach(game, node, seat, game.context().weights(1 - seat));
+}
+
+std::vector<float> DiscountedCfr::node_cfvalues_for_reach(const Game &game, std::uint64_t node,
+                                                          Seat seat,
+                                                          std::span<const float> other_reach)
+{
+    if (node >= game.nodes().size())
+        throw std::out_of_range("Node index out of range");
+    if (seat > 1)
+        throw std::invalid_argument("Seat must be 0 or 1");
+    if (other_reach.size() != game.context().hands(1 - seat).size())
+        throw std::invalid_argument("Reach must hold one entry per hand of the other seat");
+    require_states(states_, game);
+    std::vector<float> values(game.context().hands(seat).size(), 0.0f);
+    if (values.empty())
+        return values;
+    compute_cfvalue_recursive(game, node, seat, other_reach, values, 0, scratch_[seat]);
+    return values;
+}
+
+} // namespace tarvena
