@@ -1,0 +1,75 @@
+// One solve at a time on a worker thread of its own, and the solve-memory estimate.
+//
+// Threads: start, cancel, clearResult, isRunning and resultHandles are called from one owner
+// thread (the interface thread). The worker reports through the progress callback on the worker
+// thread; the callback must hand the report over to its own thread and must not block, throw or
+// destroy the session. estimateMemory is static and may run on any thread, also beside a solve.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/session/solve_records.h"
+
+namespace tarvena {
+class Game;
+class DiscountedCfr;
+} // namespace tarvena
+
+namespace tarvena_app {
+
+// Called on the worker thread with every report; the report is only valid during the call.
+using ProgressCallback = std::function<void(const SolveProgress &)>;
+
+class SolveSession
+{
+public:
+    SolveSession();
+    // Cancels a running worker and waits until it has sent its final report and let go of the
+    // session: the wait lasts until the solver finishes its running iteration (or the set-up
+    // step that is running). Must not be called from the progress callback.
+    ~SolveSession();
+
+    SolveSession(const SolveSession &) = delete;
+    SolveSession &operator=(const SolveSession &) = delete;
+
+    // Starts a solve of a copy of `config` on a new thread and returns true; returns false at
+    // once, calling nothing, when a worker is still active. Drops the previous result. If the
+    // thread cannot be created the session is left idle and std::system_error is thrown.
+    bool start(const SolveConfig &config, ProgressCallback progress);
+
+    // Asks the running solver to stop after its current iteration; no other effect.
+    void cancel();
+
+    // Drops the stored result (a running worker is not affected).
+    void clearResult();
+
+    // A worker is active (from an accepted start until just before its final report).
+    bool isRunning() const;
+
+    // The solved game and solver of the last successful solve, both empty when there is none.
+    // The copies keep them alive while a caller computes, even if a new solve starts.
+    struct ResultHandles {
+        std::shared_ptr<const tarvena::Game> game;
+        std::shared_ptr<tarvena::DiscountedCfr> solver;
+    };
+    ResultHandles resultHandles() const;
+
+    // Bytes a solve of `config` will hold: the card context and betting tree are built and
+    // measured, the solver state is computed from the tree (node locks are ignored). Never
+    // throws: on failure ok is false and *error (when not null) receives the message.
+    static MemoryEstimate estimateMemory(const SolveConfig &config, std::string *error);
+
+private:
+    struct Shared;
+    static void runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
+                          ProgressCallback progress);
+
+    // Flags, result and worker count live in shared ownership, so that a worker that is still
+    // returning from its last steps never touches freed memory.
+    std::shared_ptr<Shared> m_shared;
+};
+
+} // namespace tarvena_app
