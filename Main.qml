@@ -19,6 +19,7 @@ ApplicationWindow {
 
     AppShell {
         id: appShell
+        objectName: "appShell"
         anchors.fill: parent
         controller: typeof appController !== "undefined" ? appController : null
     }
