@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::uint32_t kWheelMask = 0x100F; // ace, two, three, four, five
 
+// Number of set bits. Written out because without a hardware popcount instruction in the
+// target baseline std::popcount becomes a library call, and this is the hot path.
+inline int bit_count(std::uint32_t mask)
+{
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((mask * 0x01010101u) >> 24);
+}
+
 // Highest set bit of a non-zero mask, as a mask.
 inline std::uint32_t top_bit(std::uint32_t mask)
 {
@@ -54,7 +64,7 @@ HandStrength evaluate_suit_masks(const std::array<std::uint32_t, 4> &suit_masks)
 {
     // A flush excludes quads and full houses with seven different cards, so it is tested first.
     for (const std::uint32_t suited : suit_masks) {
-        if (std::popcount(suited) >= 5) {
+        if (bit_count(suited) >= 5) {
             const std::uint32_t straight = straight_top_bit(suited);
             if (straight != 0) {
                 return make_strength(8, straight, 0);
@@ -84,7 +94,7 @@ HandStrength evaluate_suit_masks(const std::array<std::uint32_t, 4> &suit_masks)
     if (quads != 0) {
         return make_strength(7, quads, top_bit(all & ~quads));
     }
-    if (std::popcount(trips) >= 2) {
+    if (bit_count(trips) >= 2) {
         const std::uint32_t high = top_bit(trips);
         return make_strength(6, high, top_bit(trips & ~high));
     }
@@ -98,7 +108,7 @@ HandStrength evaluate_suit_masks(const std::array<std::uint32_t, 4> &suit_masks)
     if (trips != 0) {
         return make_strength(3, trips, top_bits(singles, 2));
     }
-    if (std::popcount(pairs) >= 2) {
+    if (bit_count(pairs) >= 2) {
         const std::uint32_t two = top_bits(pairs, 2);
         return make_strength(2, two, top_bit(all & ~two));
     }
