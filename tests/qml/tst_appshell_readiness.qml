@@ -141,7 +141,7 @@ TestCase {
             compare(shell._canSolveBase, true, name + " with any text")
         }
         shell.betSizesText = ""
-        compare(shell._canSolveBase, true, "the legacy size text plays no part")
+        compare(shell._canSolveBase, true, "the legacy size text is not tested")
     }
 
     function test_solvingNeedsIterationsPotAndStack_data() {
