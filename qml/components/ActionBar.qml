@@ -279,17 +279,22 @@ Item {
             }
 
             MouseArea {
+                objectName: "pointer"
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: root.interactive ? Qt.LeftButton : Qt.NoButton
                 cursorShape: root.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onPositionChanged: mouse => {
-                    const idx = root.indexAtX(mouse.x)
+                function moved(x) {
+                    const idx = root.indexAtX(x)
                     if (idx < 0)
                         return
                     const a = root._entry(idx)
                     root.actionHovered(idx, root._name(a), root._normFreq(a))
                 }
+
+                // Entering reports no position change of its own, but it is a pointer movement.
+                onEntered: moved(mouseX)
+                onPositionChanged: mouse => moved(mouse.x)
                 onClicked: mouse => {
                     if (!root.interactive)
                         return
