@@ -42,6 +42,53 @@ private:
     std::atomic<std::uint64_t> &pending_;
 };
 
+// Moves every node of lists[i] to nodes[offsets[i] + k], shifting its child indices by
+// offsets[i]. The ranges are disjoint, so up to `workers` threads share the copy in pieces. Never
+// throws: a helper thread that cannot start leaves its share to the calling thread.
+void place_lists(std::vector<PlanNode> &nodes, std::vector<std::vector<PlanNode>> &lists,
+                 const std::vector<std::uint64_t> &offsets, std::uint64_t workers)
+{
+    struct Piece {
+        std::size_t list;
+        std::size_t begin;
+        std::size_t end;
+    };
+    constexpr std::size_t kPieceNodes = std::size_t{1} << 16;
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        for (std::size_t begin = 0; begin < lists[i].size(); begin += kPieceNodes)
+            pieces.push_back(Piece{i, begin, std::min(begin + kPieceNodes, lists[i].size())});
+    }
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t p = next.fetch_add(1); p < pieces.size(); p = next.fetch_add(1)) {
+            const Piece &piece = pieces[p];
+            const std::uint64_t offset = offsets[piece.list];
+            std::vector<PlanNode> &list = lists[piece.list];
+            for (std::size_t k = piece.begin; k < piece.end; ++k) {
+                for (std::uint64_t &child : list[k].children)
+                    child += offset;
+                nodes[offset + k] = std::move(list[k]);
+            }
+        }
+    };
+    const std::size_t helper_count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(workers, pieces.size())) -
+        (pieces.empty() ? 0 : 1);
+    std::vector<std::future<void>> helpers;
+    helpers.reserve(helper_count);
+    for (std::size_t h = 0; h < helper_count; ++h) {
+        try {
+            helpers.push_back(std::async(std::launch::async, run));
+        } catch (...) {
+            break;
+        }
+    }
+    run();
+    for (std::future<void> &helper : helpers)
+        helper.wait();
+}
+
 } // namespace
 
 std::uint64_t action_plan_workers()
@@ -174,21 +221,18 @@ void ActionPlan::build_children_split(NodeList &nodes, std::uint64_t node,
             std::rethrow_exception(error);
     }
 
-    std::size_t total = nodes.size();
-    for (const NodeList &list : lists)
-        total += list.size();
-    nodes.reserve(total);
+    // Each child's subtree starts right after the previous child's whole subtree.
+    std::vector<std::uint64_t> offsets(count);
+    std::uint64_t total = nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t offset = nodes.size();
+        offsets[i] = total;
+        total += lists[i].size();
         nodes[node].actions.push_back(planned[i].action);
-        nodes[node].children.push_back(offset);
-        for (PlanNode &moved : lists[i]) {
-            for (std::uint64_t &child : moved.children)
-                child += offset;
-            nodes.push_back(std::move(moved));
-        }
-        NodeList().swap(lists[i]); // release each list as soon as it is copied
+        nodes[node].children.push_back(offsets[i]);
     }
+    nodes.resize(total);
+    // At the root every task has finished, so the copy itself may be split over the workers.
+    place_lists(nodes, lists, offsets, depth == 0 ? max_workers_ : 1);
 }
 
 std::vector<ActionPlan::PlannedChild>
