@@ -1,5 +1,6 @@
 // The solve-memory estimate: builds the card context and the betting tree of a request and adds
 // up what a solve of it will hold.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -28,6 +29,9 @@ template <typename T> std::uint64_t capacityBytes(const std::vector<T> &list)
 // unpacked, so at its peak packed storage can hold both forms of everything.
 constexpr std::uint64_t kPlainEntryBytes = 2 * sizeof(float);
 constexpr std::uint64_t kPackedEntryBytes = 2 * sizeof(float) + 2 * sizeof(std::int16_t);
+
+// Copies of the result snapshot alive at once: the worker's final report and the receiver's copy.
+constexpr std::uint64_t kResultCopies = 2;
 
 void setError(std::string *error, const char *message) noexcept
 {
@@ -59,28 +63,67 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         estimate.ipHands = context.hands(tarvena::kSeatIp).size();
         estimate.nodeCount = plan.node_count();
 
-        // The tree is held twice during a solve: by the game's betting-tree builder and as the
-        // game's own node list (reserved to the node count, lists copied to their length).
         const std::vector<tarvena::PlanNode> &nodes = plan.nodes();
+        const std::uint64_t handsMax = std::max(estimate.oopHands, estimate.ipHands);
+
+        // Tree: held twice during a solve, by the game's betting-tree builder and as the game's
+        // own node list (reserved to the node count, lists copied to their length); and the
+        // result's per-node metadata, held by the worker's final report and by the receiver's
+        // copy of it.
         std::uint64_t treeBytes = capacityBytes(nodes);
         treeBytes += estimate.nodeCount * sizeof(tarvena::GameNode);
+        treeBytes += kResultCopies * estimate.nodeCount * sizeof(NodeMeta);
 
-        // The solver keeps one NodeState and one distinct-children flag per node, and A x H
-        // entries for every decision node with actions.
+        // Solver: one NodeState and one distinct-children flag per node, A x H entries for
+        // every decision node with actions, and the scratch frames of every pass.
         const std::uint64_t entryBytes = config.compress ? kPackedEntryBytes : kPlainEntryBytes;
         std::uint64_t strategyBytes =
             estimate.nodeCount * (sizeof(tarvena::NodeState) + sizeof(std::uint8_t));
 
-        for (const tarvena::PlanNode &node : nodes) {
+        // Largest action and chance-child counts per depth, for the scratch frames. The passes
+        // stop at terminals, so the nodes below an all-in's run-out are never visited.
+        std::vector<std::uint32_t> depth(nodes.size(), 0);
+        std::vector<std::uint64_t> actionsAtDepth;
+        std::vector<std::uint64_t> chanceChildrenAtDepth;
+
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const tarvena::PlanNode &node = nodes[i];
             treeBytes += capacityBytes(node.actions) + capacityBytes(node.children);
             treeBytes += node.actions.size() * sizeof(tarvena::PlanAction) +
                          node.children.size() * sizeof(std::uint64_t);
-            if (node.kind != tarvena::kNodeDecision || node.actions.empty())
+            treeBytes += kResultCopies * node.actions.size() * sizeof(NodeActionMeta);
+            for (const std::uint64_t child : node.children) {
+                if (child < depth.size())
+                    depth[child] = depth[i] + 1;
+            }
+            if (node.kind == tarvena::kNodeTerminal || node.actions.empty())
                 continue;
+            if (actionsAtDepth.size() <= depth[i]) {
+                actionsAtDepth.resize(depth[i] + 1, 0);
+                chanceChildrenAtDepth.resize(depth[i] + 1, 0);
+            }
+            if (node.kind == tarvena::kNodeChance) {
+                chanceChildrenAtDepth[depth[i]] =
+                    std::max<std::uint64_t>(chanceChildrenAtDepth[depth[i]], node.children.size());
+                continue;
+            }
             ++estimate.decisionNodeCount;
+            actionsAtDepth[depth[i]] =
+                std::max<std::uint64_t>(actionsAtDepth[depth[i]], node.actions.size());
             const std::uint64_t hands = context.hands(node.player).size();
             strategyBytes += hands * node.actions.size() * entryBytes;
         }
+
+        // A frame holds up to five A x H vectors and five H vectors at a decision, and one
+        // children x H vector at a chance node. Stacks: one per seat for the regret passes, one
+        // for the evaluation running on the solve thread, one per pool worker.
+        std::uint64_t floatsPerStack = 0;
+        for (std::size_t d = 0; d < actionsAtDepth.size(); ++d) {
+            floatsPerStack += (5 * actionsAtDepth[d] + 5 + chanceChildrenAtDepth[d]) * handsMax;
+        }
+        const std::uint64_t stacks = std::max<std::uint64_t>(config.threadCount, 1) + 2;
+        strategyBytes += stacks * (sizeof(tarvena::ScratchStack) + floatsPerStack * sizeof(float));
+
         estimate.treeBytes = treeBytes;
         estimate.strategyBytes = strategyBytes;
 

@@ -199,14 +199,15 @@ NodeMeta nodeMeta(const tarvena::GameNode &node, std::int32_t labelPot,
     return meta;
 }
 
-// Sends the final report. Nothing may leave the worker thread, so a callback that throws (or a
-// copy that runs out of memory) ends the report silently.
+// Sends the final report, moving the snapshot into it so that a large result is not held twice
+// by the worker. Nothing may leave the worker thread, so a callback that throws ends the report
+// silently.
 void sendFinal(const ProgressCallback &progress, double fraction, std::string status,
-               const ResultSnapshot &snapshot) noexcept
+               ResultSnapshot &&snapshot) noexcept
 {
     try {
         if (progress)
-            progress(SolveProgress{fraction, std::move(status), snapshot});
+            progress(SolveProgress{fraction, std::move(status), std::move(snapshot)});
     } catch (...) {
     }
 }
@@ -413,15 +414,15 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             status = "Error: " + snapshot.error;
         } catch (...) {
         }
-        sendFinal(callback, 0.0, std::move(status), snapshot);
+        sendFinal(callback, 0.0, std::move(status), std::move(snapshot));
     } else if (cancelled) {
         snapshot.ok = false;
         snapshot.error = kStatusCancelled;
         shared->running.store(false);
-        sendFinal(callback, 0.0, kStatusCancelled, snapshot);
+        sendFinal(callback, 0.0, kStatusCancelled, std::move(snapshot));
     } else {
         shared->running.store(false);
-        sendFinal(callback, 1.0, kStatusDone, snapshot);
+        sendFinal(callback, 1.0, kStatusDone, std::move(snapshot));
     }
 
     // Last touch of the session: let a waiting destructor go on. The callback and the request

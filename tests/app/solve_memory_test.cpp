@@ -1,0 +1,180 @@
+// Memory behaviour of a solve, measured by this program's own operator new: the estimate bounds
+// what a solve really holds, and an allocation failure ends a solve with an error report.
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/session/solve_session.h"
+
+namespace {
+
+std::atomic<long long> g_liveBytes{0};
+std::atomic<long long> g_peakBytes{0};
+// Allocations of at least this many bytes fail while it is not 0.
+std::atomic<std::size_t> g_failFrom{0};
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    const std::size_t failFrom = g_failFrom.load(std::memory_order_relaxed);
+    if (failFrom != 0 && size >= failFrom)
+        throw std::bad_alloc();
+    void *block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    const long long live = g_liveBytes += static_cast<long long>(malloc_usable_size(block));
+    long long peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return block;
+}
+
+void operator delete(void *block) noexcept
+{
+    if (block == nullptr)
+        return;
+    g_liveBytes -= static_cast<long long>(malloc_usable_size(block));
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    operator delete(block);
+}
+
+using tarvena_app::SolveConfig;
+using tarvena_app::SolveProgress;
+using tarvena_app::SolveSession;
+
+namespace {
+
+class FinalReport
+{
+public:
+    tarvena_app::ProgressCallback callback(std::function<void(const SolveProgress &)> before = {})
+    {
+        return [this, before](const SolveProgress &report) {
+            if (before)
+                before(report);
+            if (!report.result)
+                return;
+            std::lock_guard lock(m_mutex);
+            m_final = report;
+            m_changed.notify_all();
+        };
+    }
+
+    SolveProgress wait()
+    {
+        std::unique_lock lock(m_mutex);
+        EXPECT_TRUE(
+            m_changed.wait_for(lock, std::chrono::minutes(5), [&] { return m_final.has_value(); }));
+        return m_final.value_or(SolveProgress{});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<SolveProgress> m_final;
+};
+
+SolveConfig spot(const char *board, const char *street)
+{
+    SolveConfig config;
+    config.board = board;
+    config.startingStreet = street;
+    config.startingPot = 200;
+    config.effectiveStack = 900;
+    config.oopRange = "JJ-66,AQs-ATs,KQs-KTs,QJs,JTs,T9s,98s,87s,AQo-ATo,KQo,QJo";
+    config.ipRange = "AA-99,AKs-AJs,KQs,KJs,QJs,JTs,T9s,AKo-AJo,KQo";
+    config.maxIterations = 3; // the last iteration measures exploitability
+    config.targetExploitability = -1.0f;
+    for (tarvena_app::SeatSizing *seat : {&config.oopSizing, &config.ipSizing}) {
+        for (tarvena_app::StreetSizing *street : {&seat->flop, &seat->turn, &seat->river})
+            *street = {"50, 100", "60", true, false};
+    }
+    return config;
+}
+
+} // namespace
+
+TEST(SolveMemory, EstimateBoundsWhatTheSolveHolds)
+{
+    struct Case {
+        const char *board;
+        const char *street;
+        bool compress;
+    };
+    const Case cases[] = {{"QsJh2h8d3c", "river", false},
+                          {"QsJh2h8d3c", "river", true},
+                          {"QsJh2h8d", "turn", false},
+                          {"QsJh2h8d", "turn", true}};
+    for (const Case &c : cases) {
+        SolveConfig config = spot(c.board, c.street);
+        config.compress = c.compress;
+        config.threadCount = 2;
+        const tarvena_app::MemoryEstimate estimate = SolveSession::estimateMemory(config, nullptr);
+        ASSERT_TRUE(estimate.ok);
+
+        long long held = 0;
+        {
+            SolveSession session;
+            FinalReport report;
+            const long long before = g_liveBytes.load();
+            g_peakBytes = before;
+            ASSERT_TRUE(session.start(config, report.callback()));
+            const SolveProgress final = report.wait();
+            ASSERT_EQ(final.status, "Done");
+            held = g_peakBytes.load() - before;
+        }
+        std::printf("%s compress=%d: estimate %llu bytes, peak heap of the solve %lld bytes\n",
+                    c.street, int(c.compress), static_cast<unsigned long long>(estimate.totalBytes),
+                    held);
+        EXPECT_GE(static_cast<long long>(estimate.totalBytes), held)
+            << c.street << " compress=" << c.compress;
+    }
+}
+
+TEST(SolveMemory, AllocationFailureEndsTheSolveWithAnErrorReport)
+{
+    // The failure starts once the solver exists: its node states cannot be allocated, on the
+    // calling thread alone or on the solver's pool as well.
+    for (std::uint64_t threads : {1u, 3u}) {
+        SolveSession session;
+        FinalReport report;
+        SolveConfig config = spot("QsJh2h8d3c", "river");
+        config.threadCount = threads;
+        ASSERT_TRUE(session.start(config, report.callback([](const SolveProgress &progress) {
+            if (progress.status == "Init: starting solver...")
+                g_failFrom = 256;
+            if (progress.result)
+                g_failFrom = 0; // the test records the report below
+        })));
+        const SolveProgress final = report.wait();
+        g_failFrom = 0;
+        EXPECT_EQ(final.status, "Error: std::bad_alloc") << threads;
+        EXPECT_EQ(final.progress, 0.0);
+        ASSERT_TRUE(final.result);
+        EXPECT_FALSE(final.result->ok);
+        EXPECT_EQ(final.result->error, "std::bad_alloc");
+        EXPECT_FALSE(session.isRunning());
+        EXPECT_FALSE(session.resultHandles().game);
+
+        // The process and the session carry on.
+        FinalReport next;
+        ASSERT_TRUE(session.start(config, next.callback()));
+        EXPECT_EQ(next.wait().status, "Done");
+    }
+}
