@@ -115,7 +115,17 @@ CardContext::CardContext(const BoardCards &board, const RangeWeights &oop_range,
         build_suit_isomorphism(ranges_[kSeatOop], ranges_[kSeatIp], hands_,
                                {board_[0], board_[1], board_[2]}, board_[3], board_[4]);
 
-    publish_artifacts(cache_key_, std::make_shared<const CachedArtifacts>(make_artifacts()));
+    // Offer the fields to constructions of the same spot that run meanwhile. The fields move
+    // into the shared record and back, so the common case (nobody took a reference while the
+    // record was published) copies nothing.
+    const auto artifacts = std::make_shared<CachedArtifacts>(release_artifacts());
+    publish_artifacts(cache_key_, artifacts);
+    withdraw_artifacts(cache_key_, artifacts);
+    if (artifacts.use_count() == 1) {
+        move_from(std::move(*artifacts));
+    } else {
+        copy_from(*artifacts);
+    }
 }
 
 void CardContext::validate_board() const
@@ -254,8 +264,8 @@ void CardContext::build_showdown_orders()
     const std::size_t n = runouts.size();
     const std::size_t k = std::min(std::max<std::size_t>(n, 1), card_context_workers());
     const std::size_t chunk = (n + k - 1) / k;
-    const auto process_range = [this, &runouts, n, chunk](std::size_t part) {
-        const std::size_t begin = part * chunk;
+    const auto process_range = [this, &runouts, n, chunk](std::size_t chunk_index) {
+        const std::size_t begin = chunk_index * chunk;
         const std::size_t end = std::min(begin + chunk, n);
         std::vector<std::uint64_t> scratch;
         for (std::size_t r = begin; r < end; ++r) {
@@ -472,20 +482,34 @@ void CardContext::copy_from(const CachedArtifacts &artifacts)
     total_pair_weight_ = artifacts.total_pair_weight;
 }
 
-CachedArtifacts CardContext::make_artifacts() const
+void CardContext::move_from(CachedArtifacts &&artifacts)
+{
+    hands_ = std::move(artifacts.hands);
+    weights_ = std::move(artifacts.weights);
+    initial_reach_ = std::move(artifacts.initial_reach);
+    cross_index_ = std::move(artifacts.cross_index);
+    showdown_orders_ = std::move(artifacts.showdown_orders);
+    suit_isomorphism_ = std::move(artifacts.suit_isomorphism);
+    all_hand_indices_ = std::move(artifacts.all_hand_indices);
+    turn_hand_indices_ = std::move(artifacts.turn_hand_indices);
+    runout_hand_indices_ = std::move(artifacts.runout_hand_indices);
+    total_pair_weight_ = artifacts.total_pair_weight;
+}
+
+CachedArtifacts CardContext::release_artifacts()
 {
     CachedArtifacts artifacts;
     artifacts.board = board_;
     artifacts.ranges = ranges_;
-    artifacts.hands = hands_;
-    artifacts.weights = weights_;
-    artifacts.initial_reach = initial_reach_;
-    artifacts.cross_index = cross_index_;
-    artifacts.showdown_orders = showdown_orders_;
-    artifacts.suit_isomorphism = suit_isomorphism_;
-    artifacts.all_hand_indices = all_hand_indices_;
-    artifacts.turn_hand_indices = turn_hand_indices_;
-    artifacts.runout_hand_indices = runout_hand_indices_;
+    artifacts.hands = std::move(hands_);
+    artifacts.weights = std::move(weights_);
+    artifacts.initial_reach = std::move(initial_reach_);
+    artifacts.cross_index = std::move(cross_index_);
+    artifacts.showdown_orders = std::move(showdown_orders_);
+    artifacts.suit_isomorphism = std::move(suit_isomorphism_);
+    artifacts.all_hand_indices = std::move(all_hand_indices_);
+    artifacts.turn_hand_indices = std::move(turn_hand_indices_);
+    artifacts.runout_hand_indices = std::move(runout_hand_indices_);
     artifacts.total_pair_weight = total_pair_weight_;
     return artifacts;
 }

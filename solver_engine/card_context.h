@@ -134,7 +134,8 @@ private:
     void build_hand_lists();
     void compute_initial_reach();
     void copy_from(const CachedArtifacts &artifacts);
-    CachedArtifacts make_artifacts() const;
+    void move_from(CachedArtifacts &&artifacts);
+    CachedArtifacts release_artifacts();
 
     BoardCards board_{};
     std::array<RangeWeights, kSeatCount> ranges_{};

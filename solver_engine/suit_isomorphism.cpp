@@ -294,6 +294,19 @@ void publish_artifacts(std::uint64_t key, const std::shared_ptr<const CachedArti
     cache.entries[key] = artifacts;
 }
 
+void withdraw_artifacts(std::uint64_t key, const std::shared_ptr<const CachedArtifacts> &artifacts)
+{
+    ArtifactCache &cache = artifact_cache();
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.entries.find(key);
+    // Owner equality: the entry was made from this very record.
+    if (it != cache.entries.end() && !it->second.owner_before(artifacts) &&
+        !artifacts.owner_before(it->second)) {
+        cache.entries.erase(it);
+    }
+    drop_expired_entries(cache);
+}
+
 std::size_t artifact_cache_entry_count()
 {
     ArtifactCache &cache = artifact_cache();

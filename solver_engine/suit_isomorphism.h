@@ -94,6 +94,10 @@ find_cached(std::uint64_t key, const BoardCards &board,
 // the shared reference does. Thread-safe.
 void publish_artifacts(std::uint64_t key, const std::shared_ptr<const CachedArtifacts> &artifacts);
 
+// Removes the entry for `key` when it refers to `artifacts`, so that no further construction
+// can take a reference to them (those already taken stay valid). Thread-safe.
+void withdraw_artifacts(std::uint64_t key, const std::shared_ptr<const CachedArtifacts> &artifacts);
+
 // Number of entries in the cache map, expired ones included (for diagnostics and tests).
 std::size_t artifact_cache_entry_count();
 

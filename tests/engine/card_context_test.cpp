@@ -132,12 +132,20 @@ TEST(CardContext, RejectsBadBoardsAndEmptyRanges)
 TEST(CardContext, FullRangesOnAFlopAndATurn)
 {
     const RangeWeights full = full_range();
-    const auto start = std::chrono::steady_clock::now();
-    const CardContext flop(board_of("AhKhQh"), full, full);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::cout << "[ info     ] full ranges on a flop: construction took "
-              << std::chrono::duration<double, std::milli>(elapsed).count() << " ms with "
-              << card_context_workers() << " workers, memory " << flop.memory_bytes() << " bytes\n";
+    // Construction time, for information only: the first construction in the process pays for
+    // fresh memory, the second reuses it.
+    const auto timed_build = [&full] {
+        const auto start = std::chrono::steady_clock::now();
+        CardContext context(board_of("AhKhQh"), full, full);
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - start;
+        return std::make_pair(std::move(context), elapsed.count());
+    };
+    const double first_ms = timed_build().second;
+    auto [flop, second_ms] = timed_build();
+    std::cout << "[ info     ] full ranges on a flop: construction " << first_ms << " ms, then "
+              << second_ms << " ms with " << card_context_workers() << " workers; "
+              << flop.memory_bytes() << " bytes\n";
 
     EXPECT_EQ(flop.street(), 0u);
     EXPECT_EQ(flop.board_cards().size(), 3u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ std::vector<std::string> card_texts(const std::vector<CardCode> &cards)
 
 std::size_t live_cards(CardMask dead)
 {
-    return 52 - static_cast<std::size_t>(__builtin_popcountll(dead));
+    return 52 - static_cast<std::size_t>(std::popcount(dead));
 }
 
 // Every listed pair (i, j) has i < j and hand j equal to hand i with suits s and t exchanged,
