@@ -103,6 +103,7 @@ Button {
                     onPaint: {
                         const ctx = getContext("2d")
                         ctx.reset()
+                        ctx.clearRect(0, 0, width, height)
                         ctx.lineWidth = 2
                         ctx.strokeStyle = root._contentColor
                         ctx.beginPath()

@@ -31,6 +31,7 @@ Item {
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
+            ctx.clearRect(0, 0, width, height)
             if (root._radius <= 0)
                 return
             ctx.lineWidth = root.strokeWidth
@@ -60,6 +61,7 @@ Item {
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()
+            ctx.clearRect(0, 0, width, height)
             if (root._radius <= 0 || animatedValue <= 0)
                 return
             ctx.lineWidth = root.strokeWidth

@@ -64,7 +64,7 @@ TestCase {
         const canvas = part(holder.ring, "ringProgress")
         tryCompare(canvas, "animatedValue", holder.ring.indeterminate ? 0 : holder.ring.value,
                    1000)
-        waitForRendering(holder)
+        // Grabbing renders the window, pending canvas paints included.
         const grab = grabImage(holder)
         const result = []
         for (let deg = 22.5; deg < 360; deg += 45)
@@ -85,6 +85,9 @@ TestCase {
 
     function test_arcRunsClockwiseFromTwelve(data) {
         const holder = createTemporaryObject(ringOnBlack, testCase)
+        // Start from a full circle, so that a paint that did not clear would leave it visible.
+        holder.ring.value = 1
+        arcCoverage(holder)
         holder.ring.value = data.value
         compare(arcCoverage(holder), data.coverage)
     }
@@ -188,7 +191,6 @@ TestCase {
         compare(arcCoverage(holder)[0], "progress")
         holder.ring.trackColor = "#FF0000"
         holder.ring.progressColor = "#0000FF"
-        waitForRendering(holder)
         const grab = grabImage(holder)
         compare(colourAt(grab, holder.ring, 45), "track")
         compare(colourAt(grab, holder.ring, 225), "progress")
