@@ -1,8 +1,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "app/app_controller.h"
 #include "app/app_identity.h"
 
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
@@ -14,6 +16,8 @@ int main(int argc, char *argv[])
     tarvena_app::applyApplicationIdentity();
 
     QQmlApplicationEngine engine;
+    tarvena_app::AppController controller;
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
     engine.addImportPath(QStringLiteral("qrc:/"));
     const QUrl url(QStringLiteral("qrc:/Tarvena/Main.qml"));
     QObject::connect(

@@ -1,0 +1,856 @@
+#include "app/app_controller.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDebug>
+#include <QMetaObject>
+#include <QSettings>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "app/platform_info.h"
+#include "app/session/sizing_translation.h"
+
+namespace tarvena_app {
+
+// Hands finished memory estimates from detached threads to the controller. The controller
+// closes it on destruction; an answer that comes later is dropped.
+class EstimateChannel
+{
+public:
+    explicit EstimateChannel(AppController *controller) : m_controller(controller) {}
+
+    // Runs `fn` with the controller on the controller's thread, unless it is gone.
+    void post(std::function<void(AppController *)> fn)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_controller)
+            return;
+        AppController *controller = m_controller;
+        QMetaObject::invokeMethod(
+            controller, [controller, fn = std::move(fn)] { fn(controller); },
+            Qt::QueuedConnection);
+    }
+
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_controller = nullptr;
+    }
+
+private:
+    std::mutex m_mutex;
+    AppController *m_controller;
+};
+
+namespace {
+
+// Upper bound of the iteration limit a request may ask for.
+constexpr quint32 kMaxIterations = 10'000'000;
+
+const char *const kStreetPrefixes[] = {"oop_flop", "oop_turn", "oop_river",
+                                       "ip_flop",  "ip_turn",  "ip_river"};
+
+const char *const kSizingKeys[] = {
+    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_turn_bet_sizes", "oop_turn_raise_sizes",
+    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
+    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
+
+QVariant valueOr(const QVariantMap &cfg, const char *key, const QVariant &fallback)
+{
+    const auto it = cfg.constFind(QLatin1String(key));
+    return it == cfg.constEnd() ? fallback : it.value();
+}
+
+std::string utf8(const QVariant &value) { return value.toString().toUtf8().toStdString(); }
+
+void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QString &prefix)
+{
+    sizing.betSizes = utf8(cfg.value(prefix + QStringLiteral("_bet_sizes"), QString()));
+    sizing.raiseSizes = utf8(cfg.value(prefix + QStringLiteral("_raise_sizes"), QString()));
+    sizing.addAllIn = cfg.value(prefix + QStringLiteral("_add_all_in"), false).toBool();
+    sizing.dontDonk = cfg.value(prefix + QStringLiteral("_dont_donk"), false).toBool();
+}
+
+QString dayKey(const QDate &date) { return date.toString(Qt::ISODate); }
+
+QString playVsSolutionDayPrefix(const QDate &date)
+{
+    return QStringLiteral("playVsSolution/%1/").arg(dayKey(date));
+}
+
+QString solveActivityDayPrefix(const QDate &date)
+{
+    return QStringLiteral("solveActivity/%1/").arg(dayKey(date));
+}
+
+QVariantMap readPlayVsSolutionStats(QSettings &settings, const QString &prefix)
+{
+    const int hands = settings.value(prefix + QStringLiteral("hands"), 0).toInt();
+    const int mistakes = settings.value(prefix + QStringLiteral("mistakes"), 0).toInt();
+    const double evLossSum = settings.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
+    const int correct = std::max(0, hands - mistakes);
+    QVariantMap stats;
+    stats.insert(QStringLiteral("hands"), hands);
+    stats.insert(QStringLiteral("mistakes"), mistakes);
+    stats.insert(QStringLiteral("accuracyPct"),
+                 hands > 0 ? double(correct) / double(hands) * 100.0 : 0.0);
+    stats.insert(QStringLiteral("avgEvLoss"), hands > 0 ? evLossSum / double(hands) : 0.0);
+    return stats;
+}
+
+void addPlayVsSolutionHand(QSettings &settings, bool mistake, double loss, const QString &prefix)
+{
+    const int hands = settings.value(prefix + QStringLiteral("hands"), 0).toInt();
+    const int mistakes = settings.value(prefix + QStringLiteral("mistakes"), 0).toInt();
+    const double evLossSum = settings.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
+    settings.setValue(prefix + QStringLiteral("hands"), hands + 1);
+    settings.setValue(prefix + QStringLiteral("mistakes"), mistake ? mistakes + 1 : mistakes);
+    settings.setValue(prefix + QStringLiteral("evLossSum"), evLossSum + loss);
+}
+
+// Whether the range text holds at least one hand with a positive weight. A text the engine
+// cannot read counts as holding a hand when it names one, so that the worker reports the
+// reader's own error instead of a vague "Not ready".
+bool rangeHoldsHand(const QString &text)
+{
+    try {
+        const auto weights = rangeWeightsFromText(text.toUtf8().toStdString());
+        return std::any_of(weights.begin(), weights.end(), [](float w) { return w > 0.0f; });
+    } catch (const std::exception &) {
+        return AppController::rangeHasHand(text);
+    }
+}
+
+// One of the 169 class labels: "AA", "AKs", "AKo" with the higher rank first.
+bool isHandClassLabel(const QString &label)
+{
+    static const QString ranks = QStringLiteral("23456789TJQKA");
+    if (label.size() < 2 || label.size() > 3)
+        return false;
+    const qsizetype high = ranks.indexOf(label.at(0));
+    const qsizetype low = ranks.indexOf(label.at(1));
+    if (high < 0 || low < 0)
+        return false;
+    if (label.size() == 2)
+        return high == low;
+    return high > low && (label.at(2) == QLatin1Char('s') || label.at(2) == QLatin1Char('o'));
+}
+
+}  // namespace
+
+AppController::AppController(QObject *parent)
+    : QObject(parent), m_estimateChannel(std::make_shared<EstimateChannel>(this))
+{
+    m_systemMemoryText = QStringLiteral("—");
+    m_systemAvailableMemoryText = QStringLiteral("—");
+    m_solveRequiredMemoryText = QStringLiteral("—");
+
+    const char *const devVars[] = {"TARVENA_DEV_MODE", "GRAVITANE_DEV_MODE", "MORVIDE_DEV_MODE"};
+    for (const char *name : devVars) {
+        bool present = false;
+        const bool on = readEnvFlag(name, &present);
+        if (present) {
+            m_developerMode = on;
+            break;
+        }
+    }
+    qInfo().noquote() << "[devtools] compiled_in=1"
+                      << "TARVENA_DEV_MODE=" << qEnvironmentVariable("TARVENA_DEV_MODE")
+                      << "GRAVITANE_DEV_MODE=" << qEnvironmentVariable("GRAVITANE_DEV_MODE")
+                      << "MORVIDE_DEV_MODE=" << qEnvironmentVariable("MORVIDE_DEV_MODE")
+                      << "developerMode=" << (m_developerMode ? "true" : "false");
+
+    int threads = platform::activeProcessorCount();
+    if (threads <= 0) {
+        threads = QThread::idealThreadCount();
+        if (threads < 1)
+            threads = static_cast<int>(std::thread::hardware_concurrency());
+        if (threads < 2)
+            threads = 1;
+    }
+    m_systemThreadCount = threads;
+
+    m_systemMemoryBytes = platform::totalPhysicalMemory();
+    m_systemAvailableMemoryBytes = platform::availablePhysicalMemory();
+    m_systemMemoryText = formatGigabytes(m_systemMemoryBytes);
+    m_systemAvailableMemoryText = formatGigabytes(m_systemAvailableMemoryBytes);
+    refreshAvailableMemory();
+
+    m_memoryRefreshTimer.setInterval(2000);
+    m_memoryRefreshTimer.setSingleShot(false);
+    connect(&m_memoryRefreshTimer, &QTimer::timeout, this, &AppController::refreshAvailableMemory);
+    m_memoryRefreshTimer.start();
+
+    setStatusText(tr("Ready"));
+}
+
+AppController::~AppController()
+{
+    m_estimateChannel->close();
+    // The session's destructor cancels a running solve and waits for its worker, whose
+    // reports are posted to this (still existing) object and discarded with it.
+    m_session.cancel();
+}
+
+QString AppController::appDir() const { return QCoreApplication::applicationDirPath(); }
+
+// --- status and state writers -------------------------------------------------------------
+
+void AppController::setStatusText(const QString &text)
+{
+    if (m_statusText == text)
+        return;
+    m_statusText = text;
+    emit statusTextChanged();
+}
+
+void AppController::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged();
+}
+
+void AppController::setProgress(double progress)
+{
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+// --- text helpers ------------------------------------------------------------------------
+
+QString AppController::formatGigabytes(quint64 bytes)
+{
+    if (bytes == 0)
+        return QStringLiteral("—");
+    const double gb = static_cast<double>(bytes) / 1073741824.0;
+    return QStringLiteral("%1 GB").arg(gb, 0, 'f', gb < 10.0 ? 1 : 0);
+}
+
+QString AppController::normalizeCardText(const QString &text)
+{
+    QString compact;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            compact.append(c);
+    if (compact.size() < 2)
+        return QString();
+    static const QString ranks = QStringLiteral("AKQJT98765432");
+    static const QString suits = QStringLiteral("shdc");
+    QString out;
+    for (qsizetype i = 0; i + 1 < compact.size(); i += 2) {
+        const QChar rank = compact.at(i).toUpper();
+        const QChar suit = compact.at(i + 1).toLower();
+        if (ranks.contains(rank) && suits.contains(suit)) {
+            out.append(rank);
+            out.append(suit);
+        }
+    }
+    return out;
+}
+
+bool AppController::rangeHasHand(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    static const QString ranks = QStringLiteral("AKQJT98765432");
+    for (qsizetype i = 0; i + 1 < trimmed.size(); ++i)
+        if (ranks.contains(trimmed.at(i).toUpper()) && ranks.contains(trimmed.at(i + 1).toUpper()))
+            return true;
+    return false;
+}
+
+bool AppController::cfgHasText(const QVariantMap &cfg, const QString &key)
+{
+    return !cfg.value(key).toString().trimmed().isEmpty();
+}
+
+bool AppController::readEnvFlag(const char *name, bool *present)
+{
+    const QByteArray raw = qgetenv(name);
+    if (raw.isEmpty()) {
+        if (present)
+            *present = false;
+        return false;
+    }
+    if (present)
+        *present = true;
+    const QByteArray word = raw.trimmed().toLower();
+    return word == "1" || word == "true" || word == "yes" || word == "on";
+}
+
+// --- solve control ------------------------------------------------------------------------
+
+SolveConfig AppController::buildSolveConfig(const QVariantMap &cfg, bool withNodeLocks) const
+{
+    SolveConfig config;
+    config.board = normalizeCardText(valueOr(cfg, "board", QString()).toString())
+                       .toUtf8()
+                       .toStdString();
+    config.startingPot = valueOr(cfg, "starting_pot", 100).toInt();
+    config.effectiveStack = valueOr(cfg, "effective_stack", 100).toInt();
+    config.rakePercent = valueOr(cfg, "rake_percent", 0.0).toDouble();
+    config.rakeCap = valueOr(cfg, "rake_cap", 0.0).toDouble();
+    config.startingStreet = utf8(valueOr(cfg, "starting_street", QStringLiteral("flop")));
+    config.maxIterations = valueOr(cfg, "max_iterations", 2000u).toUInt();
+    config.targetExploitability =
+        static_cast<float>(valueOr(cfg, "target_exploitability", 0.1).toDouble());
+    config.threadCount = valueOr(cfg, "thread_count", 1u).toUInt();
+    config.oopRange = utf8(valueOr(cfg, "oop_range", QString()));
+    config.ipRange = utf8(valueOr(cfg, "ip_range", QString()));
+
+    StreetSizing *targets[] = {&config.oopSizing.flop, &config.oopSizing.turn,
+                               &config.oopSizing.river, &config.ipSizing.flop,
+                               &config.ipSizing.turn, &config.ipSizing.river};
+    for (int i = 0; i < 6; ++i)
+        readStreetSizing(cfg, *targets[i], QLatin1String(kStreetPrefixes[i]));
+
+    if (valueOr(cfg, "oop_add_all_in_jam_threshold_enabled", false).toBool())
+        config.oopJamThresholdPct = valueOr(cfg, "oop_add_all_in_jam_threshold_pct", 0.0).toDouble();
+    if (valueOr(cfg, "ip_add_all_in_jam_threshold_enabled", false).toBool())
+        config.ipJamThresholdPct = valueOr(cfg, "ip_add_all_in_jam_threshold_pct", 0.0).toDouble();
+
+    if (withNodeLocks) {
+        for (auto node = m_nodeLocksByNode.cbegin(); node != m_nodeLocksByNode.cend(); ++node) {
+            if (node.key() < 0)
+                continue;
+            for (auto hand = node.value().cbegin(); hand != node.value().cend(); ++hand) {
+                if (hand.value().actionIndex < 0)
+                    continue;
+                NodeLock lock;
+                lock.nodeIndex = static_cast<std::uint64_t>(node.key());
+                lock.hand = hand.key().toStdString();
+                lock.actionIndex = static_cast<std::uint64_t>(hand.value().actionIndex);
+                lock.actionProb = static_cast<float>(std::clamp(hand.value().actionProb, 0.0, 1.0));
+                config.nodeLocks.push_back(std::move(lock));
+            }
+        }
+    }
+    return config;
+}
+
+// The board must be three to five distinct valid cards with nothing else but blanks.
+QString AppController::strictBoardProblem(const QVariantMap &cfg) const
+{
+    QString compact;
+    for (const QChar c : cfg.value(QStringLiteral("board")).toString())
+        if (!c.isSpace())
+            compact.append(c);
+    const QString normalized = normalizeCardText(compact);
+    if (normalized.size() != compact.size() ||
+        (normalized.size() != 6 && normalized.size() != 8 && normalized.size() != 10))
+        return tr("Not ready: enter a valid board first");
+    for (qsizetype i = 0; i < normalized.size(); i += 2)
+        for (qsizetype j = i + 2; j < normalized.size(); j += 2)
+            if (normalized.mid(i, 2) == normalized.mid(j, 2))
+                return tr("Not ready: enter a valid board first");
+    return QString();
+}
+
+// Numbers of the request are outside input (they come back from project files too): they are
+// checked before they reach the engine.
+QString AppController::numberProblem(const QVariantMap &cfg) const
+{
+    const auto finiteNumber = [&](const char *key, double fallback, double *out) {
+        const QVariant v = valueOr(cfg, key, fallback);
+        bool ok = true;
+        const double d = v.toDouble(&ok);
+        *out = d;
+        return ok && std::isfinite(d);
+    };
+    double value = 0.0;
+    if (!finiteNumber("starting_pot", 100, &value) || value < 1.0 || value > 2147483647.0)
+        return tr("Not ready: the starting pot must be above 0");
+    if (!finiteNumber("effective_stack", 100, &value) || value < 1.0 || value > 2147483647.0)
+        return tr("Not ready: the effective stack must be above 0");
+    if (!finiteNumber("max_iterations", 2000, &value) || value < 1.0)
+        return tr("Not ready: the iteration limit must be at least 1");
+    if (!finiteNumber("rake_percent", 0.0, &value) || value < 0.0 || value > 100.0)
+        return tr("Not ready: the rake percent must be within 0 to 100");
+    if (!finiteNumber("rake_cap", 0.0, &value) || value < 0.0)
+        return tr("Not ready: the rake cap must be at least 0");
+    if (!finiteNumber("target_exploitability", 0.1, &value) || value < 0.0)
+        return tr("Not ready: the target exploitability must be at least 0");
+    return QString();
+}
+
+void AppController::startSolve() { startSolveWithConfig(QVariantMap()); }
+
+void AppController::startSolveWithConfig(QVariantMap cfg)
+{
+    if (m_running)
+        return;
+    setStatusText(tr("Starting..."));
+
+    const auto item = [&](const char *key, const QVariant &fallback) {
+        return valueOr(cfg, key, fallback).toString();
+    };
+    qInfo().noquote().nospace()
+        << "UI startSolveWithConfig: board=" << item("board", QString())
+        << " oop_range.len=" << item("oop_range", QString()).size()
+        << " ip_range.len=" << item("ip_range", QString()).size()
+        << " pot=" << item("starting_pot", 100) << " stack=" << item("effective_stack", 100)
+        << " rake%=" << item("rake_percent", 0.0) << " rake_cap=" << item("rake_cap", 0.0)
+        << " iters=" << item("max_iterations", 2000)
+        << " target_expl=" << item("target_exploitability", 0.1)
+        << " oop_flop_bets=" << item("oop_flop_bet_sizes", QString())
+        << " oop_flop_raises=" << item("oop_flop_raise_sizes", QString())
+        << " ip_flop_bets=" << item("ip_flop_bet_sizes", QString())
+        << " ip_flop_raises=" << item("ip_flop_raise_sizes", QString())
+        << " oop_jam_thr_en=" << item("oop_add_all_in_jam_threshold_enabled", false)
+        << " oop_jam_thr_pct=" << item("oop_add_all_in_jam_threshold_pct", 0.0)
+        << " ip_jam_thr_en=" << item("ip_add_all_in_jam_threshold_enabled", false)
+        << " ip_jam_thr_pct=" << item("ip_add_all_in_jam_threshold_pct", 0.0);
+
+    m_lastUiCfg = cfg;
+    const bool applyLocks = valueOr(cfg, "apply_node_locks", false).toBool();
+    SolveConfig request = buildSolveConfig(cfg, applyLocks);
+
+    const QString boardProblem = strictBoardProblem(cfg);
+    if (!boardProblem.isEmpty()) {
+        setStatusText(boardProblem);
+        return;
+    }
+    const QString oopRange = valueOr(cfg, "oop_range", QString()).toString();
+    const QString ipRange = valueOr(cfg, "ip_range", QString()).toString();
+    if (!rangeHoldsHand(oopRange) || !rangeHoldsHand(ipRange)) {
+        setStatusText(tr("Not ready: select at least one hand in both ranges"));
+        return;
+    }
+    for (const char *key : kSizingKeys) {
+        if (!cfgHasText(cfg, QLatin1String(key))) {
+            setStatusText(tr("Not ready: fill out both OOP and IP sizing"));
+            return;
+        }
+    }
+    const QString numbers = numberProblem(cfg);
+    if (!numbers.isEmpty()) {
+        setStatusText(numbers);
+        return;
+    }
+    request.threadCount = std::clamp<std::uint64_t>(request.threadCount, 1,
+                                                    static_cast<std::uint64_t>(m_systemThreadCount));
+    request.maxIterations = std::min<std::uint32_t>(request.maxIterations, kMaxIterations);
+
+    setRunning(true);
+    const quint64 generation = ++m_generation;
+    bool started = false;
+    try {
+        started = m_session.start(request, [this, generation](const SolveProgress &report) {
+            QMetaObject::invokeMethod(
+                this, [this, report, generation] { applySolveProgress(report, generation); },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::exception &e) {
+        setRunning(false);
+        setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!started)
+        setStatusText(tr("Already running"));
+}
+
+void AppController::reSolveWithNodeLocks()
+{
+    if (m_running)
+        return;
+    if (m_lastUiCfg.isEmpty()) {
+        setStatusText(tr("No previous solve config (solve once first)"));
+        return;
+    }
+    QVariantMap cfg = m_lastUiCfg;
+    cfg.insert(QStringLiteral("apply_node_locks"), true);
+    startSolveWithConfig(cfg);
+}
+
+void AppController::cancelSolve()
+{
+    m_session.cancel();
+    // Cancelling while idle has nothing to wait for: no "Cancelling..." would ever be replaced.
+    if (m_running || m_session.isRunning())
+        setStatusText(tr("Cancelling..."));
+}
+
+void AppController::clearNodeCaches()
+{
+    m_handStrategyByNode.clear();
+    m_actionStatsByNode.clear();
+    m_handCombosByNode.clear();
+    m_handBucketsByNode.clear();
+    m_seatHandCombosOopByNode.clear();
+    m_seatHandCombosIpByNode.clear();
+}
+
+void AppController::clearResultMembers()
+{
+    m_rootActions.clear();
+    m_treeNodeMeta.clear();
+    m_treeNodeActions.clear();
+    m_resultStartingPot = 0;
+    m_resultIterations = 0;
+    m_resultExploitability = 0.0;
+    m_resultEvOop = 0.0;
+    m_resultEvIp = 0.0;
+}
+
+void AppController::clearResults()
+{
+    m_session.cancel();
+    m_session.clearResult();
+    ++m_generation;  // reports of the cancelled worker may no longer touch results
+    clearNodeCaches();
+    m_nodeLocksByNode.clear();
+    clearResultMembers();
+    m_lastUiCfg.clear();
+    m_resultsSummary.clear();
+    setProgress(0.0);
+    setStatusText(tr("Ready"));
+    setRunning(false);
+    emit resultsChanged();
+}
+
+void AppController::setNodeLock(int nodeIndex, QString handLabel169, int actionIndex,
+                                double actionProb)
+{
+    if (nodeIndex < 0 || handLabel169.isEmpty())
+        return;
+    // Only a real hand class and an action the node has: anything else could never be applied
+    // and would only be carried into project files.
+    if (!isHandClassLabel(handLabel169))
+        return;
+    if (nodeIndex >= m_treeNodeActions.size() || actionIndex < 0 ||
+        actionIndex >= m_treeNodeActions.at(nodeIndex).toList().size())
+        return;
+    if (std::isnan(actionProb))
+        return;
+    m_nodeLocksByNode[nodeIndex].insert(handLabel169.toUtf8(),
+                                        LockedAction{actionIndex, std::clamp(actionProb, 0.0, 1.0)});
+}
+
+void AppController::clearNodeLocks(int nodeIndex)
+{
+    if (nodeIndex < 0)
+        return;
+    m_nodeLocksByNode.remove(nodeIndex);
+}
+
+QVariantList AppController::nodeLocks(int nodeIndex) const
+{
+    QVariantList out;
+    const auto node = m_nodeLocksByNode.constFind(nodeIndex);
+    if (nodeIndex < 0 || node == m_nodeLocksByNode.constEnd())
+        return out;
+    for (auto it = node->cbegin(); it != node->cend(); ++it) {
+        QVariantMap lock;
+        lock.insert(QStringLiteral("hand"), QString::fromUtf8(it.key()));
+        lock.insert(QStringLiteral("actionIndex"), it.value().actionIndex);
+        lock.insert(QStringLiteral("actionProb"), it.value().actionProb);
+        out.append(lock);
+    }
+    return out;
+}
+
+// --- progress application --------------------------------------------------------------
+
+void AppController::applySolveProgress(const SolveProgress &report, quint64 generation)
+{
+    const auto runningUpdate = [this] {
+        if (!m_session.isRunning() && m_running)
+            setRunning(false);
+    };
+    if (generation != m_generation) {
+        // A superseded solve (results cleared or a project loaded meanwhile): it may only end
+        // the running state it left behind.
+        runningUpdate();
+        return;
+    }
+
+    qInfo().noquote().nospace() << "UI solve progress: p=" << report.progress
+                                << " status=" << QString::fromStdString(report.status)
+                                << " has_result=" << (report.result ? "true" : "false");
+    setProgress(report.progress);
+    setStatusText(QString::fromStdString(report.status));
+    if (!report.result) {
+        runningUpdate();
+        return;
+    }
+
+    const ResultSnapshot &result = *report.result;
+    QString summary;
+    clearNodeCaches();
+    if (!result.ok) {
+        summary = tr("Solve failed: %1").arg(QString::fromStdString(result.error));
+        clearResultMembers();
+    } else {
+        summary = tr("Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5")
+                      .arg(QString::fromStdString(result.board))
+                      .arg(result.iterations)
+                      .arg(double(result.exploitability), 0, 'f', 4)
+                      .arg(double(result.evOop), 0, 'f', 3)
+                      .arg(double(result.evIp), 0, 'f', 3);
+        recordSolveActivity(result.iterations, double(result.exploitability));
+        emit solveStatsChanged();
+        m_resultStartingPot = result.startingPot;
+        m_resultIterations = result.iterations;
+        m_resultExploitability = double(result.exploitability);
+        m_resultEvOop = double(result.evOop);
+        m_resultEvIp = double(result.evIp);
+
+        const std::size_t n = std::min({result.rootActionNames.size(),
+                                        result.rootActionTypes.size(),
+                                        result.rootFrequencies.size()});
+        if (result.rootActionNames.size() != n || result.rootActionTypes.size() != n ||
+            result.rootFrequencies.size() != n) {
+            qWarning().noquote() << "Result root action arrays have mismatched sizes:"
+                                 << "names=" << result.rootActionNames.size()
+                                 << "types=" << result.rootActionTypes.size()
+                                 << "freqs=" << result.rootFrequencies.size()
+                                 << "(using n=" << n << ")";
+        }
+        m_rootActions.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            QVariantMap action;
+            action.insert(QStringLiteral("name"),
+                          QString::fromStdString(result.rootActionNames[i]));
+            action.insert(QStringLiteral("actionType"),
+                          QString::fromStdString(result.rootActionTypes[i]));
+            action.insert(QStringLiteral("frequency"), result.rootFrequencies[i]);
+            m_rootActions.append(action);
+        }
+
+        m_treeNodeMeta.clear();
+        m_treeNodeActions.clear();
+        m_treeNodeMeta.reserve(static_cast<qsizetype>(result.nodes.size()));
+        m_treeNodeActions.reserve(static_cast<qsizetype>(result.nodes.size()));
+        for (const NodeMeta &node : result.nodes) {
+            QVariantMap meta;
+            meta.insert(QStringLiteral("nodeType"), QString::fromStdString(node.nodeType));
+            meta.insert(QStringLiteral("chanceDeal"), QString::fromStdString(node.chanceDeal));
+            meta.insert(QStringLiteral("player"), QString::fromStdString(node.player));
+            meta.insert(QStringLiteral("pot"), node.pot);
+            meta.insert(QStringLiteral("effectiveStack"), result.effectiveStack);
+            meta.insert(QStringLiteral("investedOop"), node.investedOop);
+            meta.insert(QStringLiteral("investedIp"), node.investedIp);
+            meta.insert(QStringLiteral("hasChildren"), !node.actions.empty());
+            m_treeNodeMeta.append(meta);
+            QVariantList actions;
+            actions.reserve(static_cast<qsizetype>(node.actions.size()));
+            for (const NodeActionMeta &a : node.actions) {
+                QVariantMap action;
+                action.insert(QStringLiteral("name"), QString::fromStdString(a.name));
+                action.insert(QStringLiteral("actionType"), QString::fromStdString(a.actionType));
+                action.insert(QStringLiteral("frequency"), a.frequency);
+                action.insert(QStringLiteral("childIndex"), a.childIndex);
+                actions.append(action);
+            }
+            m_treeNodeActions.append(QVariant(actions));
+        }
+    }
+
+    m_resultsSummary = summary;
+    qInfo().noquote().nospace() << "UI about to emit resultsChanged: root_actions="
+                                << m_rootActions.size() << " summary.len=" << summary.size();
+    emit resultsChanged();
+    qInfo().noquote() << "UI emitted resultsChanged";
+    runningUpdate();
+}
+
+// --- statistics ---------------------------------------------------------------------------
+
+void AppController::recordSolveActivity(int iterations, double exploitability)
+{
+    QSettings settings;
+    const QString prefix = solveActivityDayPrefix(QDate::currentDate());
+    settings.setValue(prefix + QStringLiteral("solves"),
+                      settings.value(prefix + QStringLiteral("solves"), 0).toInt() + 1);
+    settings.setValue(prefix + QStringLiteral("iterationsSum"),
+                      settings.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong() +
+                          (iterations >= 1 ? iterations : 0));
+    // A measurement that is not a number must not poison the day's sum for good.
+    settings.setValue(prefix + QStringLiteral("exploitabilitySum"),
+                      settings.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble() +
+                          (std::isfinite(exploitability) ? exploitability : 0.0));
+}
+
+QVariantList AppController::solveActivityGridLastYear() const
+{
+    QSettings settings;
+    const QDate today = QDate::currentDate();
+    const QDate last = today.addDays((7 - today.dayOfWeek()) % 7);
+    const QDate first = last.addDays(-363);
+    QVariantList cells;
+    cells.reserve(364);
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        const QString prefix = solveActivityDayPrefix(day);
+        const int solves = settings.value(prefix + QStringLiteral("solves"), 0).toInt();
+        const qlonglong iterations =
+            settings.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong();
+        const double exploitability =
+            settings.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble();
+        QVariantMap cell;
+        cell.insert(QStringLiteral("isPadding"), false);
+        cell.insert(QStringLiteral("date"), dayKey(day));
+        cell.insert(QStringLiteral("isFuture"), day > today);
+        cell.insert(QStringLiteral("solves"), solves);
+        cell.insert(QStringLiteral("avgIterations"),
+                    solves > 0 ? double(iterations) / double(solves) : 0.0);
+        cell.insert(QStringLiteral("avgExploitability"),
+                    solves > 0 ? exploitability / double(solves) : 0.0);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+int AppController::solvesToday() const
+{
+    QSettings settings;
+    return settings.value(solveActivityDayPrefix(QDate::currentDate()) + QStringLiteral("solves"), 0)
+        .toInt();
+}
+
+void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss)
+{
+    const double loss = (std::isfinite(evLoss) && evLoss > 0.0) ? evLoss : 0.0;
+    const bool mistake = isMistake || loss > 0.0;
+    QSettings settings;
+    addPlayVsSolutionHand(settings, mistake, loss, QStringLiteral("playVsSolution/total/"));
+    addPlayVsSolutionHand(settings, mistake, loss, playVsSolutionDayPrefix(QDate::currentDate()));
+    emit playVsSolutionStatsChanged();
+}
+
+QVariantMap AppController::playVsSolutionStats() const
+{
+    QSettings settings;
+    const QVariantMap total =
+        readPlayVsSolutionStats(settings, QStringLiteral("playVsSolution/total/"));
+    const QVariantMap today =
+        readPlayVsSolutionStats(settings, playVsSolutionDayPrefix(QDate::currentDate()));
+    QVariantMap out;
+    out.insert(QStringLiteral("totalHands"), total.value(QStringLiteral("hands")));
+    out.insert(QStringLiteral("totalMistakes"), total.value(QStringLiteral("mistakes")));
+    out.insert(QStringLiteral("totalAccuracyPct"), total.value(QStringLiteral("accuracyPct")));
+    out.insert(QStringLiteral("totalAvgEvLoss"), total.value(QStringLiteral("avgEvLoss")));
+    out.insert(QStringLiteral("todayHands"), today.value(QStringLiteral("hands")));
+    out.insert(QStringLiteral("todayMistakes"), today.value(QStringLiteral("mistakes")));
+    out.insert(QStringLiteral("todayAccuracyPct"), today.value(QStringLiteral("accuracyPct")));
+    out.insert(QStringLiteral("todayAvgEvLoss"), today.value(QStringLiteral("avgEvLoss")));
+    return out;
+}
+
+void AppController::clearPlayVsSolutionStats()
+{
+    QSettings settings;
+    settings.remove(QStringLiteral("playVsSolution"));
+    emit playVsSolutionStatsChanged();
+}
+
+// --- system information and memory estimates ---------------------------------------------
+
+void AppController::refreshAvailableMemory()
+{
+    const quint64 bytes = platform::availablePhysicalMemory();
+    const QString text = formatGigabytes(bytes);
+    if (text != m_systemAvailableMemoryText || bytes != m_systemAvailableMemoryBytes) {
+        m_systemAvailableMemoryText = text;
+        m_systemAvailableMemoryBytes = bytes;
+        emit systemMemoryChanged();
+    }
+}
+
+void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
+{
+    const quint64 sequence = ++m_memoryEstimateSeq;
+    if (!m_memoryEstimatePending) {
+        m_memoryEstimatePending = true;
+        emit memoryEstimatePendingChanged();
+    }
+    std::shared_ptr<EstimateChannel> channel = m_estimateChannel;
+    // The estimate reads only its own copy of the map; the configuration is built without
+    // node locks, so it touches no member of the controller.
+    const SolveConfig config = buildSolveConfig(cfg, false);
+    try {
+        std::thread([channel, sequence, config] {
+            quint64 bytes = 0;
+            QString text = QStringLiteral("—");
+            try {
+                std::string error;
+                const MemoryEstimate estimate = SolveSession::estimateMemory(config, &error);
+                if (estimate.ok && estimate.totalBytes > 0) {
+                    bytes = estimate.totalBytes;
+                    text = formatGigabytes(bytes);
+                }
+            } catch (...) {
+                text = QStringLiteral("—");
+            }
+            channel->post([sequence, bytes, text](AppController *controller) {
+                controller->applyMemoryEstimate(sequence, bytes, text);
+            });
+        }).detach();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "Memory estimate thread could not start:" << e.what();
+    }
+}
+
+void AppController::applyMemoryEstimate(quint64 sequence, quint64 bytes, const QString &text)
+{
+    if (sequence != m_memoryEstimateSeq.load())
+        return;
+    if (bytes != m_solveRequiredMemoryBytes || text != m_solveRequiredMemoryText) {
+        m_solveRequiredMemoryBytes = bytes;
+        m_solveRequiredMemoryText = text;
+        emit solveRequiredMemoryChanged();
+    }
+    if (m_memoryEstimatePending) {
+        m_memoryEstimatePending = false;
+        emit memoryEstimatePendingChanged();
+    }
+}
+
+// --- answered by later parts of the application layer -------------------------------------
+
+int AppController::treeNodeCount() const { return static_cast<int>(m_treeNodeActions.size()); }
+
+QVariantMap AppController::nodeMeta(int nodeIndex) const
+{
+    if (nodeIndex < 0 || nodeIndex >= m_treeNodeMeta.size())
+        return QVariantMap();
+    return m_treeNodeMeta.at(nodeIndex).toMap();
+}
+
+QVariantList AppController::nodeActions(int nodeIndex) const
+{
+    if (nodeIndex < 0 || nodeIndex >= m_treeNodeActions.size())
+        return QVariantList();
+    return m_treeNodeActions.at(nodeIndex).toList();
+}
+
+void AppController::openLicensesFolder() const {}
+void AppController::openThirdPartyNotices() const {}
+QString AppController::readTextResource(QString) const { return QString(); }
+bool AppController::saveProject(QUrl, QVariantMap) const { return false; }
+QVariantMap AppController::loadProject(QUrl) { return QVariantMap(); }
+QVariantMap AppController::saveTextFile(QUrl, QString) const { return QVariantMap(); }
+QVariantMap AppController::readTextFile(QUrl) const { return QVariantMap(); }
+QVariantList AppController::nodeActionStats(int) const { return QVariantList(); }
+QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
+{
+    return QVariantList();
+}
+QVariantMap AppController::showdownWinner(QString, QString, QString) const { return QVariantMap(); }
+QVariantMap AppController::nodeHandStrategy(int) const { return QVariantMap(); }
+QVariantList AppController::nodeHandCombos(int) const { return QVariantList(); }
+QVariantList AppController::nodeSeatHandCombos(int, QString) const { return QVariantList(); }
+QVariantList AppController::nodeHandBuckets(int) const { return QVariantList(); }
+
+}  // namespace tarvena_app

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <atomic>
+#include <memory>
+
+#include "app/session/solve_records.h"
+#include "app/session/solve_session.h"
+
+namespace tarvena_app {
+
+class EstimateChannel;
+
+// A lock as the controller keeps it per node and hand class.
+struct LockedAction {
+    int actionIndex = 0;
+    double actionProb = 0.0;  // already clamped to [0, 1]
+};
+
+// The one native object the interface binds to: solve control, progress and results, node
+// locks, statistics and machine information. Lives on the interface thread; every method,
+// property and signal is used there. Work of other threads (solve progress, memory estimates)
+// arrives as queued calls.
+class AppController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString appDir READ appDir CONSTANT)
+    Q_PROPERTY(bool useTbb READ useTbb CONSTANT)
+    Q_PROPERTY(int systemThreadCount READ systemThreadCount CONSTANT)
+    Q_PROPERTY(QString systemMemoryText READ systemMemoryText CONSTANT)
+    Q_PROPERTY(QString systemAvailableMemoryText READ systemAvailableMemoryText NOTIFY
+                   systemMemoryChanged)
+    Q_PROPERTY(qulonglong systemMemoryBytes READ systemMemoryBytes CONSTANT)
+    Q_PROPERTY(qulonglong systemAvailableMemoryBytes READ systemAvailableMemoryBytes NOTIFY
+                   systemMemoryChanged)
+    Q_PROPERTY(QString solveRequiredMemoryText READ solveRequiredMemoryText NOTIFY
+                   solveRequiredMemoryChanged)
+    Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY
+                   solveRequiredMemoryChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(QString resultsSummary READ resultsSummary NOTIFY resultsChanged)
+    Q_PROPERTY(int resultStartingPot READ resultStartingPot NOTIFY resultsChanged)
+    Q_PROPERTY(int resultIterations READ resultIterations NOTIFY resultsChanged)
+    Q_PROPERTY(double resultExploitability READ resultExploitability NOTIFY resultsChanged)
+    Q_PROPERTY(double resultEvOop READ resultEvOop NOTIFY resultsChanged)
+    Q_PROPERTY(double resultEvIp READ resultEvIp NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
+    Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
+    // True from a memory estimate request until the answer to the newest request is applied,
+    // whether or not that answer changed the figures: while it is true the shown estimate may
+    // be stale, so the shell does not let the spot be solved.
+    Q_PROPERTY(bool memoryEstimatePending READ memoryEstimatePending NOTIFY
+                   memoryEstimatePendingChanged)
+
+public:
+    explicit AppController(QObject *parent = nullptr);
+    ~AppController() override;
+
+    QString appDir() const;
+    bool useTbb() const { return false; }
+    int systemThreadCount() const { return m_systemThreadCount; }
+    QString systemMemoryText() const { return m_systemMemoryText; }
+    QString systemAvailableMemoryText() const { return m_systemAvailableMemoryText; }
+    qulonglong systemMemoryBytes() const { return m_systemMemoryBytes; }
+    qulonglong systemAvailableMemoryBytes() const { return m_systemAvailableMemoryBytes; }
+    QString solveRequiredMemoryText() const { return m_solveRequiredMemoryText; }
+    qulonglong solveRequiredMemoryBytes() const { return m_solveRequiredMemoryBytes; }
+    bool running() const { return m_running; }
+    double progress() const { return m_progress; }
+    QString statusText() const { return m_statusText; }
+    QString resultsSummary() const { return m_resultsSummary; }
+    int resultStartingPot() const { return m_resultStartingPot; }
+    int resultIterations() const { return m_resultIterations; }
+    double resultExploitability() const { return m_resultExploitability; }
+    double resultEvOop() const { return m_resultEvOop; }
+    double resultEvIp() const { return m_resultEvIp; }
+    QVariantList rootActions() const { return m_rootActions; }
+    bool developerMode() const { return m_developerMode; }
+    bool memoryEstimatePending() const { return m_memoryEstimatePending; }
+
+    Q_INVOKABLE void startSolve();
+    Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
+    Q_INVOKABLE void reSolveWithNodeLocks();
+    Q_INVOKABLE void cancelSolve();
+    Q_INVOKABLE void clearResults();
+    Q_INVOKABLE void requestSolveMemoryEstimate(QVariantMap cfg);
+    Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
+    Q_INVOKABLE int solvesToday() const;
+    Q_INVOKABLE void recordPlayVsSolutionHand(bool isMistake, double evLoss);
+    Q_INVOKABLE QVariantMap playVsSolutionStats() const;
+    Q_INVOKABLE void clearPlayVsSolutionStats();
+    Q_INVOKABLE void openLicensesFolder() const;
+    Q_INVOKABLE void openThirdPartyNotices() const;
+    Q_INVOKABLE QString readTextResource(QString path) const;
+    Q_INVOKABLE bool saveProject(QUrl fileUrl, QVariantMap projectState) const;
+    Q_INVOKABLE QVariantMap loadProject(QUrl fileUrl);
+    Q_INVOKABLE QVariantMap saveTextFile(QUrl fileUrl, QString text) const;
+    Q_INVOKABLE QVariantMap readTextFile(QUrl fileUrl) const;
+    Q_INVOKABLE void setNodeLock(int nodeIndex, QString handLabel169, int actionIndex,
+                                 double actionProb);
+    Q_INVOKABLE void clearNodeLocks(int nodeIndex);
+    Q_INVOKABLE QVariantList nodeLocks(int nodeIndex) const;
+    Q_INVOKABLE int treeNodeCount() const;
+    Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
+    Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;
+    Q_INVOKABLE QVariantList nodeActionStats(int nodeIndex) const;
+    Q_INVOKABLE QVariantList nodePocketActionEvs(int nodeIndex, QString player, QString c1,
+                                                 QString c2) const;
+    Q_INVOKABLE QVariantMap showdownWinner(QString boardText, QString oopText,
+                                           QString ipText) const;
+    Q_INVOKABLE QVariantMap nodeHandStrategy(int nodeIndex) const;
+    Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
+    Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, QString player) const;
+    Q_INVOKABLE QVariantList nodeHandBuckets(int nodeIndex) const;
+
+    // Turns the interface's request map into the native request; never fails. Reads the node
+    // locks only when `withNodeLocks` is set (then only on the interface thread).
+    SolveConfig buildSolveConfig(const QVariantMap &cfg, bool withNodeLocks) const;
+
+    // Byte count as shown to the user: "—" for 0, else GB of 2^30 bytes.
+    static QString formatGigabytes(quint64 bytes);
+    // Canonical board text: blanks removed, valid rank/suit pairs kept, other pairs dropped.
+    static QString normalizeCardText(const QString &text);
+    // Whether two adjacent characters of the trimmed text are both rank characters.
+    static bool rangeHasHand(const QString &text);
+    static bool cfgHasText(const QVariantMap &cfg, const QString &key);
+    static bool readEnvFlag(const char *name, bool *present);
+
+    // Adds one finished solve to today's activity (settings store).
+    static void recordSolveActivity(int iterations, double exploitability);
+
+signals:
+    void runningChanged();
+    void progressChanged();
+    void statusTextChanged();
+    void resultsChanged();
+    void solveStatsChanged();
+    void playVsSolutionStatsChanged();
+    void systemMemoryChanged();
+    void solveRequiredMemoryChanged();
+    void memoryEstimatePendingChanged();
+
+private:
+    void setStatusText(const QString &text);
+    void setRunning(bool running);
+    void setProgress(double progress);
+    void applySolveProgress(const SolveProgress &report, quint64 generation);
+    void applyMemoryEstimate(quint64 sequence, quint64 bytes, const QString &text);
+    void refreshAvailableMemory();
+    void clearNodeCaches();
+    void clearResultMembers();
+    QString strictBoardProblem(const QVariantMap &cfg) const;
+    QString numberProblem(const QVariantMap &cfg) const;
+
+    bool m_running = false;
+    double m_progress = 0.0;
+    QString m_statusText;
+    QString m_resultsSummary;
+    int m_resultStartingPot = 0;
+    int m_resultIterations = 0;
+    double m_resultExploitability = 0.0;
+    double m_resultEvOop = 0.0;
+    double m_resultEvIp = 0.0;
+    QVariantList m_rootActions;
+    QVariantList m_treeNodeMeta;
+    QVariantList m_treeNodeActions;
+    QVariantMap m_lastUiCfg;
+    QHash<int, QHash<QByteArray, LockedAction>> m_nodeLocksByNode;
+    QHash<int, QVariantMap> m_handStrategyByNode;
+    QHash<int, QVariantList> m_actionStatsByNode;
+    QHash<int, QVariantList> m_handCombosByNode;
+    QHash<int, QVariantList> m_handBucketsByNode;
+    QHash<int, QVariantList> m_seatHandCombosOopByNode;
+    QHash<int, QVariantList> m_seatHandCombosIpByNode;
+    SolveSession m_session;
+    int m_systemThreadCount = 1;
+    QString m_systemMemoryText;
+    QString m_systemAvailableMemoryText;
+    quint64 m_systemMemoryBytes = 0;
+    quint64 m_systemAvailableMemoryBytes = 0;
+    QTimer m_memoryRefreshTimer;
+    QString m_solveRequiredMemoryText;
+    quint64 m_solveRequiredMemoryBytes = 0;
+    std::atomic<quint64> m_memoryEstimateSeq{0};
+    bool m_developerMode = true;
+    bool m_memoryEstimatePending = false;
+
+    // Every accepted start, clear and project load moves this on; reports of an older
+    // generation may only end the running state, never touch results or status.
+    quint64 m_generation = 0;
+    // Shared with the detached estimate threads, so an answer that arrives after the
+    // controller is gone is dropped instead of posted to a dead object.
+    std::shared_ptr<EstimateChannel> m_estimateChannel;
+};
+
+}  // namespace tarvena_app

@@ -1,0 +1,417 @@
+#include "app/app_controller.h"
+
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using tarvena_app::AppController;
+
+namespace {
+
+// A small river spot that solves in well under a second.
+QVariantMap riverRequest()
+{
+    QVariantMap cfg;
+    cfg.insert("board", "Ks Qh 7d 4c 2s");
+    cfg.insert("oop_range", "JJ,TT");
+    cfg.insert("ip_range", "KK,65s");
+    cfg.insert("starting_pot", 100);
+    cfg.insert("effective_stack", 100);
+    cfg.insert("rake_percent", 0.0);
+    cfg.insert("rake_cap", 0);
+    cfg.insert("starting_street", "river");
+    cfg.insert("max_iterations", 60);
+    cfg.insert("target_exploitability", 0.0);
+    cfg.insert("thread_count", 2);
+    for (const char *prefix : {"oop_flop", "oop_turn", "oop_river", "ip_flop", "ip_turn",
+                               "ip_river"}) {
+        cfg.insert(QString("%1_bet_sizes").arg(prefix), "50");
+        cfg.insert(QString("%1_raise_sizes").arg(prefix), "100");
+        cfg.insert(QString("%1_add_all_in").arg(prefix), false);
+    }
+    for (const char *prefix : {"oop_flop", "oop_turn", "oop_river"})
+        cfg.insert(QString("%1_dont_donk").arg(prefix), false);
+    cfg.insert("oop_add_all_in_jam_threshold_enabled", false);
+    cfg.insert("oop_add_all_in_jam_threshold_pct", 0.0);
+    cfg.insert("ip_add_all_in_jam_threshold_enabled", false);
+    cfg.insert("ip_add_all_in_jam_threshold_pct", 0.0);
+    return cfg;
+}
+
+QStringList all169Labels()
+{
+    const QString ranks = "AKQJT98765432";
+    QStringList labels;
+    for (int i = 0; i < 13; ++i)
+        for (int j = i; j < 13; ++j) {
+            if (i == j) {
+                labels << QString(ranks[i]) + ranks[j];
+            } else {
+                labels << QString(ranks[i]) + ranks[j] + "s";
+                labels << QString(ranks[i]) + ranks[j] + "o";
+            }
+        }
+    return labels;
+}
+
+}  // namespace
+
+class AppControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        qputenv("XDG_CONFIG_HOME", m_settingsDir.path().toUtf8());
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneTest");
+        QSettings().clear();
+        // One log line per progress report would drown the test output.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    }
+
+    void declaresTheInterfaceInOrder()
+    {
+        const QMetaObject &meta = AppController::staticMetaObject;
+        QCOMPARE(QString(meta.className()), QString("tarvena_app::AppController"));
+
+        const QList<QPair<QString, QString>> properties = {
+            {"appDir", "QString"},
+            {"useTbb", "bool"},
+            {"systemThreadCount", "int"},
+            {"systemMemoryText", "QString"},
+            {"systemAvailableMemoryText", "QString"},
+            {"systemMemoryBytes", "qulonglong"},
+            {"systemAvailableMemoryBytes", "qulonglong"},
+            {"solveRequiredMemoryText", "QString"},
+            {"solveRequiredMemoryBytes", "qulonglong"},
+            {"running", "bool"},
+            {"progress", "double"},
+            {"statusText", "QString"},
+            {"resultsSummary", "QString"},
+            {"resultStartingPot", "int"},
+            {"resultIterations", "int"},
+            {"resultExploitability", "double"},
+            {"resultEvOop", "double"},
+            {"resultEvIp", "double"},
+            {"rootActions", "QVariantList"},
+            {"developerMode", "bool"},
+            {"memoryEstimatePending", "bool"},
+        };
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
+        for (int i = 0; i < properties.size(); ++i) {
+            const QMetaProperty p = meta.property(meta.propertyOffset() + i);
+            QCOMPARE(QString(p.name()), properties[i].first);
+            QCOMPARE(QString(p.typeName()), properties[i].second);
+            QVERIFY(!p.isWritable());
+        }
+
+        const QStringList methods = {
+            "runningChanged()", "progressChanged()", "statusTextChanged()", "resultsChanged()",
+            "solveStatsChanged()", "playVsSolutionStatsChanged()", "systemMemoryChanged()",
+            "solveRequiredMemoryChanged()", "memoryEstimatePendingChanged()",
+            "startSolve()", "startSolveWithConfig(QVariantMap)", "reSolveWithNodeLocks()",
+            "cancelSolve()", "clearResults()", "requestSolveMemoryEstimate(QVariantMap)",
+            "solveActivityGridLastYear()", "solvesToday()",
+            "recordPlayVsSolutionHand(bool,double)", "playVsSolutionStats()",
+            "clearPlayVsSolutionStats()", "openLicensesFolder()", "openThirdPartyNotices()",
+            "readTextResource(QString)", "saveProject(QUrl,QVariantMap)", "loadProject(QUrl)",
+            "saveTextFile(QUrl,QString)", "readTextFile(QUrl)",
+            "setNodeLock(int,QString,int,double)", "clearNodeLocks(int)", "nodeLocks(int)",
+            "treeNodeCount()", "nodeMeta(int)", "nodeActions(int)", "nodeActionStats(int)",
+            "nodePocketActionEvs(int,QString,QString,QString)",
+            "showdownWinner(QString,QString,QString)", "nodeHandStrategy(int)",
+            "nodeHandCombos(int)", "nodeSeatHandCombos(int,QString)", "nodeHandBuckets(int)",
+        };
+        QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
+        for (int i = 0; i < methods.size(); ++i) {
+            const QMetaMethod m = meta.method(meta.methodOffset() + i);
+            QCOMPARE(QString(m.methodSignature()), methods[i]);
+            QCOMPARE(m.methodType(),
+                     i < 9 ? QMetaMethod::Signal : QMetaMethod::Method);
+        }
+        const QMetaMethod grid = meta.method(meta.indexOfMethod("solveActivityGridLastYear()"));
+        QCOMPARE(QString(grid.typeName()), QString("QVariantList"));
+        const QMetaMethod save = meta.method(meta.indexOfMethod("saveProject(QUrl,QVariantMap)"));
+        QCOMPARE(QString(save.typeName()), QString("bool"));
+    }
+
+    void startsIdle()
+    {
+        AppController controller;
+        QCOMPARE(controller.running(), false);
+        QCOMPARE(controller.progress(), 0.0);
+        QCOMPARE(controller.statusText(), QString("Ready"));
+        QCOMPARE(controller.resultIterations(), 0);
+        QCOMPARE(controller.treeNodeCount(), 0);
+        QVERIFY(controller.rootActions().isEmpty());
+        QCOMPARE(controller.solveRequiredMemoryText(), QString("—"));
+        QCOMPARE(controller.solveRequiredMemoryBytes(), 0ull);
+        QCOMPARE(controller.useTbb(), false);
+        QVERIFY(controller.systemThreadCount() >= 1);
+    }
+
+    void formatsByteCounts_data()
+    {
+        QTest::addColumn<qulonglong>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0ull << "—";
+        QTest::newRow("one byte") << 1ull << "0.0 GB";
+        QTest::newRow("six") << 6442450944ull << "6.0 GB";
+        QTest::newRow("just below ten") << 10700000000ull << "10.0 GB";
+        QTest::newRow("ten") << 10737418240ull << "10 GB";
+        QTest::newRow("sixteen") << 17000000000ull << "16 GB";
+    }
+    void formatsByteCounts()
+    {
+        QFETCH(qulonglong, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(AppController::formatGigabytes(bytes), text);
+    }
+
+    void refusesRequestsThatCannotBeSolved_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("status");
+        const QString board = "Not ready: enter a valid board first";
+        const QString ranges = "Not ready: select at least one hand in both ranges";
+        QTest::newRow("two cards") << "board" << QVariant("AhKd") << board;
+        QTest::newRow("twelve characters") << "board" << QVariant("AhKdQc2s3s4s") << board;
+        QTest::newRow("stray pair") << "board" << QVariant("AhXdKdQc") << board;
+        QTest::newRow("repeated card") << "board" << QVariant("AhKdAh") << board;
+        QTest::newRow("stray character") << "board" << QVariant("AhKdQc!") << board;
+        QTest::newRow("no hand") << "oop_range" << QVariant("") << ranges;
+        QTest::newRow("zero percent") << "ip_range" << QVariant("0%") << ranges;
+        QTest::newRow("only zero weights") << "oop_range" << QVariant("AA:0,KK:0") << ranges;
+        QTest::newRow("blank sizing") << "ip_river_raise_sizes" << QVariant("   ")
+                                      << "Not ready: fill out both OOP and IP sizing";
+        QTest::newRow("zero pot") << "starting_pot" << QVariant(0)
+                                  << "Not ready: the starting pot must be above 0";
+        QTest::newRow("pot not a number") << "starting_pot" << QVariant("lots")
+                                          << "Not ready: the starting pot must be above 0";
+        QTest::newRow("negative stack") << "effective_stack" << QVariant(-5)
+                                        << "Not ready: the effective stack must be above 0";
+        QTest::newRow("no iterations") << "max_iterations" << QVariant(0)
+                                       << "Not ready: the iteration limit must be at least 1";
+        QTest::newRow("rake above 100") << "rake_percent" << QVariant(150.0)
+                                        << "Not ready: the rake percent must be within 0 to 100";
+        QTest::newRow("negative cap") << "rake_cap" << QVariant(-1)
+                                      << "Not ready: the rake cap must be at least 0";
+        QTest::newRow("infinite target") << "target_exploitability" << QVariant(qInf())
+                                         << "Not ready: the target exploitability must be at least 0";
+    }
+    void refusesRequestsThatCannotBeSolved()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, status);
+        AppController controller;
+        QVariantMap cfg = riverRequest();
+        cfg.insert(key, value);
+        QSignalSpy running(&controller, &AppController::runningChanged);
+        controller.startSolveWithConfig(cfg);
+        QCOMPARE(controller.statusText(), status);
+        QCOMPARE(running.count(), 0);
+        QCOMPARE(controller.running(), false);
+        // The refused map is kept, so a re-solve retries it (and is refused the same way).
+        controller.reSolveWithNodeLocks();
+        QCOMPARE(controller.statusText(), status);
+    }
+
+    void acceptsBoardsAndRangesInTheirLenientForms()
+    {
+        QVariantMap cfg = riverRequest();
+        cfg.insert("board", " ks QH 7d 4C 2s ");
+        cfg.insert("oop_range", "50%");
+        cfg.insert("thread_count", 100000);  // bounded to the machine's threads
+        const tarvena_app::SolveConfig built = AppController().buildSolveConfig(cfg, false);
+        QCOMPARE(QString::fromStdString(built.board), QString("KsQh7d4c2s"));
+        QCOMPARE(AppController::normalizeCardText("AhXdKdQc"), QString("AhKdQc"));
+        QVERIFY(AppController::rangeHasHand("ak"));
+        QVERIFY(!AppController::rangeHasHand("50%"));
+
+        AppController controller;
+        controller.startSolveWithConfig(cfg);
+        QVERIFY(controller.running());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.statusText(), QString("Done"));
+    }
+
+    void boundsThreadCountAndReadsDefaults()
+    {
+        AppController controller;
+        QVariantMap cfg;
+        cfg.insert("starting_pot", "no number");
+        const tarvena_app::SolveConfig defaults = controller.buildSolveConfig(QVariantMap(), false);
+        QCOMPARE(defaults.startingPot, 100);
+        QCOMPARE(defaults.maxIterations, 2000u);
+        QCOMPARE(controller.buildSolveConfig(cfg, false).startingPot, 0);
+    }
+
+    void idleCancelAndClearLeaveReady()
+    {
+        AppController controller;
+        controller.cancelSolve();
+        QCOMPARE(controller.statusText(), QString("Ready"));
+        QSignalSpy results(&controller, &AppController::resultsChanged);
+        controller.clearResults();
+        QCOMPARE(results.count(), 1);
+        controller.reSolveWithNodeLocks();
+        QCOMPARE(controller.statusText(), QString("No previous solve config (solve once first)"));
+        controller.startSolve();
+        QCOMPARE(controller.statusText(), QString("Not ready: enter a valid board first"));
+    }
+
+    void solvesASpotAndPublishesItsResults()
+    {
+        QSettings().clear();
+        AppController controller;
+        QStringList statuses;
+        connect(&controller, &AppController::statusTextChanged,
+                [&] { statuses << controller.statusText(); });
+        QSignalSpy running(&controller, &AppController::runningChanged);
+        QSignalSpy results(&controller, &AppController::resultsChanged);
+        QSignalSpy stats(&controller, &AppController::solveStatsChanged);
+
+        controller.startSolveWithConfig(riverRequest());
+        QCOMPARE(running.count(), 1);
+        QVERIFY(controller.running());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(running.count(), 2);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(stats.count(), 1);
+
+        QCOMPARE(statuses.first(), QString("Starting..."));
+        QCOMPARE(statuses.at(1), QString("Init: building game object..."));
+        QCOMPARE(statuses.at(2), QString("Init: building game tree structures..."));
+        QCOMPARE(statuses.at(3), QString("Init: starting solver..."));
+        QVERIFY(statuses.at(4).startsWith("Iter 1 | exploitability"));
+        QCOMPARE(statuses.last(), QString("Done"));
+        QCOMPARE(statuses.at(statuses.size() - 2), QString("Finalizing: building result snapshot..."));
+        QCOMPARE(controller.progress(), 1.0);
+
+        QVERIFY(controller.resultIterations() > 0);
+        QCOMPARE(controller.resultStartingPot(), 100);
+        QVERIFY(controller.resultsSummary().startsWith("Board KsQh7d4c2s | iters "));
+        QVERIFY(qAbs(controller.resultEvOop() + controller.resultEvIp()) < 1e-3);
+        const QVariantList root = controller.rootActions();
+        QVERIFY(root.size() >= 2);
+        double sum = 0;
+        for (const QVariant &a : root)
+            sum += a.toMap().value("frequency").toDouble();
+        QVERIFY(qAbs(sum - 1.0) < 1e-4);
+        QVERIFY(controller.treeNodeCount() > 1);
+        QCOMPARE(controller.nodeMeta(0).value("nodeType").toString(), QString("decision"));
+        QCOMPARE(controller.nodeMeta(0).value("effectiveStack").toInt(), 100);
+        QCOMPARE(controller.nodeActions(0).size(), root.size());
+        QVERIFY(controller.nodeMeta(controller.treeNodeCount()).isEmpty());
+        QCOMPARE(controller.solvesToday(), 1);
+        const QVariantList grid = controller.solveActivityGridLastYear();
+        QCOMPARE(grid.size(), 364);
+        int todayCells = 0;
+        for (const QVariant &cell : grid)
+            if (cell.toMap().value("date").toString() == QDate::currentDate().toString(Qt::ISODate)) {
+                ++todayCells;
+                QCOMPARE(cell.toMap().value("solves").toInt(), 1);
+            }
+        QCOMPARE(todayCells, 1);
+    }
+
+    void clearDuringASolveLeavesNoResults()
+    {
+        AppController controller;
+        QVariantMap cfg = riverRequest();
+        cfg.insert("max_iterations", 100000);
+        controller.startSolveWithConfig(cfg);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.statusText().startsWith("Iter "), 30000);
+        controller.clearResults();
+        QCOMPARE(controller.running(), false);
+        QCOMPARE(controller.statusText(), QString("Ready"));
+        // The cancelled worker's late reports must not bring anything back.
+        QTest::qWait(1500);
+        QCOMPARE(controller.statusText(), QString("Ready"));
+        QCOMPARE(controller.resultIterations(), 0);
+        QCOMPARE(controller.treeNodeCount(), 0);
+        QVERIFY(controller.resultsSummary().isEmpty());
+        QCOMPARE(controller.running(), false);
+    }
+
+    void reSolveAppliesStoredLocks()
+    {
+        AppController controller;
+        controller.startSolveWithConfig(riverRequest());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.statusText(), QString("Done"));
+        const int actions = controller.nodeActions(0).size();
+        QVERIFY(actions >= 2);
+
+        // Locks are kept only for real hand classes and actions the node has.
+        controller.setNodeLock(0, "AKx", 0, 1.0);
+        controller.setNodeLock(0, "AA", actions, 1.0);
+        controller.setNodeLock(controller.treeNodeCount(), "AA", 0, 1.0);
+        QVERIFY(controller.nodeLocks(0).isEmpty());
+
+        // Every class checks at the root.
+        for (const QString &label : all169Labels())
+            controller.setNodeLock(0, label, 0, 1.7);
+        QCOMPARE(controller.nodeLocks(0).size(), 169);
+        QCOMPARE(controller.nodeLocks(0).first().toMap().value("actionProb").toDouble(), 1.0);
+        controller.reSolveWithNodeLocks();
+        QVERIFY(controller.running());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.statusText(), QString("Done"));
+        const QVariantList root = controller.rootActions();
+        QCOMPARE(root.first().toMap().value("frequency").toDouble(), 1.0);
+    }
+
+    void countsTrainerHands()
+    {
+        AppController controller;
+        controller.clearPlayVsSolutionStats();
+        controller.recordPlayVsSolutionHand(false, 0.3);  // a loss is a mistake
+        controller.recordPlayVsSolutionHand(false, 0.0);
+        controller.recordPlayVsSolutionHand(false, -1.0);
+        controller.recordPlayVsSolutionHand(true, qQNaN());
+        const QVariantMap stats = controller.playVsSolutionStats();
+        QCOMPARE(stats.value("totalHands").toInt(), 4);
+        QCOMPARE(stats.value("totalMistakes").toInt(), 2);
+        QCOMPARE(stats.value("todayAccuracyPct").toDouble(), 50.0);
+        QCOMPARE(stats.value("totalAvgEvLoss").toDouble(), 0.3 / 4);
+        controller.clearPlayVsSolutionStats();
+        QCOMPARE(controller.playVsSolutionStats().value("totalHands").toInt(), 0);
+    }
+
+    void solveActivityAveragesPerDayAndIgnoresNonFiniteExploitability()
+    {
+        QSettings().clear();
+        AppController::recordSolveActivity(400, 0.5);
+        AppController::recordSolveActivity(600, 0.7);
+        AppController::recordSolveActivity(0, qQNaN());
+        AppController controller;
+        const QVariantList grid = controller.solveActivityGridLastYear();
+        const QDate today = QDate::currentDate();
+        const int position = 363 - (7 - today.dayOfWeek()) % 7;
+        QVariantMap cell;
+        for (const QVariant &c : grid)
+            if (c.toMap().value("date").toString() == today.toString(Qt::ISODate))
+                cell = c.toMap();
+        QCOMPARE(grid.indexOf(cell), position);
+        QCOMPARE(cell.value("solves").toInt(), 3);
+        QCOMPARE(cell.value("avgIterations").toDouble(), 1000.0 / 3);
+        QCOMPARE(cell.value("avgExploitability").toDouble(), 1.2 / 3);
+        QCOMPARE(grid.last().toMap().value("isFuture").toBool(), today.dayOfWeek() != 7);
+    }
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+QTEST_GUILESS_MAIN(AppControllerTest)
+#include "app_controller_qtest.moc"
