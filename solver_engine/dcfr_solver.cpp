@@ -29,32 +29,18 @@ inline bool locked(float entry)
     return !std::signbit(entry);
 }
 
-// Average strategy of one node for `hands` hands: pos[a][h] = max(S[a][h], 0) into `strategy`,
-// per-hand sums into `sums`, then p(a | h) = pos / sum, or 1/A where the sum is not positive or S
-// is empty (a hand that never accumulated strategy plays uniformly).
+// Average strategy of one node for `hands` hands: p(a | h) = max(S[a][h], 0) / sum[h] with the
+// per-hand sums in `sums`, or 1/A where the sum is not positive or S is empty (a hand that never
+// accumulated strategy plays uniformly). That is regret matching applied to S.
 void average_strategy_into(float *strategy, float *sums, const std::vector<float> &cumulative,
                            std::size_t num_actions, std::size_t hands)
 {
-    const float uniform = 1.0f / static_cast<float>(num_actions);
     if (cumulative.size() < num_actions * hands) {
-        std::fill(strategy, strategy + num_actions * hands, uniform);
+        std::fill(strategy, strategy + num_actions * hands, 1.0f / static_cast<float>(num_actions));
         std::fill(sums, sums + hands, 0.0f);
         return;
     }
-    std::fill(sums, sums + hands, 0.0f);
-    for (std::size_t a = 0; a < num_actions; ++a) {
-        const float *s = cumulative.data() + a * hands;
-        float *p = strategy + a * hands;
-        for (std::size_t h = 0; h < hands; ++h) {
-            p[h] = s[h] > 0.0f ? s[h] : 0.0f;
-            sums[h] += p[h];
-        }
-    }
-    for (std::size_t a = 0; a < num_actions; ++a) {
-        float *p = strategy + a * hands;
-        for (std::size_t h = 0; h < hands; ++h)
-            p[h] = sums[h] > 0.0f ? p[h] / sums[h] : uniform;
-    }
+    regret_matching(strategy, sums, cumulative.data(), num_actions, hands);
 }
 
 // Sum over i of weights[i] * values[i] in double, index order, over the common length.
@@ -201,6 +187,14 @@ void DiscountedCfr::prepare_states(const Game &game)
                 }
     }
 
+    // The passes look locks up per node visit: a pointer per node instead of a map lookup.
+    locks_.assign(count, nullptr);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::vector<float> *lock = game.find_locked_strategy(n);
+        if (lock != nullptr && !lock->empty())
+            locks_[n] = lock;
+    }
+
     states_.clear();
     states_.resize(count);
     const bool compress = compress_;
@@ -321,9 +315,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
 
     NodeState &state = states_[node];
     ScratchFrame &f = stack.frame(depth);
-    const std::vector<float> *lock = game.find_locked_strategy(node);
-    if (lock != nullptr && lock->empty())
-        lock = nullptr;
+    const std::vector<float> *lock = locks_[node];
 
     if (state.player == seat) {
         if (state.num_hands != hands) {
@@ -431,7 +423,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                                               Span(child_values + a * hands, hands), depth + 1,
                                               stack);
         if constexpr (kBestResponse) {
-            const std::vector<float> *lock = game.find_locked_strategy(node);
+            const std::vector<float> *lock = locks_[node];
             const bool use_lock = lock != nullptr && lock->size() >= size;
             for (std::size_t h = 0; h < hands; ++h) {
                 if (use_lock && locked((*lock)[h])) {

@@ -151,6 +151,8 @@ private:
     std::vector<NodeState> states_;
     bool compress_ = false;
     std::vector<std::uint8_t> chance_children_distinct_;
+    // Per node, the game's non-empty lock or null (taken from the game by prepare_states).
+    std::vector<const std::vector<float> *> locks_;
     float positive_discount_ = 0.0f;
     float negative_discount_ = 0.5f;
     float strategy_weight_ = 0.0f;

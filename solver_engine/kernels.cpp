@@ -1,5 +1,8 @@
 #include "solver_engine/kernels.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace tarvena {
 
 void add_scaled(float *__restrict dst, const float *__restrict src, std::size_t n, float alpha)
@@ -61,11 +64,21 @@ void regret_matching(float *__restrict strategy, float *__restrict sums,
             sums[h] += p;
         }
     }
+    // Branch-free selection: the quotient is computed for every entry (dividing by 1 where the
+    // sum is not positive) and blended with 1/A through a bit mask. Written as a conditional, the
+    // compiler moves the division under the condition and, since a division may trap, gives up
+    // vectorising the loop.
     const float uniform = 1.0f / static_cast<float>(num_actions);
+    const std::uint32_t uniform_bits = std::bit_cast<std::uint32_t>(uniform);
     for (std::size_t a = 0; a < num_actions; ++a) {
         float *s = strategy + a * num_hands;
-        for (std::size_t h = 0; h < num_hands; ++h)
-            s[h] = sums[h] > 0.0f ? s[h] / sums[h] : uniform;
+        for (std::size_t h = 0; h < num_hands; ++h) {
+            const float sum = sums[h];
+            const std::uint32_t keep = sum > 0.0f ? 0xFFFFFFFFu : 0u;
+            const float divisor = sum > 0.0f ? sum : 1.0f;
+            const std::uint32_t quotient = std::bit_cast<std::uint32_t>(s[h] / divisor);
+            s[h] = std::bit_cast<float>((quotient & keep) | (uniform_bits & ~keep));
+        }
     }
 }
 
