@@ -185,13 +185,15 @@ protected:
     void SetUp() override
     {
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            // Not installed: use (or first compile) a private copy found through LOCPATH.
             const std::filesystem::path dir =
                 std::filesystem::temp_directory_path() / "tarvena-range-test-locales";
-            std::filesystem::create_directories(dir);
-            const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                        (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) == 0) {
-                ::setenv("LOCPATH", dir.c_str(), 1);
+            ::setenv("LOCPATH", dir.c_str(), 1);
+            if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+                std::filesystem::create_directories(dir);
+                const std::string command = "localedef -i de_DE -f UTF-8 '" +
+                                            (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+                [[maybe_unused]] const int status = std::system(command.c_str());
             }
         }
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
