@@ -185,16 +185,18 @@ protected:
     void SetUp() override
     {
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            // Not installed: use (or first compile) a private copy found through LOCPATH.
+            // Not installed: compile a private copy once and find it through LOCPATH (set only
+            // afterwards, as the C library remembers a failed lookup per path).
             const std::filesystem::path dir =
                 std::filesystem::temp_directory_path() / "tarvena-range-test-locales";
-            ::setenv("LOCPATH", dir.c_str(), 1);
-            if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            const std::filesystem::path locale = dir / "de_DE.UTF-8";
+            if (!std::filesystem::exists(locale / "LC_NUMERIC")) {
                 std::filesystem::create_directories(dir);
-                const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                            (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+                const std::string command =
+                    "localedef -i de_DE -f UTF-8 '" + locale.string() + "' >/dev/null 2>&1";
                 [[maybe_unused]] const int status = std::system(command.c_str());
             }
+            ::setenv("LOCPATH", dir.c_str(), 1);
         }
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not available and could not be generated";
