@@ -1,16 +1,24 @@
 // Terminal payoffs of the game: folds, showdowns on a full board, and all-ins before the river
 // averaged over every completion of the board.
 //
-// Every evaluation is a sweep over one seat's hand list with per-card sums: the opponent reach
-// compatible with hand (c1, c2) is total - sum[c1] - sum[c2] (+ the reach of the hand holding
-// both cards, which both card sums removed). Showdowns walk the card context's showdown orders,
-// sorted by strength, so the reach below (or above) each hand's strength is a running sum. Values
-// are chips relative to an even split of the pot, divided by the total pair weight N.
+// Every evaluation is a sweep over hand lists with per-card sums: the opponent reach compatible
+// with hand (c1, c2) is total - sum[c1] - sum[c2] + same, where `same` is the reach of the
+// opponent's hand holding both cards, which both card sums removed. Showdowns walk the card
+// context's showdown orders, sorted by strength, so the reach below each strength is a running
+// sum. Values are chips relative to an even split of the pot, divided by the total pair weight N.
+//
+// A showdown of pot P with rake R (R = 0 without rake), for own hand h against the compatible
+// opponent reach W below its strength, L at or below it and A in all:
+//     win x (P/2 - R) + tie x (-R/2) + lose x (-P/2),  win = W, tie = L - W, lose = A - L
+//   = (P/2 - R/2) x (W + L) - (P/2) x A.
+// So one ascending walk that notes the running sums at the start and at the end of each group of
+// equal strength gives W + L, and A comes from the completed sums. For an all-in the sum of A
+// over the run-outs is known without any walk: every compatible pair of hands sees the same
+// number of completions, so it is that number times the compatible reach on the node's board.
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cassert>
 #include <vector>
 
 #include "solver_engine/game.h"
@@ -22,150 +30,167 @@ namespace {
 // A rake at or below this counts as none.
 constexpr double kRakeEpsilon = 1e-9;
 
-using CardSums = std::array<double, kCardCount>;
-
-// rake(P) = min(cap, P x fraction); a cap of 0 means no rake at all.
+// rake(P) = min(cap, P x fraction), 0 when at most kRakeEpsilon; a cap of 0 means no rake.
 double rake_of(const TreeConfig &config, double pot)
 {
-    return std::min(config.rake_cap, pot * config.rake_fraction);
+    const double rake = std::min(config.rake_cap, pot * config.rake_fraction);
+    return rake > kRakeEpsilon ? rake : 0.0;
 }
 
-// The inputs of one showdown sweep for seat s against seat o on one run-out.
+// Opponent reach summed in total and per card.
+struct ReachSums {
+    double total = 0.0;
+    std::array<double, kCardCount> card{};
+
+    void add(float r, HandCode hand)
+    {
+        total += r;
+        card[hand_low(hand)] += r;
+        card[hand_high(hand)] += r;
+    }
+    // The reach compatible with `hand`, less the reach of the hand with the same two cards.
+    double excluding(HandCode hand) const
+    {
+        return total - card[hand_low(hand)] - card[hand_high(hand)];
+    }
+};
+
+// The two seats' showdown orders of one run-out (each with both sentinels: key 0 first, key
+// 0xFFFFFFFF last, real keys in between) and what the walk reads per hand.
 struct Sweep {
-    const std::vector<ShowdownEntry> &own; // with both sentinels
-    const std::vector<ShowdownEntry> &opp; // with both sentinels
+    const std::vector<ShowdownEntry> &own;
+    const std::vector<ShowdownEntry> &opp;
     std::span<const HandCode> own_hands;
     std::span<const HandCode> opp_hands;
-    std::span<const std::uint16_t> own_cross; // own hand -> same cards in o's list
-    const float *reach;                       // per opponent hand
+    const float *reach; // per opponent hand
 };
 
-inline void add_reach(const Sweep &sweep, const ShowdownEntry &entry, double &total, CardSums &sums)
+// Walks both orders upwards once. For every own hand h of the order adds W + L - same(h) to
+// acc[h] (W, L as above; the hand with h's cards has h's strength, so the card sums remove it
+// twice from L's set and never touch W's). With `complete`, `sums` ends holding the whole
+// opponent order; otherwise only the part up to the strongest own hand.
+void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sums, bool complete)
 {
-    const float r = sweep.reach[entry.hand];
-    if (r == 0.0f)
-        return;
-    const HandCode hand = sweep.opp_hands[entry.hand];
-    total += r;
-    sums[hand_low(hand)] += r;
-    sums[hand_high(hand)] += r;
+    const std::vector<ShowdownEntry> &own = sweep.own;
+    const std::vector<ShowdownEntry> &opp = sweep.opp;
+    auto add = [&](const ShowdownEntry &entry) {
+        const float r = sweep.reach[entry.hand];
+        if (r != 0.0f)
+            sums.add(r, sweep.opp_hands[entry.hand]);
+    };
+    const std::size_t own_end = own.size() - 1;
+    std::size_t j = 1;
+    std::size_t k = 1;
+    while (k < own_end) {
+        const std::uint32_t key = own[k].key;
+        while (opp[j].key < key)
+            add(opp[j++]);
+        std::size_t group_end = k;
+        do {
+            const std::uint16_t h = own[group_end].hand;
+            acc[h] += sums.excluding(sweep.own_hands[h]);
+        } while (own[++group_end].key == key);
+        while (opp[j].key == key)
+            add(opp[j++]);
+        for (; k < group_end; ++k) {
+            const std::uint16_t h = own[k].hand;
+            acc[h] += sums.excluding(sweep.own_hands[h]);
+        }
+    }
+    if (complete) {
+        const std::size_t opp_end = opp.size() - 1;
+        while (j < opp_end)
+            add(opp[j++]);
+    }
 }
 
-inline double compatible(double total, const CardSums &sums, HandCode hand)
+// Without rake a showdown is worth (P/2) x (W - (A - L)): the reach below minus the reach above.
+// Two walks, one upwards and one downwards, give both terms without the tie bookkeeping; each
+// stores its term into output with its own rounding. The hand with h's cards ties h and so
+// never enters either running sum.
+void sweep_below_then_above(const Sweep &sweep, float *output, double win, double lose)
 {
-    return total - sums[hand_low(hand)] - sums[hand_high(hand)];
-}
-
-// Adds to out[i], for every own hand i of the order, the compatible opponent reach that it beats
-// times win_factor, then the reach that beats it times lose_factor (two separate additions, so a
-// float output receives the two rounded terms one after the other). The sentinels bound both
-// walks: the low one has key 0 and the high one 0xFFFFFFFF, and every real key lies between.
-// The opponent's hand with the same two cards has the same strength and never enters a sum.
-template <typename T>
-void sweep_plain(const Sweep &sweep, T *out, double win_factor, double lose_factor)
-{
-    const std::size_t own_last = sweep.own.size() - 2; // last real entry
-    CardSums sums{};
-    double total = 0.0;
+    const std::vector<ShowdownEntry> &own = sweep.own;
+    const std::vector<ShowdownEntry> &opp = sweep.opp;
+    auto add = [&](const ShowdownEntry &entry, ReachSums &sums) {
+        const float r = sweep.reach[entry.hand];
+        if (r != 0.0f)
+            sums.add(r, sweep.opp_hands[entry.hand]);
+    };
+    const std::size_t own_last = own.size() - 2;
+    ReachSums below;
     std::size_t j = 1;
     for (std::size_t k = 1; k <= own_last; ++k) {
-        const ShowdownEntry &entry = sweep.own[k];
-        while (sweep.opp[j].key < entry.key)
-            add_reach(sweep, sweep.opp[j++], total, sums);
-        out[entry.hand] +=
-            static_cast<T>(compatible(total, sums, sweep.own_hands[entry.hand]) * win_factor);
+        const ShowdownEntry &entry = own[k];
+        while (opp[j].key < entry.key)
+            add(opp[j++], below);
+        output[entry.hand] = static_cast<float>(below.excluding(sweep.own_hands[entry.hand]) * win);
     }
-
-    sums.fill(0.0);
-    total = 0.0;
-    j = sweep.opp.size() - 2;
+    ReachSums above;
+    j = opp.size() - 2;
     for (std::size_t k = own_last; k >= 1; --k) {
-        const ShowdownEntry &entry = sweep.own[k];
-        while (sweep.opp[j].key > entry.key)
-            add_reach(sweep, sweep.opp[j--], total, sums);
-        out[entry.hand] +=
-            static_cast<T>(compatible(total, sums, sweep.own_hands[entry.hand]) * lose_factor);
+        const ShowdownEntry &entry = own[k];
+        while (opp[j].key > entry.key)
+            add(opp[j--], above);
+        output[entry.hand] +=
+            static_cast<float>(above.excluding(sweep.own_hands[entry.hand]) * lose);
     }
 }
 
-// Showdown with rake: the winner receives P/2 - R, the loser gives up P/2, and at a tie each
-// pays R/2. Factors are already divided by N. Adds each own hand's value to out.
-template <typename T>
-void sweep_raked(const Sweep &sweep, T *out, double win_factor, double tie_factor,
-                 double lose_factor)
-{
-    CardSums all_sums{};
-    double all_total = 0.0;
-    const std::size_t opp_last = sweep.opp.size() - 2;
-    for (std::size_t j = 1; j <= opp_last; ++j)
-        add_reach(sweep, sweep.opp[j], all_total, all_sums);
-    if (all_total == 0.0)
-        return;
-
-    // Opponent entries strictly below the current own strength, and those at or below it; both
-    // sets grow in ascending order as the own strength rises.
-    CardSums lower_sums{};
-    CardSums le_sums{};
-    double lower_total = 0.0;
-    double le_total = 0.0;
-    std::size_t lower_next = 1;
-    std::size_t le_next = 1;
-    const std::size_t own_last = sweep.own.size() - 2;
-    for (std::size_t k = 1; k <= own_last; ++k) {
-        const ShowdownEntry &entry = sweep.own[k];
-        while (sweep.opp[lower_next].key < entry.key)
-            add_reach(sweep, sweep.opp[lower_next++], lower_total, lower_sums);
-        while (sweep.opp[le_next].key <= entry.key)
-            add_reach(sweep, sweep.opp[le_next++], le_total, le_sums);
-
-        const HandCode hand = sweep.own_hands[entry.hand];
-        const std::uint16_t twin = sweep.own_cross[entry.hand];
-        // Both card sums removed the opponent's hand with the same cards from the at-or-below
-        // set, where it sits (same strength); add it back once so that the tie mass is right.
-        const double same = twin == kNoHand ? 0.0 : sweep.reach[twin];
-        const double all = compatible(all_total, all_sums, hand);
-        const double win = compatible(lower_total, lower_sums, hand);
-        const double le = compatible(le_total, le_sums, hand);
-        const double tie = le - win + same;
-        const double lose = all - le;
-        out[entry.hand] += static_cast<T>(win * win_factor + tie * tie_factor + lose * lose_factor);
-    }
-}
-
-// Factors of a showdown for pot P and rake R, divided by N (all 0 when N <= 0).
-struct ShowdownFactors {
-    bool raked = false;
-    double win = 0.0;
-    double tie = 0.0;
-    double lose = 0.0;
-};
-
-ShowdownFactors showdown_factors(const TreeConfig &config, double pot, double pair_weight)
-{
-    ShowdownFactors f;
-    const double rake = rake_of(config, pot);
-    f.raked = rake > kRakeEpsilon;
-    if (!(pair_weight > 0.0))
-        return f;
-    const double half = pot / 2.0;
-    if (f.raked) {
-        f.win = (half - rake) / pair_weight;
-        f.tie = (-rake / 2.0) / pair_weight;
-    } else {
-        f.win = half / pair_weight;
-    }
-    f.lose = -half / pair_weight;
-    return f;
-}
-
-// True when both orders can be swept (each holds at least one hand besides the sentinels).
+// True when both orders can be walked (each holds a hand besides the sentinels).
 bool orders_usable(const ShowdownOrder &order, Seat seat)
 {
     return order[seat].size() >= 3 && order[1 - seat].size() >= 3;
 }
 
-// Per-thread accumulator of the all-in run-outs; grows to the largest hand list once.
-thread_local std::vector<double> t_runout_sum;
+// Per-thread accumulator of the showdown walks, one double per own hand; grows once to the
+// largest hand list the thread sees.
+thread_local std::vector<double> t_accumulator;
+
+double *zeroed_accumulator(std::size_t n)
+{
+    std::vector<double> &acc = t_accumulator;
+    if (acc.size() < n)
+        acc.resize(n);
+    std::fill_n(acc.begin(), n, 0.0);
+    return acc.data();
+}
+
+// A showdown of pot P and rake R on the run-out (turn, river) into output; false when either
+// order is empty or too short. Hands missing from the own order are left alone.
+bool showdown_into(const CardContext &context, Seat seat, std::span<const float> reach,
+                   std::span<float> output, CardCode turn, CardCode river, double pot, double rake)
+{
+    const ShowdownOrder &order = context.showdown_order(turn, river);
+    const std::span<const std::uint16_t> cross = context.cross_index(seat);
+    if (!orders_usable(order, seat) || cross.size() != output.size())
+        return false;
+    const double pair_weight = context.total_pair_weight();
+    if (!(pair_weight > 0.0))
+        return true; // every payoff factor is 0
+    const Seat opp = 1 - seat;
+    const Sweep sweep{order[seat], order[opp], context.hands(seat), context.hands(opp),
+                      reach.data()};
+    if (rake == 0.0) {
+        sweep_below_then_above(sweep, output.data(), (pot / 2.0) / pair_weight,
+                               -(pot / 2.0) / pair_weight);
+        return true;
+    }
+    double *acc = zeroed_accumulator(output.size());
+    ReachSums sums;
+    sweep_below_and_at_or_below(sweep, acc, sums, /*complete=*/true);
+
+    const double both = (pot / 2.0 - rake / 2.0) / pair_weight;
+    const double all = (pot / 2.0) / pair_weight;
+    const std::vector<ShowdownEntry> &own = order[seat];
+    for (std::size_t k = 1; k + 1 < own.size(); ++k) {
+        const std::uint16_t h = own[k].hand;
+        const double same = cross[h] == kNoHand ? 0.0 : reach[cross[h]];
+        const double compatible = sums.excluding(sweep.own_hands[h]) + same;
+        output[h] = static_cast<float>((acc[h] + same) * both - compatible * all);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -181,12 +206,11 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
     if (node.last_betting_action == kActionFold) {
         // The pot without the unmatched part of the last bet.
         const double pot = static_cast<double>(config_.starting_pot) + 2.0 * node.matched;
-        const double rake = rake_of(config_, pot);
         const double pair_weight = context_.total_pair_weight();
         double win = 0.0;
         double lose = 0.0;
         if (pair_weight > 0.0) {
-            win = (pot / 2.0 - (rake > kRakeEpsilon ? rake : 0.0)) / pair_weight;
+            win = (pot / 2.0 - rake_of(config_, pot)) / pair_weight;
             lose = -(pot / 2.0) / pair_weight;
         }
         const float payoff = static_cast<float>(seat == node.last_actor ? lose : win);
@@ -195,7 +219,7 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
     }
 
     if (node.turn != kNoCard && node.river != kNoCard) {
-        if (rake_of(config_, node.pot) > kRakeEpsilon)
+        if (rake_of(config_, node.pot) > 0.0)
             showdown_values_raked(node, seat, opponent_reach, output);
         else
             showdown_values_plain(node, seat, opponent_reach, output);
@@ -228,19 +252,12 @@ void Game::fold_values(const GameNode &node, Seat seat, float payoff, std::span<
 {
     const Seat opp = 1 - seat;
     const std::span<const HandCode> opp_hands = context_.hands(opp);
-    CardSums sums{};
-    double total = 0.0;
+    ReachSums sums;
     for (const std::uint16_t j : board_hand_list(node, opp)) {
-        if (j >= reach.size())
-            continue;
-        const float r = reach[j];
-        if (r == 0.0f)
-            continue;
-        total += r;
-        sums[hand_low(opp_hands[j])] += r;
-        sums[hand_high(opp_hands[j])] += r;
+        if (j < reach.size() && reach[j] != 0.0f)
+            sums.add(reach[j], opp_hands[j]);
     }
-    if (total == 0.0)
+    if (sums.total == 0.0)
         return;
 
     const std::span<const HandCode> own_hands = context_.hands(seat);
@@ -250,43 +267,21 @@ void Game::fold_values(const GameNode &node, Seat seat, float payoff, std::span<
             continue;
         const std::uint16_t twin = i < cross.size() ? cross[i] : kNoHand;
         const double same = twin < reach.size() ? reach[twin] : 0.0;
-        output[i] = static_cast<float>(
-            (total + same - sums[hand_low(own_hands[i])] - sums[hand_high(own_hands[i])]) * payoff);
+        output[i] = static_cast<float>((sums.excluding(own_hands[i]) + same) * payoff);
     }
 }
 
 bool Game::showdown_values_plain(const GameNode &node, Seat seat, std::span<const float> reach,
                                  std::span<float> output) const
 {
-    const ShowdownOrder &order = context_.showdown_order(node.turn, node.river);
-    if (!orders_usable(order, seat))
-        return false;
-    const ShowdownFactors f = showdown_factors(config_, node.pot, context_.total_pair_weight());
-    const Sweep sweep{order[seat],
-                      order[1 - seat],
-                      context_.hands(seat),
-                      context_.hands(1 - seat),
-                      context_.cross_index(seat),
-                      reach.data()};
-    sweep_plain(sweep, output.data(), f.win, f.lose);
-    return true;
+    return showdown_into(context_, seat, reach, output, node.turn, node.river, node.pot, 0.0);
 }
 
 bool Game::showdown_values_raked(const GameNode &node, Seat seat, std::span<const float> reach,
                                  std::span<float> output) const
 {
-    const ShowdownOrder &order = context_.showdown_order(node.turn, node.river);
-    if (!orders_usable(order, seat) || context_.cross_index(seat).size() != output.size())
-        return false;
-    const ShowdownFactors f = showdown_factors(config_, node.pot, context_.total_pair_weight());
-    const Sweep sweep{order[seat],
-                      order[1 - seat],
-                      context_.hands(seat),
-                      context_.hands(1 - seat),
-                      context_.cross_index(seat),
-                      reach.data()};
-    sweep_raked(sweep, output.data(), f.win, f.tie, f.lose);
-    return true;
+    return showdown_into(context_, seat, reach, output, node.turn, node.river, node.pot,
+                         rake_of(config_, node.pot));
 }
 
 void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const float> reach,
@@ -299,39 +294,33 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
     // 2. Every pair of compatible hands (four more cards gone) sees the same number of
     //    completions: C(live - 4, 2) when turn and river are to come (990 after a flop), live - 4
     //    when only the river is (44 after a turn). Completions that hit a hole card give that
-    //    pair nothing and are not part of its average.
+    //    pair nothing and are not part of its average. A single hand is live in C(live - 2, 2)
+    //    or live - 2 completions.
     const bool deal_turn = node.turn == kNoCard;
-    const int unblocked = live - 4;
-    const double per_pair = deal_turn ? unblocked * (unblocked - 1) / 2.0 : unblocked;
-    if (!(per_pair > 0.0))
+    const double per_pair = deal_turn ? (live - 4) * (live - 5) / 2.0 : live - 4.0;
+    const double per_hand = deal_turn ? (live - 2) * (live - 3) / 2.0 : live - 2.0;
+    const double pair_weight = context_.total_pair_weight();
+    const Seat opp = 1 - seat;
+    const std::span<const std::uint16_t> cross = context_.cross_index(seat);
+    if (!(per_pair > 0.0) || !(pair_weight > 0.0) || cross.size() != output.size())
         return;
 
-    const ShowdownFactors f = showdown_factors(config_, node.pot, context_.total_pair_weight());
-    std::vector<double> &sum = t_runout_sum;
-    if (sum.size() < output.size())
-        sum.resize(output.size());
-    std::fill(sum.begin(), sum.begin() + static_cast<std::ptrdiff_t>(output.size()), 0.0);
-
-    const Seat opp = 1 - seat;
+    // 3. Walk every completion: (turn, river) pairs t < r ascending, or every river with the
+    //    node's turn, summing W + L - same per own hand.
     const std::span<const HandCode> own_hands = context_.hands(seat);
     const std::span<const HandCode> opp_hands = context_.hands(opp);
-    const std::span<const std::uint16_t> cross = context_.cross_index(seat);
-    if (f.raked && cross.size() != output.size())
-        return;
+    double *acc = zeroed_accumulator(output.size());
+    ReachSums walk_sums;
     std::uint64_t evaluated = 0;
     auto run_out = [&](CardCode turn, CardCode river) {
         const ShowdownOrder &order = context_.showdown_order(turn, river);
         if (!orders_usable(order, seat))
             return;
-        const Sweep sweep{order[seat], order[opp], own_hands, opp_hands, cross, reach.data()};
-        if (f.raked)
-            sweep_raked(sweep, sum.data(), f.win, f.tie, f.lose);
-        else
-            sweep_plain(sweep, sum.data(), f.win, f.lose);
+        walk_sums = ReachSums{};
+        sweep_below_and_at_or_below({order[seat], order[opp], own_hands, opp_hands, reach.data()},
+                                    acc, walk_sums, /*complete=*/false);
         ++evaluated;
     };
-
-    // 3. Completions: (turn, river) pairs t < r ascending, or every river with the node's turn.
     for (CardCode a = 0; a < kCardCount; ++a) {
         if ((dead & card_bit(a)) != 0)
             continue;
@@ -347,9 +336,22 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
     if (evaluated == 0)
         return;
 
-    // 4. The mean over the completions each pair of hands can see.
-    for (std::size_t i = 0; i < output.size(); ++i)
-        output[i] = static_cast<float>(sum[i] / per_pair);
+    // 4. The mean over the completions each pair sees. The sum of A over the completions is
+    //    per_pair times the reach compatible on the node's board; each walk's L lacked `same`
+    //    once, in every one of the per_hand completions where the hand is live.
+    ReachSums node_sums;
+    for (const std::uint16_t j : board_hand_list(node, opp)) {
+        if (reach[j] != 0.0f)
+            node_sums.add(reach[j], opp_hands[j]);
+    }
+    const double pot = node.pot;
+    const double both = (pot / 2.0 - rake_of(config_, pot) / 2.0) / (pair_weight * per_pair);
+    const double all = (pot / 2.0) / pair_weight;
+    for (const std::uint16_t h : board_hand_list(node, seat)) {
+        const double same = cross[h] == kNoHand ? 0.0 : reach[cross[h]];
+        const double compatible = node_sums.excluding(own_hands[h]) + same;
+        output[h] = static_cast<float>((acc[h] + per_hand * same) * both - compatible * all);
+    }
 }
 
 } // namespace tarvena
