@@ -461,6 +461,23 @@ TEST(TerminalValues, DegenerateInputsGiveZeros)
     }
 }
 
+TEST(TerminalValues, SeatWhoseWholeRangeHoldsTheRiverGetsNothingAtAFold)
+{
+    // Every OOP hand holds the river card, so OOP's list of hands clear of this run-out is
+    // empty; no hand of either seat may be paid as if the card were not on the board.
+    Spot spot;
+    spot.oop = "AhKh,AhQh";
+    spot.ip = "JJ,TT";
+    const auto game = make_game(spot);
+    const GameNode fold = terminal(300, 50, kActionFold, 1, parse_card("Kd"), parse_card("Ah"));
+    for (Seat seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat);
+        const std::vector<float> reach(game->context().hands(1 - seat).size(), 1.0f);
+        const std::vector<float> out = values_of(*game, fold, seat, reach);
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }));
+    }
+}
+
 TEST(TerminalValues, ConcurrentCallsMatchSerialBitForBit)
 {
     Spot spot;
