@@ -51,30 +51,6 @@ std::size_t skip_space_and_sign(std::string_view text, bool &negative)
     return i;
 }
 
-template <typename T> NumberScan<T> scan_c_floating(std::string_view text)
-{
-    NumberScan<T> scan;
-    bool negative = false;
-    const std::size_t start = skip_space_and_sign(text, negative);
-    // std::from_chars takes its own "-"; a second sign after ours is not a number.
-    if (start >= text.size() || text[start] == '+' || text[start] == '-')
-        return scan;
-    T value{};
-    const char *first = text.data() + start;
-    const char *last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::invalid_argument)
-        return scan;
-    scan.consumed = static_cast<std::size_t>(ptr - text.data());
-    if (ec == std::errc::result_out_of_range) {
-        scan.status = NumberScanStatus::out_of_range;
-        return scan;
-    }
-    scan.value = negative ? -value : value;
-    scan.status = NumberScanStatus::ok;
-    return scan;
-}
-
 std::string hex_bytes(std::string_view text)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -103,12 +79,26 @@ std::string hex_bytes(std::string_view text)
 
 NumberScan<double> scan_c_double(std::string_view text)
 {
-    return scan_c_floating<double>(text);
-}
-
-NumberScan<float> scan_c_float(std::string_view text)
-{
-    return scan_c_floating<float>(text);
+    NumberScan<double> scan;
+    bool negative = false;
+    const std::size_t start = skip_space_and_sign(text, negative);
+    // std::from_chars takes its own "-"; a second sign after ours is not a number.
+    if (start >= text.size() || text[start] == '+' || text[start] == '-')
+        return scan;
+    double value = 0.0;
+    const char *first = text.data() + start;
+    const char *last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc::invalid_argument)
+        return scan;
+    scan.consumed = static_cast<std::size_t>(ptr - text.data());
+    if (ec == std::errc::result_out_of_range) {
+        scan.status = NumberScanStatus::out_of_range;
+        return scan;
+    }
+    scan.value = negative ? -value : value;
+    scan.status = NumberScanStatus::ok;
+    return scan;
 }
 
 NumberScan<std::int64_t> scan_c_integer(std::string_view text)

@@ -62,7 +62,6 @@ template <typename T> struct NumberScan {
 // conversion in the "C" locale, it also reads "inf", "infinity" and "nan" (callers that want
 // finite numbers test the value). Hexadecimal forms are not read.
 NumberScan<double> scan_c_double(std::string_view text);
-NumberScan<float> scan_c_float(std::string_view text);
 
 // Reads a base-10 integer from the front of the text with the same white-space and sign rules;
 // out_of_range when it does not fit in 64 bits.

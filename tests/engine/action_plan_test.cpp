@@ -368,26 +368,38 @@ TEST(ActionPlan, RaiseSizesFollowThePotAfterACallAndTheRaiseCap)
 TEST(ActionPlan, SizesReachingTheStackLeaveOneAllInAndEqualSizesMerge)
 {
     const CardContext context = full_context("QsJh2h7c3d");
+    // River, pot 100, 200 behind.
     struct Case {
         std::string bets;
         std::vector<std::string> root;
+        double gap = 0.0;
+        double conversion = 0.0;
     };
     const std::vector<Case> cases = {
-        // 300% and 500% pass the stack (200): one all-in, at the end.
+        // 300% and 500% pass the stack: one all-in, at the end.
         {"500%, 50%, 300%, a", {"check", "bet50", "allin200"}},
         {"a, 300%", {"check", "allin200"}},
         // 50% of 100 and 50 chips are the same bet.
         {"50%, 50c, 50", {"check", "bet50"}},
+        // 1.5 and 1.6 pots are different sizes (both would be 1 pot in integer division).
+        {"160c, 150c", {"check", "bet150", "bet160"}},
         // 199 chips leaves 1 behind: still a bet.
         {"199c", {"check", "bet199"}},
         {"200c", {"check", "allin200"}},
         // Zero and negative sizes give the minimum bet of 1 chip.
         {"0%, -5c", {"check", "bet1"}},
         {"", {"check"}},
+        // With a gap of 0.1 pot, 50% is too close below 55%: (0.55 - 0.1) / 1.1 = 0.41.
+        {"50%, 55%, 75%", {"check", "bet55", "bet75"}, 0.1},
+        // Conversion ratio 0.5: after a bet of 150 the pot is 400, half of it covers the stack.
+        {"50%, 150%", {"check", "bet50", "allin200"}, 0.0, 0.5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bets);
-        const ActionPlan plan(make_config(2, 100, 200, c.bets, "a"), context);
+        TreeConfig config = make_config(2, 100, 200, c.bets, "a");
+        config.min_size_gap = c.gap;
+        config.allin_conversion_ratio = c.conversion;
+        const ActionPlan plan(std::move(config), context);
         EXPECT_EQ(action_texts(plan.node(0)), c.root);
         check_invariants(plan);
     }
