@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -54,40 +56,85 @@ void operator delete(void *block, std::size_t) noexcept
     operator delete(block);
 }
 
+// Every other plain form goes through the two above, so that no block is freed by a different
+// allocator than the one that made it (sanitizer builds replace each form separately).
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept
+{
+    return operator new(size, tag);
+}
+
+void operator delete[](void *block) noexcept
+{
+    operator delete(block);
+}
+
+void operator delete[](void *block, std::size_t) noexcept
+{
+    operator delete(block);
+}
+
+void operator delete(void *block, const std::nothrow_t &) noexcept
+{
+    operator delete(block);
+}
+
+void operator delete[](void *block, const std::nothrow_t &) noexcept
+{
+    operator delete(block);
+}
+
 using tarvena_app::SolveConfig;
 using tarvena_app::SolveProgress;
 using tarvena_app::SolveSession;
 
 namespace {
 
+// The final report of one solve; the state lives in shared ownership with the callback.
 class FinalReport
 {
 public:
     tarvena_app::ProgressCallback callback(std::function<void(const SolveProgress &)> before = {})
     {
-        return [this, before](const SolveProgress &report) {
+        return [state = m_state, before](const SolveProgress &report) {
             if (before)
                 before(report);
             if (!report.result)
                 return;
-            std::lock_guard lock(m_mutex);
-            m_final = report;
-            m_changed.notify_all();
+            std::lock_guard lock(state->mutex);
+            state->final = report;
+            state->changed.notify_all();
         };
     }
 
     SolveProgress wait()
     {
-        std::unique_lock lock(m_mutex);
-        EXPECT_TRUE(
-            m_changed.wait_for(lock, std::chrono::minutes(5), [&] { return m_final.has_value(); }));
-        return m_final.value_or(SolveProgress{});
+        std::unique_lock lock(m_state->mutex);
+        EXPECT_TRUE(m_state->changed.wait_for(lock, std::chrono::minutes(5),
+                                              [&] { return m_state->final.has_value(); }));
+        return m_state->final.value_or(SolveProgress{});
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::optional<SolveProgress> m_final;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<SolveProgress> final;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 SolveConfig spot(const char *board, const char *street)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -26,44 +27,49 @@ using tarvena_app::SolveSession;
 
 namespace {
 
-// Collects every report of one solve; the test thread waits for the final one.
+// Collects every report of one solve; the test thread waits for the final one. The state lives
+// in shared ownership with the callback, so the worker's last call never outlives it.
 class Recorder
 {
 public:
     tarvena_app::ProgressCallback callback()
     {
-        return [this](const SolveProgress &report) {
-            std::function<void(const SolveProgress &)> hook;
-            {
-                std::lock_guard lock(m_mutex);
-                m_reports.push_back(report);
-                hook = m_hook;
-            }
-            if (hook)
-                hook(report);
-            m_changed.notify_all();
+        return [state = m_state](const SolveProgress &report) {
+            // The hook runs first: once the final report is visible the worker is done with
+            // everything the test owns.
+            if (state->hook)
+                state->hook(report);
+            std::lock_guard lock(state->mutex);
+            state->reports.push_back(report);
+            state->changed.notify_all();
         };
     }
 
-    // Runs on the worker thread after each report is recorded.
-    void setHook(std::function<void(const SolveProgress &)> hook) { m_hook = std::move(hook); }
+    // Runs on the worker thread before each report is recorded; set before start.
+    void setHook(std::function<void(const SolveProgress &)> hook)
+    {
+        m_state->hook = std::move(hook);
+    }
 
     // The reports once the final one (with a result) has arrived.
     std::vector<SolveProgress> waitFinal()
     {
-        std::unique_lock lock(m_mutex);
-        const bool arrived = m_changed.wait_for(lock, std::chrono::minutes(5), [&] {
-            return !m_reports.empty() && m_reports.back().result.has_value();
+        std::unique_lock lock(m_state->mutex);
+        const bool arrived = m_state->changed.wait_for(lock, std::chrono::minutes(5), [&] {
+            return !m_state->reports.empty() && m_state->reports.back().result.has_value();
         });
         EXPECT_TRUE(arrived) << "no final report";
-        return m_reports;
+        return m_state->reports;
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<SolveProgress> m_reports;
-    std::function<void(const SolveProgress &)> m_hook;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<SolveProgress> reports;
+        std::function<void(const SolveProgress &)> hook;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 void setAllSizing(SolveConfig &config, const char *bets, const char *raises, bool allIn)
