@@ -116,12 +116,16 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
 
         // A frame holds up to five A x H vectors and five H vectors at a decision, and one
         // children x H vector at a chance node. Stacks: one per seat for the regret passes, one
-        // for the evaluation running on the solve thread, one per pool worker.
+        // for the evaluation running on the solve thread, and one per pool worker when there are
+        // chance nodes (the pool splits only their children).
         std::uint64_t floatsPerStack = 0;
+        bool hasChance = false;
         for (std::size_t d = 0; d < actionsAtDepth.size(); ++d) {
             floatsPerStack += (5 * actionsAtDepth[d] + 5 + chanceChildrenAtDepth[d]) * handsMax;
+            hasChance = hasChance || chanceChildrenAtDepth[d] > 0;
         }
-        const std::uint64_t stacks = std::max<std::uint64_t>(config.threadCount, 1) + 2;
+        const std::uint64_t poolWorkers = std::max<std::uint64_t>(config.threadCount, 1) - 1;
+        const std::uint64_t stacks = 3 + (hasChance ? poolWorkers : 0);
         strategyBytes += stacks * (sizeof(tarvena::ScratchStack) + floatsPerStack * sizeof(float));
 
         estimate.treeBytes = treeBytes;
