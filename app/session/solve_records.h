@@ -108,8 +108,12 @@ struct SolveProgress {
 struct MemoryEstimate {
     std::uint64_t totalBytes = 0; // 1.1 x (cardContextBytes + treeBytes + strategyBytes)
     std::uint64_t cardContextBytes = 0;
-    std::uint64_t treeBytes = 0;     // the builder's tree and the game's own copy of it
-    std::uint64_t strategyBytes = 0; // the solver's per-node state and per-hand, per-action vectors
+    // The builder's tree, the game's own copy of it, and the result's per-node metadata (the
+    // final report and the receiver's copy).
+    std::uint64_t treeBytes = 0;
+    // The solver's per-node state, its per-hand, per-action vectors (packed storage counted at
+    // its peak, with both forms) and its scratch frames.
+    std::uint64_t strategyBytes = 0;
     std::uint64_t nodeCount = 0;
     std::uint64_t decisionNodeCount = 0; // decision nodes with at least one action
     std::uint64_t oopHands = 0;
