@@ -25,16 +25,14 @@ inline std::uint32_t top_bit(std::uint32_t mask)
     return std::uint32_t{1} << (31 - std::countl_zero(mask));
 }
 
-// The `count` highest set bits of a mask (fewer when the mask has fewer).
+// The `count` highest set bits of a mask (all of them when it has fewer): the lowest bits are
+// cleared, which takes at most two steps for the masks of seven cards.
 inline std::uint32_t top_bits(std::uint32_t mask, int count)
 {
-    std::uint32_t kept = 0;
-    for (int i = 0; i < count && mask != 0; ++i) {
-        const std::uint32_t bit = top_bit(mask);
-        kept |= bit;
-        mask &= ~bit;
+    for (int extra = bit_count(mask) - count; extra > 0; --extra) {
+        mask &= mask - 1;
     }
-    return kept;
+    return mask;
 }
 
 constexpr HandStrength make_strength(std::uint32_t category, std::uint32_t primary,
