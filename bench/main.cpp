@@ -146,7 +146,12 @@ int run(int argc, char **argv)
     config.check_interval = spot.check_every;
     config.threads = spot.threads;
     Clock::time_point solve_start;
-    config.progress = [&](std::uint32_t iteration, float exploitability, double) {
+    // solve() first prepares the node states (allocating every regret and strategy sum); its
+    // time is the time to the first report less that iteration's own time.
+    double prepare_s = -1.0;
+    config.progress = [&](std::uint32_t iteration, float exploitability, double millis) {
+        if (prepare_s < 0.0)
+            prepare_s = seconds_since(solve_start) - millis / 1000.0;
         const bool measured = iteration == spot.max_iter ||
                               (spot.check_every > 0 && iteration % spot.check_every == 0);
         if (!measured)
@@ -161,6 +166,8 @@ int run(int argc, char **argv)
     solver.solve(game);
     const double solve_s = seconds_since(solve_start);
 
+    if (prepare_s >= 0.0)
+        std::printf("state preparation %.3f s of the solve time\n", prepare_s);
     const std::array<float, 2> ev = solver.expected_values(game);
     std::printf("RESULT name=%s threads=%u iterations=%u build_s=%.3f solve_s=%.3f "
                 "expl_pct_pot=%.4f ev_oop=%.4f ev_ip=%.4f decision_nodes=%llu peak_rss_mib=%ld\n",
