@@ -692,7 +692,10 @@ TEST(Convergence, ValuesAreZeroSumAndExploitabilityFallsWithinARestartSegment)
             << "iteration " << measurements[k].first;
 
     const std::array<float, 2> ev = solver.expected_values(*game);
+    const std::array<float, 2> br = solver.best_response_values(*game);
     EXPECT_NEAR(static_cast<double>(ev[0]) + ev[1], 0.0, 1e-4);
+    EXPECT_GT(br[0], ev[0]);
+    EXPECT_GT(br[1], ev[1]);
     for (Seat seat = 0; seat < 2; ++seat) {
         // The root values of the query, weighted by the seat's range, are its EV.
         const double root = weighted(*game, seat, solver.node_cfvalues(*game, 0, seat));
@@ -777,6 +780,15 @@ TEST(SolveLoop, StopsAtLimitTargetOrCancel)
     EXPECT_TRUE(nothing.reports.empty());
     EXPECT_EQ(nothing.iterations_done, 0u);
     EXPECT_EQ(nothing.exploitability, 0.0f);
+    {
+        // The states are prepared all the same: hands without strategy sums play uniformly.
+        DiscountedCfr solver(solver_config(0));
+        solver.solve(*game);
+        const BluffCatcherNodes nodes = bluff_catcher_nodes(*game);
+        EXPECT_EQ(solver.action_frequencies(nodes.ip_decision), std::vector<float>({0.5f, 0.5f}));
+        const std::vector<float> uniform(12, 0.5f);
+        EXPECT_EQ(solver.average_strategy(nodes.oop_facing_bet), uniform);
+    }
 
     // A target at or above the first measurement stops right after it.
     SolverConfig generous = solver_config(2000, 1, 50);
