@@ -6,6 +6,8 @@
 #include <exception>
 #include <future>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -16,6 +18,7 @@ namespace tarvena {
 
 namespace {
 
+// Depth of the parallel frontier: subtrees below the root's grandchildren are built by jobs.
 constexpr std::uint64_t kMaxAsyncDepth = 2;
 
 bool is_sized(const PlanAction &action)
@@ -29,67 +32,99 @@ std::int64_t clamp_low_wins(std::int64_t value, std::int64_t low, std::int64_t h
     return std::max(low, std::min(value, high));
 }
 
-// Gives back one task slot when a build task ends, also when it ends by an error.
-class TaskSlotRelease
+// Runs job(0) .. job(count - 1) on up to `workers` threads, the calling thread included, and
+// returns only when every thread has finished. Once a job has failed, jobs not yet begun are
+// skipped; the error of the lowest failed job is then raised again. A helper thread that cannot
+// start leaves its share to the others.
+template <typename Job> void run_jobs(std::size_t count, std::uint64_t workers, const Job &job)
 {
-public:
-    explicit TaskSlotRelease(std::atomic<std::uint64_t> &pending) : pending_(pending) {}
-    ~TaskSlotRelease() { pending_.fetch_sub(1); }
-    TaskSlotRelease(const TaskSlotRelease &) = delete;
-    TaskSlotRelease &operator=(const TaskSlotRelease &) = delete;
-
-private:
-    std::atomic<std::uint64_t> &pending_;
-};
-
-// Moves every node of lists[i] to nodes[offsets[i] + k], shifting its child indices by
-// offsets[i]. The ranges are disjoint, so up to `workers` threads share the copy in pieces. Never
-// throws: a helper thread that cannot start leaves its share to the calling thread.
-void place_lists(std::vector<PlanNode> &nodes, std::vector<std::vector<PlanNode>> &lists,
-                 const std::vector<std::uint64_t> &offsets, std::uint64_t workers)
-{
-    struct Piece {
-        std::size_t list;
-        std::size_t begin;
-        std::size_t end;
-    };
-    constexpr std::size_t kPieceNodes = std::size_t{1} << 16;
-    std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        for (std::size_t begin = 0; begin < lists[i].size(); begin += kPieceNodes)
-            pieces.push_back(Piece{i, begin, std::min(begin + kPieceNodes, lists[i].size())});
-    }
+    std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-        for (std::size_t p = next.fetch_add(1); p < pieces.size(); p = next.fetch_add(1)) {
-            const Piece &piece = pieces[p];
-            const std::uint64_t offset = offsets[piece.list];
-            std::vector<PlanNode> &list = lists[piece.list];
-            for (std::size_t k = piece.begin; k < piece.end; ++k) {
-                for (std::uint64_t &child : list[k].children)
-                    child += offset;
-                nodes[offset + k] = std::move(list[k]);
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        for (std::size_t j = next.fetch_add(1); j < count; j = next.fetch_add(1)) {
+            if (failed.load())
+                continue;
+            try {
+                job(j);
+            } catch (...) {
+                errors[j] = std::current_exception();
+                failed.store(true);
             }
         }
     };
     const std::size_t helper_count =
-        static_cast<std::size_t>(std::min<std::uint64_t>(workers, pieces.size())) -
-        (pieces.empty() ? 0 : 1);
+        count == 0 ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(workers, count)) - 1;
     std::vector<std::future<void>> helpers;
     helpers.reserve(helper_count);
     for (std::size_t h = 0; h < helper_count; ++h) {
         try {
-            helpers.push_back(std::async(std::launch::async, run));
+            helpers.push_back(std::async(std::launch::async, work));
         } catch (...) {
             break;
         }
     }
-    run();
+    work();
     for (std::future<void> &helper : helpers)
         helper.wait();
+    for (const std::exception_ptr &error : errors) {
+        if (error)
+            std::rethrow_exception(error);
+    }
 }
 
 } // namespace
+
+// The running total of nodes counted by all counting jobs of one build. Counting needs almost no
+// memory, so a tree far too large for memory would otherwise be counted to the end before its
+// list is allocated. Each time the total passes the next power of two (from 2^20 nodes on), the
+// space the node list will need at least is allocated once and released: a tree that cannot be
+// held fails with std::bad_alloc while it is being counted, and the other jobs then stop.
+class ActionPlan::CountBudget
+{
+public:
+    // Called once per node counted; batches the shared updates.
+    void count_one(std::uint64_t &batch)
+    {
+        if (++batch < kBatch)
+            return;
+        const std::uint64_t total = total_.fetch_add(batch) + batch;
+        batch = 0;
+        if (total >= next_probe_.load(std::memory_order_relaxed))
+            probe(total);
+    }
+
+    bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+private:
+    static constexpr std::uint64_t kBatch = 4096;
+
+    void probe(std::uint64_t total)
+    {
+        const std::lock_guard<std::mutex> lock(probe_mutex_);
+        std::uint64_t next = next_probe_.load();
+        if (total < next)
+            return;
+        while (next <= total)
+            next *= 2;
+        next_probe_.store(next);
+        try {
+            // The pointer goes through a volatile member so the pair cannot be optimised away.
+            sink_ = ::operator new(total * sizeof(PlanNode));
+            ::operator delete(sink_);
+            sink_ = nullptr;
+        } catch (...) {
+            stopped_.store(true);
+            throw;
+        }
+    }
+
+    std::atomic<std::uint64_t> total_{0};
+    std::atomic<std::uint64_t> next_probe_{std::uint64_t{1} << 20};
+    std::atomic<bool> stopped_{false};
+    std::mutex probe_mutex_;
+    void *volatile sink_ = nullptr; // guarded by probe_mutex_
+};
 
 std::uint64_t action_plan_workers()
 {
@@ -111,7 +146,6 @@ ActionPlan::ActionPlan(TreeConfig config, const CardContext &context)
     validate_tree_config(config_);
     max_workers_ = action_plan_workers();
     max_async_depth_ = kMaxAsyncDepth;
-    pending_tasks_.store(1);
 
     PlanNode root;
     root.kind = kNodeDecision;
@@ -129,110 +163,137 @@ ActionPlan::ActionPlan(TreeConfig config, const CardContext &context)
     root_context.turn = board_[3];
     root_context.river = board_[4];
 
-    nodes_.push_back(std::move(root));
-    build_recursive(nodes_, 0, root_context, 0);
+    if (max_workers_ > 1) {
+        build_parallel(std::move(root), root_context);
+    } else {
+        // The sequential build that defines the numbering: depth-first pre-order, children in
+        // action order. Counting first lets the list be allocated once.
+        CountBudget budget;
+        std::uint64_t batch = 0;
+        const std::uint64_t total = count_subtree(root, root_context, budget, batch);
+        nodes_.resize(total);
+        build_recursive(nodes_, 0, std::move(root), root_context, total);
+    }
     context_ = nullptr;
 }
 
-void ActionPlan::build_recursive(NodeList &nodes, std::uint64_t node, const BuildContext &context,
-                                 std::uint64_t depth)
+std::vector<ActionPlan::PlannedChild> ActionPlan::plan_children(const PlanNode &node,
+                                                                const BuildContext &context) const
 {
-    // The node's own lists are still empty here; a copy of its fields is cheap and stays valid
-    // while `nodes` grows.
-    const PlanNode current = nodes[node];
-    if (current.kind == kNodeTerminal && current.runout_pending == 0)
-        return;
+    if (node.kind == kNodeDecision)
+        return decision_children(node, context);
+    if (node.kind == kNodeChance)
+        return chance_children(node, context);
+    if (node.kind == kNodeTerminal && node.runout_pending != 0)
+        return runout_children(node, context);
+    return {};
+}
 
-    std::vector<PlannedChild> planned;
-    if (current.kind == kNodeDecision)
-        planned = decision_children(current, context);
-    else if (current.kind == kNodeChance)
-        planned = chance_children(current, context);
-    else if (current.kind == kNodeTerminal)
-        planned = runout_children(current, context);
-    if (planned.empty())
-        return;
+std::uint64_t ActionPlan::count_subtree(const PlanNode &node, const BuildContext &context,
+                                        CountBudget &budget, std::uint64_t &batch) const
+{
+    budget.count_one(batch);
+    if (budget.stopped())
+        return 1;
+    std::uint64_t count = 1;
+    for (const PlannedChild &child : plan_children(node, context))
+        count += count_subtree(child.node, child.context, budget, batch);
+    return count;
+}
 
-    nodes[node].actions.reserve(planned.size());
-    nodes[node].children.reserve(planned.size());
+std::uint64_t ActionPlan::build_recursive(NodeList &nodes, std::uint64_t index, PlanNode node,
+                                          const BuildContext &context, std::uint64_t end) const
+{
+    if (index >= end)
+        throw std::logic_error("Betting tree build overran its index range");
+    std::vector<PlannedChild> planned = plan_children(node, context);
+    node.actions.reserve(planned.size());
+    node.children.reserve(planned.size());
+    std::uint64_t next = index + 1;
+    for (PlannedChild &child : planned) {
+        node.actions.push_back(child.action);
+        node.children.push_back(next);
+        next = build_recursive(nodes, next, std::move(child.node), child.context, end);
+    }
+    nodes[index] = std::move(node);
+    return next;
+}
 
-    if (depth < max_async_depth_) {
-        build_children_split(nodes, node, planned, depth);
+void ActionPlan::expand_top(std::vector<TopSlot> &slots, std::size_t slot,
+                            std::uint64_t depth) const
+{
+    if (depth >= max_async_depth_) {
+        slots[slot].frontier = true;
         return;
     }
+    std::vector<PlannedChild> planned = plan_children(slots[slot].node, slots[slot].context);
+    slots[slot].node.actions.reserve(planned.size());
+    slots[slot].node.children.reserve(planned.size());
     for (PlannedChild &child : planned) {
-        const std::uint64_t index = nodes.size();
-        nodes.push_back(std::move(child.node));
-        nodes[node].actions.push_back(child.action);
-        nodes[node].children.push_back(index);
-        build_recursive(nodes, index, child.context, depth + 1);
+        const std::size_t child_slot = slots.size();
+        slots[slot].node.actions.push_back(child.action);
+        slots[slot].children.push_back(child_slot);
+        slots.push_back(TopSlot{std::move(child.node), child.context, {}, false, 1, 0});
+        expand_top(slots, child_slot, depth + 1);
     }
 }
 
-void ActionPlan::build_children_split(NodeList &nodes, std::uint64_t node,
-                                      std::vector<PlannedChild> &planned, std::uint64_t depth)
+void ActionPlan::build_parallel(PlanNode root, const BuildContext &context)
 {
-    const std::size_t count = planned.size();
-    // One list per child, its own root at index 0. The vector is never resized below, so a task
-    // may keep a reference to its list.
-    std::vector<NodeList> lists(count);
-    std::vector<std::future<void>> tasks(count);
-    std::vector<std::exception_ptr> errors(count);
-
-    for (std::size_t i = 0; i < count; ++i) {
-        try {
-            lists[i].push_back(std::move(planned[i].node));
-            // Test and increment are two steps, so the bound on running tasks is approximate.
-            if (pending_tasks_.load() < max_workers_) {
-                pending_tasks_.fetch_add(1);
-                try {
-                    tasks[i] =
-                        std::async(std::launch::async, [this, &list = lists[i],
-                                                        child_context = planned[i].context, depth] {
-                            const TaskSlotRelease release(pending_tasks_);
-                            build_recursive(list, 0, child_context, depth + 1);
-                        });
-                } catch (...) {
-                    pending_tasks_.fetch_sub(1);
-                    throw;
-                }
-            } else {
-                build_recursive(lists[i], 0, planned[i].context, depth + 1);
-            }
-        } catch (...) {
-            errors[i] = std::current_exception();
-            break; // start nothing more; the tasks already running are waited for below
-        }
+    // 1. The root, its children and grandchildren, in pre-order; the subtrees below them are the
+    //    frontier.
+    std::vector<TopSlot> slots;
+    slots.push_back(TopSlot{std::move(root), context, {}, false, 1, 0});
+    expand_top(slots, 0, 0);
+    std::vector<std::size_t> frontier;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (slots[s].frontier)
+            frontier.push_back(s);
     }
 
-    // Wait for every task started, in the order started, before anything leaves this frame: the
-    // tasks write into `lists` and read `this`.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!tasks[i].valid())
+    // 2. Count every frontier subtree.
+    CountBudget budget;
+    run_jobs(frontier.size(), max_workers_, [&](std::size_t j) {
+        TopSlot &slot = slots[frontier[j]];
+        std::uint64_t batch = 0;
+        slot.size = count_subtree(slot.node, slot.context, budget, batch);
+    });
+
+    // 3. Sizes of the expanded subtrees (children have larger slot numbers), then the indices:
+    //    each child starts right after the previous child's whole subtree.
+    for (std::size_t s = slots.size(); s-- > 0;) {
+        if (slots[s].frontier)
             continue;
-        try {
-            tasks[i].get();
-        } catch (...) {
-            errors[i] = std::current_exception();
+        slots[s].size = 1;
+        for (const std::size_t child : slots[s].children)
+            slots[s].size += slots[child].size;
+    }
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        std::uint64_t next = slots[s].index + 1;
+        for (const std::size_t child : slots[s].children) {
+            slots[child].index = next;
+            next += slots[child].size;
         }
     }
-    for (const std::exception_ptr &error : errors) {
-        if (error)
-            std::rethrow_exception(error);
-    }
 
-    // Each child's subtree starts right after the previous child's whole subtree.
-    std::vector<std::uint64_t> offsets(count);
-    std::uint64_t total = nodes.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        offsets[i] = total;
-        total += lists[i].size();
-        nodes[node].actions.push_back(planned[i].action);
-        nodes[node].children.push_back(offsets[i]);
+    // 4. Write the expanded nodes here and every frontier subtree into its own index range,
+    //    largest first so that the long jobs start early.
+    nodes_.resize(slots[0].size);
+    for (TopSlot &slot : slots) {
+        if (slot.frontier)
+            continue;
+        for (const std::size_t child : slot.children)
+            slot.node.children.push_back(slots[child].index);
+        nodes_[slot.index] = std::move(slot.node);
     }
-    nodes.resize(total);
-    // At the root every task has finished, so the copy itself may be split over the workers.
-    place_lists(nodes, lists, offsets, depth == 0 ? max_workers_ : 1);
+    std::stable_sort(frontier.begin(), frontier.end(),
+                     [&](std::size_t a, std::size_t b) { return slots[a].size > slots[b].size; });
+    run_jobs(frontier.size(), max_workers_, [&](std::size_t j) {
+        TopSlot &slot = slots[frontier[j]];
+        const std::uint64_t end = slot.index + slot.size;
+        if (build_recursive(nodes_, slot.index, std::move(slot.node), slot.context, end) != end)
+            throw std::logic_error("Betting tree build overran its index range");
+    });
 }
 
 std::vector<ActionPlan::PlannedChild>

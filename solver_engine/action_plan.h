@@ -13,7 +13,7 @@
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -101,13 +101,14 @@ public:
 
     // `context` must outlive the constructor only. Throws std::invalid_argument for a degenerate
     // or overflowing pot and stack (validate_tree_config), std::logic_error "Unknown street" for a
-    // decision on a street other than 0..2, std::bad_alloc, or std::system_error when a build task
-    // cannot start. Every build task has finished before an error leaves the constructor.
+    // decision on a street other than 0..2, or std::bad_alloc. Every build thread has finished
+    // before an error leaves the constructor.
     //
-    // Subtrees below the root's children and grandchildren may be built by parallel tasks, at most
-    // about max_workers - 1 at a time: max_workers is TARVENA_ACTIONPLAN_MAX_WORKERS when it reads
-    // as a decimal integer above 0 (leading white space and a sign accepted, trailing text
-    // ignored), else the hardware thread count.
+    // The subtrees below the root's grandchildren are counted, then built straight into their
+    // final index ranges, by up to max_workers threads (the constructing one included):
+    // max_workers is TARVENA_ACTIONPLAN_MAX_WORKERS when it reads as a decimal integer above 0
+    // (leading white space and a sign accepted, trailing text ignored), else the hardware thread
+    // count. With one worker the whole tree is built on the constructing thread.
     ActionPlan(TreeConfig config, const CardContext &context);
 
     ActionPlan(const ActionPlan &) = delete;
@@ -124,12 +125,35 @@ public:
 private:
     using NodeList = std::vector<PlanNode>;
 
-    void build_recursive(NodeList &nodes, std::uint64_t node, const BuildContext &context,
-                         std::uint64_t depth);
-    // Builds each child's subtree into a list of its own (some by parallel tasks), then appends
-    // the lists in action order with their indices shifted to where they land.
-    void build_children_split(NodeList &nodes, std::uint64_t node,
-                              std::vector<PlannedChild> &planned, std::uint64_t depth);
+    // A node above the parallel frontier (expanded on the constructing thread), or the root of a
+    // frontier subtree (counted and built by a job).
+    struct TopSlot {
+        PlanNode node;
+        BuildContext context;
+        std::vector<std::size_t> children; // slot indices, in action order
+        bool frontier = false;
+        std::uint64_t size = 1;  // nodes in the subtree
+        std::uint64_t index = 0; // nodeIndex
+    };
+
+    // The node's children in action order; none for a terminal without a pending run-out.
+    std::vector<PlannedChild> plan_children(const PlanNode &node,
+                                            const BuildContext &context) const;
+    // Shared by the counting passes of one build (see action_plan.cpp).
+    class CountBudget;
+    // Nodes in the subtree of `node`, itself included. Throws std::bad_alloc when the tree
+    // counted so far could not be held; stops early (with a partial count) once another counting
+    // job has failed.
+    // `batch` is the calling job's count not yet added to the budget.
+    std::uint64_t count_subtree(const PlanNode &node, const BuildContext &context,
+                                CountBudget &budget, std::uint64_t &batch) const;
+    // Writes `node` at nodes[index] and its subtree in pre-order right after it, and returns one
+    // past the last index written. Throws std::logic_error rather than write at or beyond `end`.
+    std::uint64_t build_recursive(NodeList &nodes, std::uint64_t index, PlanNode node,
+                                  const BuildContext &context, std::uint64_t end) const;
+    // Expands the slot's children until depth max_async_depth_; deeper nodes become frontier slots.
+    void expand_top(std::vector<TopSlot> &slots, std::size_t slot, std::uint64_t depth) const;
+    void build_parallel(PlanNode root, const BuildContext &context);
     std::vector<PlannedChild> decision_children(const PlanNode &node,
                                                 const BuildContext &context) const;
     std::vector<PlannedChild> chance_children(const PlanNode &node,
@@ -147,7 +171,6 @@ private:
     std::vector<PlanNode> nodes_;
     std::uint64_t max_workers_ = 1;
     std::uint64_t max_async_depth_ = 2;
-    std::atomic<std::uint64_t> pending_tasks_{1};
 };
 
 // Threads the tree build may use (see ActionPlan); reads TARVENA_ACTIONPLAN_MAX_WORKERS anew.

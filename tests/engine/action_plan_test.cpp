@@ -622,14 +622,13 @@ TEST(ActionPlan, WorkerSettingFallsBackOnUnreadableValues)
     }
 }
 
-// Builds an enormous tree under an address-space cap of 256 MiB above the current use; 0 when
-// the constructor ends in an allocation or thread-start error, 2 when it builds.
+// Builds a tree far too large for memory under an address-space cap of 256 MiB above the current
+// use: 0 when the constructor ends in std::bad_alloc, 2 when it builds.
 int build_under_memory_cap()
 {
     const CardContext context = full_context("QsJh2h");
-    // Tiny sizes with a deep stack: an enormous tree.
-    const TreeConfig config =
-        make_config(0, 10, 100000, "1%, 2%, 3%, 5%, 8%, 13%, 21%", "1.2x, 1.5x, 2x");
+    // One-chip bets and small raises against a deep stack: astronomically many nodes.
+    const TreeConfig config = make_config(0, 10, 100000, "1%, 21%", "1.2x, 1.5x, 2x");
     std::ifstream statm("/proc/self/statm");
     std::uint64_t pages = 0;
     statm >> pages;
@@ -641,15 +640,16 @@ int build_under_memory_cap()
         return 2;
     } catch (const std::bad_alloc &) {
         return 0;
-    } catch (const std::system_error &) {
-        return 0; // a build task could not start
     }
 }
 
-// A tree far too large for the memory left ends in an error from the constructor after every
-// build task has stopped; the process goes on. Run in a child process.
-TEST(ActionPlanDeathTest, RunningOutOfMemoryFailsCleanly)
+// A tree that cannot be held fails with std::bad_alloc from the constructor, soon and after
+// every build thread has stopped; the process goes on. Run in a child process.
+TEST(ActionPlanDeathTest, TreeTooLargeForMemoryFailsCleanly)
 {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator aborts instead of raising std::bad_alloc";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(build_under_memory_cap()), testing::ExitedWithCode(0), "");
 }
