@@ -282,11 +282,8 @@ std::vector<std::uint64_t> check_invariants(const ActionPlan &plan)
             }
         } else {
             check(!n.actions.empty(), i, "a decision has actions");
-            bool facing_allin = false;
-            if (i != 0) {
-                facing_allin = n.last_betting_action == kActionAllIn;
-            }
-            if (facing_allin)
+            // The root has no last action (0), so only later decisions can face an all-in.
+            if (n.last_betting_action == kActionAllIn)
                 check(n.actions.size() == 2 && n.actions[0].kind == kActionFold &&
                           n.actions[1].kind == kActionCall,
                       i, "facing an all-in: fold and call only");
