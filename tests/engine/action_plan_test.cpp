@@ -21,28 +21,14 @@
 #include "solver_engine/card_context.h"
 #include "solver_engine/cards.h"
 #include "solver_engine/range.h"
+#include "tests/engine/engine_test_support.h"
 
 using namespace tarvena;
 
 namespace {
 
-BoardCards board_of(std::string_view text)
-{
-    const std::array<CardCode, 3> flop = parse_flop(text.substr(0, 6));
-    BoardCards board{flop[0], flop[1], flop[2], kNoCard, kNoCard};
-    if (text.size() >= 8)
-        board[3] = parse_card(text.substr(6, 2));
-    if (text.size() >= 10)
-        board[4] = parse_card(text.substr(8, 2));
-    return board;
-}
-
-RangeWeights full_range()
-{
-    RangeWeights weights;
-    weights.fill(1.0f);
-    return weights;
-}
+using testing_support::board_of;
+using testing_support::full_range;
 
 CardContext full_context(std::string_view board)
 {

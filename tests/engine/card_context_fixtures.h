@@ -8,25 +8,10 @@
 #include <string>
 
 #include "solver_engine/card_context.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace tarvena::testing_support {
 
-inline RangeWeights full_range()
-{
-    RangeWeights weights{};
-    weights.fill(1.0f);
-    return weights;
-}
-
-// "AhKhQh" or "AhKhQh2c" or "AhKhQh2c3d" -> BoardCards.
-inline BoardCards board_of(const std::string &text)
-{
-    BoardCards board{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
-    for (std::size_t i = 0; i * 2 < text.size() && i < 5; ++i) {
-        board[i] = parse_card(text.substr(2 * i, 2));
-    }
-    return board;
-}
 
 // FNV-1a over the values of every field of a context, list lengths included.
 class FieldHash

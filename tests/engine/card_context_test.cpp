@@ -14,6 +14,7 @@
 
 #include "card_context_fixtures.h"
 #include "solver_engine/card_context.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace tarvena {
 namespace {
@@ -52,17 +53,7 @@ private:
     std::optional<std::string> previous_;
 };
 
-template <typename Error, typename Call> void expect_error(Call call, const std::string &message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "expected an error: " << message;
-    } catch (const Error &error) {
-        EXPECT_EQ(error.what(), message);
-    } catch (const std::exception &error) {
-        ADD_FAILURE() << "wrong error kind for '" << message << "': " << error.what();
-    }
-}
+using testing_support::expect_error;
 
 // A random range: about `density` of the combos with weights in (0, 1], the rest 0.
 RangeWeights random_range(std::mt19937 &rng, double density)

@@ -5,21 +5,12 @@
 #include <string>
 
 #include "solver_engine/cards.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace tarvena {
 namespace {
 
-template <typename Error, typename Call> void expect_error(Call call, const std::string &message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "expected an error: " << message;
-    } catch (const Error &error) {
-        EXPECT_EQ(error.what(), message);
-    } catch (const std::exception &error) {
-        ADD_FAILURE() << "wrong error kind for '" << message << "': " << error.what();
-    }
-}
+using testing_support::expect_error;
 
 TEST(Cards, ParsesFlopsInTextOrderIgnoringWhiteSpaceAndCase)
 {

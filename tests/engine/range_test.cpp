@@ -10,6 +10,7 @@
 #include <string>
 
 #include "solver_engine/range.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace tarvena {
 namespace {
@@ -79,17 +80,7 @@ TEST(Range, SetsTheNamedCombinationsAndWeights)
                                         pocket_index(50, 46), pocket_index(51, 47)}));
 }
 
-template <typename Error, typename Call> void expect_error(Call call, const std::string &message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "expected an error: " << message;
-    } catch (const Error &error) {
-        EXPECT_EQ(error.what(), message);
-    } catch (const std::exception &error) {
-        ADD_FAILURE() << "wrong error kind for '" << message << "': " << error.what();
-    }
-}
+using testing_support::expect_error;
 
 TEST(Range, ReportsEveryErrorOfTheReader)
 {

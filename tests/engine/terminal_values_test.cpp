@@ -13,6 +13,7 @@
 
 #include "solver_engine/evaluator.h"
 #include "solver_engine/range.h"
+#include "tests/engine/engine_test_support.h"
 
 using namespace tarvena;
 
@@ -22,13 +23,7 @@ constexpr const char *kOopRange =
     "AA,KK,QQ:0.8,99,88,AKs,AQo:0.5,KQs,JTs,T9s:0.7,98s:0.75,76s,55:0.3,AhKd";
 constexpr const char *kIpRange = "KK:0.6,QQ,JJ,TT:0.9,AK,KQo,QJs,T9s,87s,65s:0.4,A5s,K9s:0.35";
 
-BoardCards board_of(const std::string &text)
-{
-    BoardCards board{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
-    for (std::size_t i = 0; i * 2 < text.size(); ++i)
-        board[i] = parse_card(std::string_view(text).substr(i * 2, 2));
-    return board;
-}
+using testing_support::board_of;
 
 struct Spot {
     std::string board = "2c3d8h";
