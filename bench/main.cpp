@@ -41,23 +41,6 @@ long peak_rss_mib()
     return static_cast<long>((usage.ru_maxrss + 1023) / 1024);
 }
 
-tarvena::BoardCards parse_board(const std::string &text)
-{
-    if (text.size() != 6 && text.size() != 8 && text.size() != 10)
-        throw std::invalid_argument("board must have 6, 8 or 10 characters: '" + text + "'");
-    tarvena::BoardCards board{tarvena::kNoCard, tarvena::kNoCard, tarvena::kNoCard,
-                              tarvena::kNoCard, tarvena::kNoCard};
-    const std::array<tarvena::CardCode, 3> flop = tarvena::parse_flop(text.substr(0, 6));
-    board[0] = flop[0];
-    board[1] = flop[1];
-    board[2] = flop[2];
-    if (text.size() >= 8)
-        board[3] = tarvena::parse_card(text.substr(6, 2));
-    if (text.size() >= 10)
-        board[4] = tarvena::parse_card(text.substr(8, 2));
-    return board;
-}
-
 tarvena::TreeConfig tree_config_of(const tarvena_bench::BenchSpot &spot)
 {
     tarvena::TreeConfig config;
@@ -122,7 +105,7 @@ int run(int argc, char **argv)
 
     // 1. Set-up: card context, tree and game.
     const Clock::time_point build_start = Clock::now();
-    const tarvena::BoardCards board = parse_board(spot.board);
+    const tarvena::BoardCards board = tarvena::parse_board_cards(spot.board);
     const tarvena::RangeWeights oop = tarvena::parse_range(spot.oop_range);
     const tarvena::RangeWeights ip = tarvena::parse_range(spot.ip_range);
     tarvena::CardContext context(board, oop, ip);

@@ -117,6 +117,19 @@ std::array<CardCode, 3> parse_flop(std::string_view text)
     return cards;
 }
 
+BoardCards parse_board_cards(std::string_view text)
+{
+    if (text.size() != 6 && text.size() != 8 && text.size() != 10)
+        throw std::invalid_argument("Board must have 6, 8 or 10 characters");
+    const std::array<CardCode, 3> flop = parse_flop(text.substr(0, 6));
+    BoardCards board{flop[0], flop[1], flop[2], kNoCard, kNoCard};
+    if (text.size() >= 8)
+        board[3] = parse_card(text.substr(6, 2));
+    if (text.size() >= 10)
+        board[4] = parse_card(text.substr(8, 2));
+    return board;
+}
+
 std::string card_to_string(CardCode card)
 {
     check_card_code(card);

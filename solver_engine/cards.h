@@ -91,6 +91,12 @@ CardCode parse_card(std::string_view token);
 // "Flop cards must be unique", and the rank and suit errors.
 std::array<CardCode, 3> parse_flop(std::string_view text);
 
+// Board text of exactly 6, 8 or 10 characters (flop, turn, river): the flop is read with
+// parse_flop, the turn and river with parse_card; turn and river are kNoCard when absent.
+// Throws invalid_argument "Board must have 6, 8 or 10 characters" for any other length, and the
+// card readers' errors.
+BoardCards parse_board_cards(std::string_view text);
+
 // Two characters, upper-case rank then lower-case suit ("Tc").
 // Throws std::out_of_range "Card code must be in [0, 52)".
 std::string card_to_string(CardCode card);

@@ -32,17 +32,7 @@ tarvena::BoardCards boardFromText(std::string_view text)
             "Board must have 6, 8 or 10 characters (flop, turn, river), got " +
             std::to_string(text.size()));
     }
-    tarvena::BoardCards board{tarvena::kNoCard, tarvena::kNoCard, tarvena::kNoCard,
-                              tarvena::kNoCard, tarvena::kNoCard};
-    const auto flop = tarvena::parse_flop(text.substr(0, 6));
-    board[0] = flop[0];
-    board[1] = flop[1];
-    board[2] = flop[2];
-    if (text.size() >= 8)
-        board[3] = tarvena::parse_card(text.substr(6, 2));
-    if (text.size() >= 10)
-        board[4] = tarvena::parse_card(text.substr(8, 2));
-    return board;
+    return tarvena::parse_board_cards(text);
 }
 
 tarvena::TreeConfig treeConfigFromRequest(const SolveConfig &config, SizingErrors errors)

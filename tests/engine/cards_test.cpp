@@ -12,6 +12,18 @@ namespace {
 
 using testing_support::expect_error;
 
+TEST(Cards, ReadsBoardsOfThreeToFiveCards)
+{
+    EXPECT_EQ(parse_board_cards("AhKsQd"), (BoardCards{50, 47, 41, kNoCard, kNoCard}));
+    EXPECT_EQ(parse_board_cards("AhKsQd2c"), (BoardCards{50, 47, 41, 0, kNoCard}));
+    EXPECT_EQ(parse_board_cards("AhKsQd2c3d"), (BoardCards{50, 47, 41, 0, 5}));
+    for (const char *bad : {"AhKsQ", "AhKsQd2", "AhKsQd2c3", "AhKsQd2c3d4h"})
+        expect_error<std::invalid_argument>([&] { parse_board_cards(bad); },
+                                            "Board must have 6, 8 or 10 characters");
+    expect_error<std::invalid_argument>([] { parse_board_cards("AhKsQd2x"); },
+                                        "Invalid suit character");
+}
+
 TEST(Cards, ParsesFlopsInTextOrderIgnoringWhiteSpaceAndCase)
 {
     EXPECT_EQ(parse_flop("ah KS qd"), (std::array<CardCode, 3>{50, 47, 41}));
