@@ -34,8 +34,7 @@ public:
             return;
         AppController *controller = m_controller;
         QMetaObject::invokeMethod(
-            controller, [controller, fn = std::move(fn)] { fn(controller); },
-            Qt::QueuedConnection);
+            controller, [controller, fn = std::move(fn)] { fn(controller); }, Qt::QueuedConnection);
     }
 
     void close()
@@ -58,9 +57,9 @@ const char *const kStreetPrefixes[] = {"oop_flop", "oop_turn", "oop_river",
                                        "ip_flop",  "ip_turn",  "ip_river"};
 
 const char *const kSizingKeys[] = {
-    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_turn_bet_sizes", "oop_turn_raise_sizes",
-    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
-    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
+    "oop_flop_bet_sizes",  "oop_flop_raise_sizes",  "oop_turn_bet_sizes", "oop_turn_raise_sizes",
+    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes",  "ip_flop_raise_sizes",
+    "ip_turn_bet_sizes",   "ip_turn_raise_sizes",   "ip_river_bet_sizes", "ip_river_raise_sizes"};
 
 QVariant valueOr(const QVariantMap &cfg, const char *key, const QVariant &fallback)
 {
@@ -68,7 +67,10 @@ QVariant valueOr(const QVariantMap &cfg, const char *key, const QVariant &fallba
     return it == cfg.constEnd() ? fallback : it.value();
 }
 
-std::string utf8(const QVariant &value) { return value.toString().toUtf8().toStdString(); }
+std::string utf8(const QVariant &value)
+{
+    return value.toString().toUtf8().toStdString();
+}
 
 void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QString &prefix)
 {
@@ -78,7 +80,10 @@ void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QStrin
     sizing.dontDonk = cfg.value(prefix + QStringLiteral("_dont_donk"), false).toBool();
 }
 
-QString dayKey(const QDate &date) { return date.toString(Qt::ISODate); }
+QString dayKey(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
 
 QString playVsSolutionDayPrefix(const QDate &date)
 {
@@ -143,7 +148,7 @@ bool isHandClassLabel(const QString &label)
     return high > low && (label.at(2) == QLatin1Char('s') || label.at(2) == QLatin1Char('o'));
 }
 
-}  // namespace
+} // namespace
 
 AppController::AppController(QObject *parent)
     : QObject(parent), m_estimateChannel(std::make_shared<EstimateChannel>(this))
@@ -199,7 +204,10 @@ AppController::~AppController()
     m_session.cancel();
 }
 
-QString AppController::appDir() const { return QCoreApplication::applicationDirPath(); }
+QString AppController::appDir() const
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 // --- status and state writers -------------------------------------------------------------
 
@@ -295,9 +303,8 @@ bool AppController::readEnvFlag(const char *name, bool *present)
 SolveConfig AppController::buildSolveConfig(const QVariantMap &cfg, bool withNodeLocks) const
 {
     SolveConfig config;
-    config.board = normalizeCardText(valueOr(cfg, "board", QString()).toString())
-                       .toUtf8()
-                       .toStdString();
+    config.board =
+        normalizeCardText(valueOr(cfg, "board", QString()).toString()).toUtf8().toStdString();
     config.startingPot = valueOr(cfg, "starting_pot", 100).toInt();
     config.effectiveStack = valueOr(cfg, "effective_stack", 100).toInt();
     config.rakePercent = valueOr(cfg, "rake_percent", 0.0).toDouble();
@@ -310,14 +317,15 @@ SolveConfig AppController::buildSolveConfig(const QVariantMap &cfg, bool withNod
     config.oopRange = utf8(valueOr(cfg, "oop_range", QString()));
     config.ipRange = utf8(valueOr(cfg, "ip_range", QString()));
 
-    StreetSizing *targets[] = {&config.oopSizing.flop, &config.oopSizing.turn,
+    StreetSizing *targets[] = {&config.oopSizing.flop,  &config.oopSizing.turn,
                                &config.oopSizing.river, &config.ipSizing.flop,
-                               &config.ipSizing.turn, &config.ipSizing.river};
+                               &config.ipSizing.turn,   &config.ipSizing.river};
     for (int i = 0; i < 6; ++i)
         readStreetSizing(cfg, *targets[i], QLatin1String(kStreetPrefixes[i]));
 
     if (valueOr(cfg, "oop_add_all_in_jam_threshold_enabled", false).toBool())
-        config.oopJamThresholdPct = valueOr(cfg, "oop_add_all_in_jam_threshold_pct", 0.0).toDouble();
+        config.oopJamThresholdPct =
+            valueOr(cfg, "oop_add_all_in_jam_threshold_pct", 0.0).toDouble();
     if (valueOr(cfg, "ip_add_all_in_jam_threshold_enabled", false).toBool())
         config.ipJamThresholdPct = valueOr(cfg, "ip_add_all_in_jam_threshold_pct", 0.0).toDouble();
 
@@ -385,7 +393,10 @@ QString AppController::numberProblem(const QVariantMap &cfg) const
     return QString();
 }
 
-void AppController::startSolve() { startSolveWithConfig(QVariantMap()); }
+void AppController::startSolve()
+{
+    startSolveWithConfig(QVariantMap());
+}
 
 void AppController::startSolveWithConfig(QVariantMap cfg)
 {
@@ -439,8 +450,8 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         setStatusText(numbers);
         return;
     }
-    request.threadCount = std::clamp<std::uint64_t>(request.threadCount, 1,
-                                                    static_cast<std::uint64_t>(m_systemThreadCount));
+    request.threadCount = std::clamp<std::uint64_t>(
+        request.threadCount, 1, static_cast<std::uint64_t>(m_systemThreadCount));
     request.maxIterations = std::min<std::uint32_t>(request.maxIterations, kMaxIterations);
 
     setRunning(true);
@@ -508,7 +519,7 @@ void AppController::clearResults()
 {
     m_session.cancel();
     m_session.clearResult();
-    ++m_generation;  // reports of the cancelled worker may no longer touch results
+    ++m_generation; // reports of the cancelled worker may no longer touch results
     clearNodeCaches();
     m_nodeLocksByNode.clear();
     clearResultMembers();
@@ -534,8 +545,8 @@ void AppController::setNodeLock(int nodeIndex, QString handLabel169, int actionI
         return;
     if (std::isnan(actionProb))
         return;
-    m_nodeLocksByNode[nodeIndex].insert(handLabel169.toUtf8(),
-                                        LockedAction{actionIndex, std::clamp(actionProb, 0.0, 1.0)});
+    m_nodeLocksByNode[nodeIndex].insert(
+        handLabel169.toUtf8(), LockedAction{actionIndex, std::clamp(actionProb, 0.0, 1.0)});
 }
 
 void AppController::clearNodeLocks(int nodeIndex)
@@ -607,16 +618,16 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
         m_resultEvOop = double(result.evOop);
         m_resultEvIp = double(result.evIp);
 
-        const std::size_t n = std::min({result.rootActionNames.size(),
-                                        result.rootActionTypes.size(),
-                                        result.rootFrequencies.size()});
+        const std::size_t n =
+            std::min({result.rootActionNames.size(), result.rootActionTypes.size(),
+                      result.rootFrequencies.size()});
         if (result.rootActionNames.size() != n || result.rootActionTypes.size() != n ||
             result.rootFrequencies.size() != n) {
             qWarning().noquote() << "Result root action arrays have mismatched sizes:"
                                  << "names=" << result.rootActionNames.size()
                                  << "types=" << result.rootActionTypes.size()
-                                 << "freqs=" << result.rootFrequencies.size()
-                                 << "(using n=" << n << ")";
+                                 << "freqs=" << result.rootFrequencies.size() << "(using n=" << n
+                                 << ")";
         }
         m_rootActions.clear();
         for (std::size_t i = 0; i < n; ++i) {
@@ -715,7 +726,8 @@ QVariantList AppController::solveActivityGridLastYear() const
 int AppController::solvesToday() const
 {
     QSettings settings;
-    return settings.value(solveActivityDayPrefix(QDate::currentDate()) + QStringLiteral("solves"), 0)
+    return settings
+        .value(solveActivityDayPrefix(QDate::currentDate()) + QStringLiteral("solves"), 0)
         .toInt();
 }
 
@@ -819,7 +831,10 @@ void AppController::applyMemoryEstimate(quint64 sequence, quint64 bytes, const Q
 
 // --- answered by later parts of the application layer -------------------------------------
 
-int AppController::treeNodeCount() const { return static_cast<int>(m_treeNodeActions.size()); }
+int AppController::treeNodeCount() const
+{
+    return static_cast<int>(m_treeNodeActions.size());
+}
 
 QVariantMap AppController::nodeMeta(int nodeIndex) const
 {
@@ -837,20 +852,53 @@ QVariantList AppController::nodeActions(int nodeIndex) const
 
 void AppController::openLicensesFolder() const {}
 void AppController::openThirdPartyNotices() const {}
-QString AppController::readTextResource(QString) const { return QString(); }
-bool AppController::saveProject(QUrl, QVariantMap) const { return false; }
-QVariantMap AppController::loadProject(QUrl) { return QVariantMap(); }
-QVariantMap AppController::saveTextFile(QUrl, QString) const { return QVariantMap(); }
-QVariantMap AppController::readTextFile(QUrl) const { return QVariantMap(); }
-QVariantList AppController::nodeActionStats(int) const { return QVariantList(); }
+QString AppController::readTextResource(QString) const
+{
+    return QString();
+}
+bool AppController::saveProject(QUrl, QVariantMap) const
+{
+    return false;
+}
+QVariantMap AppController::loadProject(QUrl)
+{
+    return QVariantMap();
+}
+QVariantMap AppController::saveTextFile(QUrl, QString) const
+{
+    return QVariantMap();
+}
+QVariantMap AppController::readTextFile(QUrl) const
+{
+    return QVariantMap();
+}
+QVariantList AppController::nodeActionStats(int) const
+{
+    return QVariantList();
+}
 QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
 {
     return QVariantList();
 }
-QVariantMap AppController::showdownWinner(QString, QString, QString) const { return QVariantMap(); }
-QVariantMap AppController::nodeHandStrategy(int) const { return QVariantMap(); }
-QVariantList AppController::nodeHandCombos(int) const { return QVariantList(); }
-QVariantList AppController::nodeSeatHandCombos(int, QString) const { return QVariantList(); }
-QVariantList AppController::nodeHandBuckets(int) const { return QVariantList(); }
+QVariantMap AppController::showdownWinner(QString, QString, QString) const
+{
+    return QVariantMap();
+}
+QVariantMap AppController::nodeHandStrategy(int) const
+{
+    return QVariantMap();
+}
+QVariantList AppController::nodeHandCombos(int) const
+{
+    return QVariantList();
+}
+QVariantList AppController::nodeSeatHandCombos(int, QString) const
+{
+    return QVariantList();
+}
+QVariantList AppController::nodeHandBuckets(int) const
+{
+    return QVariantList();
+}
 
-}  // namespace tarvena_app
+} // namespace tarvena_app

@@ -21,7 +21,7 @@ class EstimateChannel;
 // A lock as the controller keeps it per node and hand class.
 struct LockedAction {
     int actionIndex = 0;
-    double actionProb = 0.0;  // already clamped to [0, 1]
+    double actionProb = 0.0; // already clamped to [0, 1]
 };
 
 // The one native object the interface binds to: solve control, progress and results, node
@@ -35,8 +35,8 @@ class AppController : public QObject
     Q_PROPERTY(bool useTbb READ useTbb CONSTANT)
     Q_PROPERTY(int systemThreadCount READ systemThreadCount CONSTANT)
     Q_PROPERTY(QString systemMemoryText READ systemMemoryText CONSTANT)
-    Q_PROPERTY(QString systemAvailableMemoryText READ systemAvailableMemoryText NOTIFY
-                   systemMemoryChanged)
+    Q_PROPERTY(
+        QString systemAvailableMemoryText READ systemAvailableMemoryText NOTIFY systemMemoryChanged)
     Q_PROPERTY(qulonglong systemMemoryBytes READ systemMemoryBytes CONSTANT)
     Q_PROPERTY(qulonglong systemAvailableMemoryBytes READ systemAvailableMemoryBytes NOTIFY
                    systemMemoryChanged)
@@ -58,8 +58,8 @@ class AppController : public QObject
     // True from a memory estimate request until the answer to the newest request is applied,
     // whether or not that answer changed the figures: while it is true the shown estimate may
     // be stale, so the shell does not let the spot be solved.
-    Q_PROPERTY(bool memoryEstimatePending READ memoryEstimatePending NOTIFY
-                   memoryEstimatePendingChanged)
+    Q_PROPERTY(
+        bool memoryEstimatePending READ memoryEstimatePending NOTIFY memoryEstimatePendingChanged)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -202,4 +202,4 @@ private:
     std::shared_ptr<EstimateChannel> m_estimateChannel;
 };
 
-}  // namespace tarvena_app
+} // namespace tarvena_app

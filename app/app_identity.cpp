@@ -11,4 +11,4 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
 }
 
-}  // namespace tarvena_app
+} // namespace tarvena_app

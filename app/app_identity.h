@@ -6,4 +6,4 @@ namespace tarvena_app {
 // Call after the application object exists, before anything reads settings.
 void applyApplicationIdentity();
 
-}  // namespace tarvena_app
+} // namespace tarvena_app

@@ -39,10 +39,16 @@ std::uint64_t meminfoBytes(const char *key)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
-std::uint64_t totalPhysicalMemory() { return meminfoBytes("MemTotal"); }
+std::uint64_t totalPhysicalMemory()
+{
+    return meminfoBytes("MemTotal");
+}
 
-std::uint64_t availablePhysicalMemory() { return meminfoBytes("MemAvailable"); }
+std::uint64_t availablePhysicalMemory()
+{
+    return meminfoBytes("MemAvailable");
+}
 
-}  // namespace tarvena_app::platform
+} // namespace tarvena_app::platform

@@ -11,4 +11,4 @@ int activeProcessorCount();
 std::uint64_t totalPhysicalMemory();
 std::uint64_t availablePhysicalMemory();
 
-}  // namespace tarvena_app::platform
+} // namespace tarvena_app::platform

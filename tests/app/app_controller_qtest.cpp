@@ -27,8 +27,8 @@ QVariantMap riverRequest()
     cfg.insert("max_iterations", 60);
     cfg.insert("target_exploitability", 0.0);
     cfg.insert("thread_count", 2);
-    for (const char *prefix : {"oop_flop", "oop_turn", "oop_river", "ip_flop", "ip_turn",
-                               "ip_river"}) {
+    for (const char *prefix :
+         {"oop_flop", "oop_turn", "oop_river", "ip_flop", "ip_turn", "ip_river"}) {
         cfg.insert(QString("%1_bet_sizes").arg(prefix), "50");
         cfg.insert(QString("%1_raise_sizes").arg(prefix), "100");
         cfg.insert(QString("%1_add_all_in").arg(prefix), false);
@@ -58,7 +58,7 @@ QStringList all169Labels()
     return labels;
 }
 
-}  // namespace
+} // namespace
 
 class AppControllerTest : public QObject
 {
@@ -113,28 +113,52 @@ private slots:
         }
 
         const QStringList methods = {
-            "runningChanged()", "progressChanged()", "statusTextChanged()", "resultsChanged()",
-            "solveStatsChanged()", "playVsSolutionStatsChanged()", "systemMemoryChanged()",
-            "solveRequiredMemoryChanged()", "memoryEstimatePendingChanged()",
-            "startSolve()", "startSolveWithConfig(QVariantMap)", "reSolveWithNodeLocks()",
-            "cancelSolve()", "clearResults()", "requestSolveMemoryEstimate(QVariantMap)",
-            "solveActivityGridLastYear()", "solvesToday()",
-            "recordPlayVsSolutionHand(bool,double)", "playVsSolutionStats()",
-            "clearPlayVsSolutionStats()", "openLicensesFolder()", "openThirdPartyNotices()",
-            "readTextResource(QString)", "saveProject(QUrl,QVariantMap)", "loadProject(QUrl)",
-            "saveTextFile(QUrl,QString)", "readTextFile(QUrl)",
-            "setNodeLock(int,QString,int,double)", "clearNodeLocks(int)", "nodeLocks(int)",
-            "treeNodeCount()", "nodeMeta(int)", "nodeActions(int)", "nodeActionStats(int)",
+            "runningChanged()",
+            "progressChanged()",
+            "statusTextChanged()",
+            "resultsChanged()",
+            "solveStatsChanged()",
+            "playVsSolutionStatsChanged()",
+            "systemMemoryChanged()",
+            "solveRequiredMemoryChanged()",
+            "memoryEstimatePendingChanged()",
+            "startSolve()",
+            "startSolveWithConfig(QVariantMap)",
+            "reSolveWithNodeLocks()",
+            "cancelSolve()",
+            "clearResults()",
+            "requestSolveMemoryEstimate(QVariantMap)",
+            "solveActivityGridLastYear()",
+            "solvesToday()",
+            "recordPlayVsSolutionHand(bool,double)",
+            "playVsSolutionStats()",
+            "clearPlayVsSolutionStats()",
+            "openLicensesFolder()",
+            "openThirdPartyNotices()",
+            "readTextResource(QString)",
+            "saveProject(QUrl,QVariantMap)",
+            "loadProject(QUrl)",
+            "saveTextFile(QUrl,QString)",
+            "readTextFile(QUrl)",
+            "setNodeLock(int,QString,int,double)",
+            "clearNodeLocks(int)",
+            "nodeLocks(int)",
+            "treeNodeCount()",
+            "nodeMeta(int)",
+            "nodeActions(int)",
+            "nodeActionStats(int)",
             "nodePocketActionEvs(int,QString,QString,QString)",
-            "showdownWinner(QString,QString,QString)", "nodeHandStrategy(int)",
-            "nodeHandCombos(int)", "nodeSeatHandCombos(int,QString)", "nodeHandBuckets(int)",
+            "showdownWinner(QString,QString,QString)",
+            "nodeHandStrategy(int)",
+            "nodeHandCombos(int)",
+            "nodeSeatHandCombos(int,QString)",
+            "nodeHandBuckets(int)",
         };
         QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = meta.method(meta.methodOffset() + i);
             QCOMPARE(QString(m.methodSignature()), methods[i]);
-            QCOMPARE(m.methodType(),
-                     i < 9 ? QMetaMethod::Signal : QMetaMethod::Method);
+            QCOMPARE(m.methodType(), i < 9 ? QMetaMethod::Signal : QMetaMethod::Method);
         }
         const QMetaMethod grid = meta.method(meta.indexOfMethod("solveActivityGridLastYear()"));
         QCOMPARE(QString(grid.typeName()), QString("QVariantList"));
@@ -194,18 +218,19 @@ private slots:
                                       << "Not ready: fill out both OOP and IP sizing";
         QTest::newRow("zero pot") << "starting_pot" << QVariant(0)
                                   << "Not ready: the starting pot must be above 0";
-        QTest::newRow("pot not a number") << "starting_pot" << QVariant("lots")
-                                          << "Not ready: the starting pot must be above 0";
+        QTest::newRow("pot not a number")
+            << "starting_pot" << QVariant("lots") << "Not ready: the starting pot must be above 0";
         QTest::newRow("negative stack") << "effective_stack" << QVariant(-5)
                                         << "Not ready: the effective stack must be above 0";
         QTest::newRow("no iterations") << "max_iterations" << QVariant(0)
                                        << "Not ready: the iteration limit must be at least 1";
         QTest::newRow("rake above 100") << "rake_percent" << QVariant(150.0)
                                         << "Not ready: the rake percent must be within 0 to 100";
-        QTest::newRow("negative cap") << "rake_cap" << QVariant(-1)
-                                      << "Not ready: the rake cap must be at least 0";
-        QTest::newRow("infinite target") << "target_exploitability" << QVariant(qInf())
-                                         << "Not ready: the target exploitability must be at least 0";
+        QTest::newRow("negative cap")
+            << "rake_cap" << QVariant(-1) << "Not ready: the rake cap must be at least 0";
+        QTest::newRow("infinite target")
+            << "target_exploitability" << QVariant(qInf())
+            << "Not ready: the target exploitability must be at least 0";
     }
     void refusesRequestsThatCannotBeSolved()
     {
@@ -230,7 +255,7 @@ private slots:
         QVariantMap cfg = riverRequest();
         cfg.insert("board", " ks QH 7d 4C 2s ");
         cfg.insert("oop_range", "50%");
-        cfg.insert("thread_count", 100000);  // bounded to the machine's threads
+        cfg.insert("thread_count", 100000); // bounded to the machine's threads
         const tarvena_app::SolveConfig built = AppController().buildSolveConfig(cfg, false);
         QCOMPARE(QString::fromStdString(built.board), QString("KsQh7d4c2s"));
         QCOMPARE(AppController::normalizeCardText("AhXdKdQc"), QString("AhKdQc"));
@@ -294,7 +319,8 @@ private slots:
         QCOMPARE(statuses.at(3), QString("Init: starting solver..."));
         QVERIFY(statuses.at(4).startsWith("Iter 1 | exploitability"));
         QCOMPARE(statuses.last(), QString("Done"));
-        QCOMPARE(statuses.at(statuses.size() - 2), QString("Finalizing: building result snapshot..."));
+        QCOMPARE(statuses.at(statuses.size() - 2),
+                 QString("Finalizing: building result snapshot..."));
         QCOMPARE(controller.progress(), 1.0);
 
         QVERIFY(controller.resultIterations() > 0);
@@ -317,7 +343,8 @@ private slots:
         QCOMPARE(grid.size(), 364);
         int todayCells = 0;
         for (const QVariant &cell : grid)
-            if (cell.toMap().value("date").toString() == QDate::currentDate().toString(Qt::ISODate)) {
+            if (cell.toMap().value("date").toString() ==
+                QDate::currentDate().toString(Qt::ISODate)) {
                 ++todayCells;
                 QCOMPARE(cell.toMap().value("solves").toInt(), 1);
             }
@@ -375,7 +402,7 @@ private slots:
     {
         AppController controller;
         controller.clearPlayVsSolutionStats();
-        controller.recordPlayVsSolutionHand(false, 0.3);  // a loss is a mistake
+        controller.recordPlayVsSolutionHand(false, 0.3); // a loss is a mistake
         controller.recordPlayVsSolutionHand(false, 0.0);
         controller.recordPlayVsSolutionHand(false, -1.0);
         controller.recordPlayVsSolutionHand(true, qQNaN());

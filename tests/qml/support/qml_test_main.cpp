@@ -27,7 +27,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
-        installFake(engine, QStringLiteral("appController"), QStringLiteral("FakeAppController.qml"));
+        installFake(engine, QStringLiteral("appController"),
+                    QStringLiteral("FakeAppController.qml"));
         installFake(engine, QStringLiteral("languageManager"),
                     QStringLiteral("FakeLanguageManager.qml"));
     }
