@@ -18,6 +18,17 @@ namespace tarvena {
 
 namespace {
 
+// The betting state a child node records from the context it is built with.
+template <typename Context> void copy_betting_state(PlanNode &node, const Context &context)
+{
+    node.pot = context.pot;
+    node.invested = context.invested;
+    node.last_betting_action = context.last_betting_action;
+    node.last_actor = context.last_actor;
+    node.turn = context.turn;
+    node.river = context.river;
+}
+
 // Depth of the parallel frontier: subtrees below the root's grandchildren are built by jobs.
 constexpr std::uint64_t kMaxAsyncDepth = 2;
 
@@ -499,12 +510,7 @@ ActionPlan::decision_children(const PlanNode &node, const BuildContext &context)
         }
         }
 
-        child_node.pot = next.pot;
-        child_node.invested = next.invested;
-        child_node.last_betting_action = next.last_betting_action;
-        child_node.last_actor = next.last_actor;
-        child_node.turn = next.turn;
-        child_node.river = next.river;
+        copy_betting_state(child_node, next);
         children.push_back(std::move(child));
     }
     return children;
@@ -572,12 +578,7 @@ ActionPlan::deal_children(const PlanNode &node, const BuildContext &context, boo
         child_node.street = dealing_turn ? 1 : 2;
         child_node.runout_pending = runout && next.river == kNoCard ? 1 : 0;
         child_node.matched = node.matched;
-        child_node.pot = next.pot;
-        child_node.invested = next.invested;
-        child_node.last_betting_action = next.last_betting_action;
-        child_node.last_actor = next.last_actor;
-        child_node.turn = next.turn;
-        child_node.river = next.river;
+        copy_betting_state(child_node, next);
         children.push_back(std::move(child));
     }
     return children;
