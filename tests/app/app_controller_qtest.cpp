@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -368,6 +369,22 @@ private slots:
         QCOMPARE(controller.treeNodeCount(), 0);
         QVERIFY(controller.resultsSummary().isEmpty());
         QCOMPARE(controller.running(), false);
+    }
+
+    void destroyingDuringASolveCancelsAndWaits()
+    {
+        QElapsedTimer timer;
+        {
+            AppController controller;
+            QVariantMap cfg = riverRequest();
+            cfg.insert("max_iterations", 10000000);
+            controller.startSolveWithConfig(cfg);
+            QTRY_VERIFY_WITH_TIMEOUT(controller.statusText().startsWith("Iter "), 30000);
+            timer.start();
+        }
+        // The worker stops after its running iteration; nothing it posts reaches a dead object.
+        QVERIFY(timer.elapsed() < 5000);
+        QTest::qWait(200);
     }
 
     void reSolveAppliesStoredLocks()
