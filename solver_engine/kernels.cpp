@@ -3,9 +3,18 @@
 #include <bit>
 #include <cstdint>
 
+// Each kernel is written once, as an always-inlined body, and compiled twice: for the baseline
+// instruction set (the reference and fallback) and for AVX2, chosen once at start-up by what the
+// processor supports. Both builds perform the same float operations on every element in the same
+// order (the loops are elementwise across hands; the only sums run over actions or rows per
+// element, in the written order), so they give identical bits. No fused multiply-add is enabled.
+
 namespace tarvena {
 
-void add_scaled(float *__restrict dst, const float *__restrict src, std::size_t n, float alpha)
+namespace {
+
+[[gnu::always_inline]] inline void
+add_scaled_body(float *__restrict dst, const float *__restrict src, std::size_t n, float alpha)
 {
     if (alpha == 0.0f)
         return;
@@ -13,9 +22,11 @@ void add_scaled(float *__restrict dst, const float *__restrict src, std::size_t 
         dst[i] += alpha * src[i];
 }
 
-void strategy_weighted_sum(float *__restrict dst, const float *__restrict strategy,
-                           const float *__restrict values, std::size_t num_actions,
-                           std::size_t num_hands)
+[[gnu::always_inline]] inline void strategy_weighted_sum_body(float *__restrict dst,
+                                                              const float *__restrict strategy,
+                                                              const float *__restrict values,
+                                                              std::size_t num_actions,
+                                                              std::size_t num_hands)
 {
     if (num_actions == 0 || num_hands == 0)
         return;
@@ -29,7 +40,8 @@ void strategy_weighted_sum(float *__restrict dst, const float *__restrict strate
     }
 }
 
-void discount_and_add_regrets(float *__restrict regrets, const float *__restrict action_values,
+[[gnu::always_inline]] inline void
+discount_and_add_regrets_body(float *__restrict regrets, const float *__restrict action_values,
                               const float *__restrict node_values, std::size_t num_actions,
                               std::size_t num_hands, float positive_discount,
                               float negative_discount)
@@ -46,9 +58,11 @@ void discount_and_add_regrets(float *__restrict regrets, const float *__restrict
     }
 }
 
-void regret_matching(float *__restrict strategy, float *__restrict sums,
-                     const float *__restrict regrets, std::size_t num_actions,
-                     std::size_t num_hands)
+[[gnu::always_inline]] inline void regret_matching_body(float *__restrict strategy,
+                                                        float *__restrict sums,
+                                                        const float *__restrict regrets,
+                                                        std::size_t num_actions,
+                                                        std::size_t num_hands)
 {
     if (num_actions == 0 || num_hands == 0)
         return;
@@ -82,21 +96,24 @@ void regret_matching(float *__restrict strategy, float *__restrict sums,
     }
 }
 
-void multiply_elementwise(float *__restrict dst, const float *__restrict a,
-                          const float *__restrict b, std::size_t n)
+[[gnu::always_inline]] inline void multiply_elementwise_body(float *__restrict dst,
+                                                             const float *__restrict a,
+                                                             const float *__restrict b,
+                                                             std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         dst[i] = a[i] * b[i];
 }
 
-void scale_and_add(float *__restrict dst, const float *__restrict src, float w, std::size_t n)
+[[gnu::always_inline]] inline void
+scale_and_add_body(float *__restrict dst, const float *__restrict src, float w, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         dst[i] = w * dst[i] + src[i];
 }
 
-void add_rows(float *__restrict dst, const float *__restrict src, std::size_t rows,
-              std::size_t num_hands)
+[[gnu::always_inline]] inline void add_rows_body(float *__restrict dst, const float *__restrict src,
+                                                 std::size_t rows, std::size_t num_hands)
 {
     if (rows == 0 || num_hands == 0)
         return;
@@ -107,10 +124,264 @@ void add_rows(float *__restrict dst, const float *__restrict src, std::size_t ro
     }
 }
 
-void scale_into(float *__restrict dst, const float *__restrict src, float s, std::size_t n)
+[[gnu::always_inline]] inline void
+scale_into_body(float *__restrict dst, const float *__restrict src, float s, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         dst[i] = s * src[i];
+}
+
+[[gnu::always_inline]] inline void sum_rows_in_double_body(float *__restrict dst,
+                                                           const float *__restrict src,
+                                                           std::size_t rows, std::size_t num_hands)
+{
+    // Blocks of hands with one double accumulator each, so the loop over hands is innermost
+    // (and vectorises) while every hand still adds its rows in row order starting from +0.
+    constexpr std::size_t kBlock = 64;
+    double total[kBlock];
+    for (std::size_t h0 = 0; h0 < num_hands; h0 += kBlock) {
+        const std::size_t width = num_hands - h0 < kBlock ? num_hands - h0 : kBlock;
+        for (std::size_t j = 0; j < width; ++j)
+            total[j] = 0.0;
+        for (std::size_t r = 0; r < rows; ++r) {
+            const float *row = src + r * num_hands + h0;
+            for (std::size_t j = 0; j < width; ++j)
+                total[j] += static_cast<double>(row[j]);
+        }
+        for (std::size_t j = 0; j < width; ++j)
+            dst[h0 + j] = static_cast<float>(total[j]);
+    }
+}
+
+} // namespace
+
+namespace reference_kernels {
+
+void add_scaled(float *dst, const float *src, std::size_t n, float alpha)
+{
+    add_scaled_body(dst, src, n, alpha);
+}
+
+void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
+                           std::size_t num_actions, std::size_t num_hands)
+{
+    strategy_weighted_sum_body(dst, strategy, values, num_actions, num_hands);
+}
+
+void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
+                              std::size_t num_actions, std::size_t num_hands,
+                              float positive_discount, float negative_discount)
+{
+    discount_and_add_regrets_body(regrets, action_values, node_values, num_actions, num_hands,
+                                  positive_discount, negative_discount);
+}
+
+void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
+                     std::size_t num_hands)
+{
+    regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
+}
+
+void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n)
+{
+    multiply_elementwise_body(dst, a, b, n);
+}
+
+void scale_and_add(float *dst, const float *src, float w, std::size_t n)
+{
+    scale_and_add_body(dst, src, w, n);
+}
+
+void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
+{
+    add_rows_body(dst, src, rows, num_hands);
+}
+
+void scale_into(float *dst, const float *src, float s, std::size_t n)
+{
+    scale_into_body(dst, src, s, n);
+}
+
+void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
+{
+    sum_rows_in_double_body(dst, src, rows, num_hands);
+}
+
+} // namespace reference_kernels
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+#define TARVENA_KERNELS_AVX2 1
+namespace avx2 {
+
+[[gnu::target("avx2")]] void add_scaled(float *dst, const float *src, std::size_t n, float alpha)
+{
+    add_scaled_body(dst, src, n, alpha);
+}
+
+[[gnu::target("avx2")]] void strategy_weighted_sum(float *dst, const float *strategy,
+                                                   const float *values, std::size_t num_actions,
+                                                   std::size_t num_hands)
+{
+    strategy_weighted_sum_body(dst, strategy, values, num_actions, num_hands);
+}
+
+[[gnu::target("avx2")]] void
+discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
+                         std::size_t num_actions, std::size_t num_hands, float positive_discount,
+                         float negative_discount)
+{
+    discount_and_add_regrets_body(regrets, action_values, node_values, num_actions, num_hands,
+                                  positive_discount, negative_discount);
+}
+
+[[gnu::target("avx2")]] void regret_matching(float *strategy, float *sums, const float *regrets,
+                                             std::size_t num_actions, std::size_t num_hands)
+{
+    regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
+}
+
+[[gnu::target("avx2")]] void multiply_elementwise(float *dst, const float *a, const float *b,
+                                                  std::size_t n)
+{
+    multiply_elementwise_body(dst, a, b, n);
+}
+
+[[gnu::target("avx2")]] void scale_and_add(float *dst, const float *src, float w, std::size_t n)
+{
+    scale_and_add_body(dst, src, w, n);
+}
+
+[[gnu::target("avx2")]] void add_rows(float *dst, const float *src, std::size_t rows,
+                                      std::size_t num_hands)
+{
+    add_rows_body(dst, src, rows, num_hands);
+}
+
+[[gnu::target("avx2")]] void scale_into(float *dst, const float *src, float s, std::size_t n)
+{
+    scale_into_body(dst, src, s, n);
+}
+
+[[gnu::target("avx2")]] void sum_rows_in_double(float *dst, const float *src, std::size_t rows,
+                                                std::size_t num_hands)
+{
+    sum_rows_in_double_body(dst, src, rows, num_hands);
+}
+
+} // namespace avx2
+#endif
+
+// The kernel table in use, filled once.
+struct KernelTable {
+    void (*add_scaled)(float *dst, const float *src, std::size_t n, float alpha);
+    void (*strategy_weighted_sum)(float *dst, const float *strategy, const float *values,
+                                  std::size_t num_actions, std::size_t num_hands);
+    void (*discount_and_add_regrets)(float *regrets, const float *action_values,
+                                     const float *node_values, std::size_t num_actions,
+                                     std::size_t num_hands, float positive_discount,
+                                     float negative_discount);
+    void (*regret_matching)(float *strategy, float *sums, const float *regrets,
+                            std::size_t num_actions, std::size_t num_hands);
+    void (*multiply_elementwise)(float *dst, const float *a, const float *b, std::size_t n);
+    void (*scale_and_add)(float *dst, const float *src, float w, std::size_t n);
+    void (*add_rows)(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+    void (*scale_into)(float *dst, const float *src, float s, std::size_t n);
+    void (*sum_rows_in_double)(float *dst, const float *src, std::size_t rows,
+                               std::size_t num_hands);
+    bool avx2;
+};
+
+KernelTable choose_kernels()
+{
+#ifdef TARVENA_KERNELS_AVX2
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return {&avx2::add_scaled,
+                &avx2::strategy_weighted_sum,
+                &avx2::discount_and_add_regrets,
+                &avx2::regret_matching,
+                &avx2::multiply_elementwise,
+                &avx2::scale_and_add,
+                &avx2::add_rows,
+                &avx2::scale_into,
+                &avx2::sum_rows_in_double,
+                true};
+#endif
+    return {&reference_kernels::add_scaled,
+            &reference_kernels::strategy_weighted_sum,
+            &reference_kernels::discount_and_add_regrets,
+            &reference_kernels::regret_matching,
+            &reference_kernels::multiply_elementwise,
+            &reference_kernels::scale_and_add,
+            &reference_kernels::add_rows,
+            &reference_kernels::scale_into,
+            &reference_kernels::sum_rows_in_double,
+            false};
+}
+
+const KernelTable &kernels()
+{
+    static const KernelTable table = choose_kernels();
+    return table;
+}
+
+} // namespace
+
+bool kernels_use_avx2()
+{
+    return kernels().avx2;
+}
+
+void add_scaled(float *dst, const float *src, std::size_t n, float alpha)
+{
+    kernels().add_scaled(dst, src, n, alpha);
+}
+
+void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
+                           std::size_t num_actions, std::size_t num_hands)
+{
+    kernels().strategy_weighted_sum(dst, strategy, values, num_actions, num_hands);
+}
+
+void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
+                              std::size_t num_actions, std::size_t num_hands,
+                              float positive_discount, float negative_discount)
+{
+    kernels().discount_and_add_regrets(regrets, action_values, node_values, num_actions, num_hands,
+                                       positive_discount, negative_discount);
+}
+
+void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
+                     std::size_t num_hands)
+{
+    kernels().regret_matching(strategy, sums, regrets, num_actions, num_hands);
+}
+
+void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n)
+{
+    kernels().multiply_elementwise(dst, a, b, n);
+}
+
+void scale_and_add(float *dst, const float *src, float w, std::size_t n)
+{
+    kernels().scale_and_add(dst, src, w, n);
+}
+
+void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
+{
+    kernels().add_rows(dst, src, rows, num_hands);
+}
+
+void scale_into(float *dst, const float *src, float s, std::size_t n)
+{
+    kernels().scale_into(dst, src, s, n);
+}
+
+void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
+{
+    kernels().sum_rows_in_double(dst, src, rows, num_hands);
 }
 
 } // namespace tarvena

@@ -41,4 +41,29 @@ void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_ha
 // dst[i] = s * src[i].
 void scale_into(float *dst, const float *src, float s, std::size_t n);
 
+// dst[h] = src[0][h] + ... + src[rows - 1][h], accumulated in double in row order and rounded to
+// float once.
+void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+
+// True when the kernels above run their AVX2 build (chosen once, by what the processor supports).
+bool kernels_use_avx2();
+
+// The same kernels compiled for the baseline instruction set: the fallback on processors without
+// AVX2 and the reference the dispatched build must match bit for bit.
+namespace reference_kernels {
+void add_scaled(float *dst, const float *src, std::size_t n, float alpha);
+void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
+                           std::size_t num_actions, std::size_t num_hands);
+void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
+                              std::size_t num_actions, std::size_t num_hands,
+                              float positive_discount, float negative_discount);
+void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
+                     std::size_t num_hands);
+void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n);
+void scale_and_add(float *dst, const float *src, float w, std::size_t n);
+void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+void scale_into(float *dst, const float *src, float s, std::size_t n);
+void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+} // namespace reference_kernels
+
 } // namespace tarvena

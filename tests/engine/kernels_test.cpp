@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -16,6 +19,7 @@ using tarvena::regret_matching;
 using tarvena::scale_and_add;
 using tarvena::scale_into;
 using tarvena::strategy_weighted_sum;
+using tarvena::sum_rows_in_double;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -162,6 +166,104 @@ TEST(Kernels, ZeroLengthsTouchNothing)
     scale_into(dst.data(), src.data(), 3.0f, 0);
     expect_same(dst, {5, 6}, "dst");
     expect_same(regrets, {1, 1}, "regrets");
+}
+
+TEST(Kernels, SumRowsInDoubleRoundsOnce)
+{
+    // Per hand: 1e8 + 1 - 1e8 is 1 in double but 0 in float; the single rounding keeps it.
+    const std::vector<float> rows = {1e8f, 0.5f, 1, 0.25f, -1e8f, 0.25f};
+    std::vector<float> out(2, 99);
+    sum_rows_in_double(out.data(), rows.data(), 3, 2);
+    expect_same(out, {1, 1}, "sum_rows_in_double");
+}
+
+// Bit patterns of every float the solver may meet: signed zeros, subnormals, infinities, NaN,
+// values of every magnitude. The vector sizes are odd so that loop tails are exercised.
+std::vector<float> awkward_floats(std::size_t n, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              1e-40f,
+                              -1e-40f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              kNaN,
+                              1.0f,
+                              -1.0f};
+    std::vector<float> values(n);
+    for (float &v : values) {
+        const std::uint32_t pick = random() % 16;
+        if (pick < 3) {
+            v = specials[random() % std::size(specials)];
+        } else if (pick < 6) {
+            const std::uint32_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } else {
+            v = std::uniform_real_distribution<float>(-50.0f, 50.0f)(random);
+        }
+    }
+    return values;
+}
+
+// Identical bits, NaN payloads included.
+void expect_same_bits(const std::vector<float> &actual, const std::vector<float> &expected,
+                      const char *what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    EXPECT_EQ(std::memcmp(actual.data(), expected.data(), actual.size() * sizeof(float)), 0)
+        << what;
+}
+
+TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
+{
+    namespace ref = tarvena::reference_kernels;
+    for (const std::size_t actions : {1u, 3u, 7u}) {
+        for (const std::size_t hands : {1u, 13u, 131u}) {
+            const std::uint32_t seed = static_cast<std::uint32_t>(actions * 1000 + hands);
+            const std::size_t n = actions * hands;
+            const std::vector<float> a = awkward_floats(n, seed);
+            const std::vector<float> b = awkward_floats(n, seed + 1);
+            const std::vector<float> c = awkward_floats(hands, seed + 2);
+            for (const float scalar : {0.0f, 0.5f, -3.25f, 1e-40f}) {
+                std::vector<float> x = a, y = a;
+                add_scaled(x.data(), b.data(), n, scalar);
+                ref::add_scaled(y.data(), b.data(), n, scalar);
+                expect_same_bits(x, y, "add_scaled");
+                x = a, y = a;
+                scale_and_add(x.data(), b.data(), scalar, n);
+                ref::scale_and_add(y.data(), b.data(), scalar, n);
+                expect_same_bits(x, y, "scale_and_add");
+                scale_into(x.data(), b.data(), scalar, n);
+                ref::scale_into(y.data(), b.data(), scalar, n);
+                expect_same_bits(x, y, "scale_into");
+                x = a, y = a;
+                discount_and_add_regrets(x.data(), b.data(), c.data(), actions, hands, scalar,
+                                         0.5f);
+                ref::discount_and_add_regrets(y.data(), b.data(), c.data(), actions, hands, scalar,
+                                              0.5f);
+                expect_same_bits(x, y, "discount_and_add_regrets");
+            }
+            std::vector<float> x(n), y(n), xs(hands), ys(hands);
+            multiply_elementwise(x.data(), a.data(), b.data(), n);
+            ref::multiply_elementwise(y.data(), a.data(), b.data(), n);
+            expect_same_bits(x, y, "multiply_elementwise");
+            regret_matching(x.data(), xs.data(), a.data(), actions, hands);
+            ref::regret_matching(y.data(), ys.data(), a.data(), actions, hands);
+            expect_same_bits(x, y, "regret_matching strategy");
+            expect_same_bits(xs, ys, "regret_matching sums");
+            strategy_weighted_sum(xs.data(), a.data(), b.data(), actions, hands);
+            ref::strategy_weighted_sum(ys.data(), a.data(), b.data(), actions, hands);
+            expect_same_bits(xs, ys, "strategy_weighted_sum");
+            xs = c, ys = c;
+            add_rows(xs.data(), a.data(), actions, hands);
+            ref::add_rows(ys.data(), a.data(), actions, hands);
+            expect_same_bits(xs, ys, "add_rows");
+            sum_rows_in_double(xs.data(), a.data(), actions, hands);
+            ref::sum_rows_in_double(ys.data(), a.data(), actions, hands);
+            expect_same_bits(xs, ys, "sum_rows_in_double");
+        }
+    }
 }
 
 } // namespace
