@@ -4,6 +4,7 @@
 #include "solver_engine/kernels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -22,6 +23,23 @@ ScratchStack &worker_scratch()
     thread_local ScratchStack stack;
     return stack;
 }
+
+// True while this thread runs children of a split chance node. A chance node below one that is
+// already split runs its children inline: every thread is then busy with the outer node's
+// children, and a nested split would only make the calling thread wait for queued chunks.
+thread_local bool t_in_split = false;
+
+class SplitScope
+{
+public:
+    SplitScope() : saved_(t_in_split) { t_in_split = true; }
+    ~SplitScope() { t_in_split = saved_; }
+    SplitScope(const SplitScope &) = delete;
+    SplitScope &operator=(const SplitScope &) = delete;
+
+private:
+    bool saved_;
+};
 
 // A lock entry applies when its sign bit is clear (+0 and above); -1 and -0 mean "not locked".
 inline bool locked(float entry)
@@ -248,13 +266,24 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
         for (std::uint64_t a = begin; a < end; ++a)
             pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
     };
-    if (split) {
-        // The caller's own chunk keeps the caller's stack (its frames below this depth are free
-        // while the children run); chunks on pool workers use the worker's stack.
+    if (split && !t_in_split && threads_ > 1 && num_children > 1) {
+        // One lane per thread; each lane takes the next child not yet started until none is
+        // left, so subtrees of unequal size still keep every thread busy. Every child writes only
+        // its own row, and the rows are summed below in child order, so which thread evaluates a
+        // child does not matter. The caller's lane keeps the caller's stack (its frames below
+        // this depth are free while the children run); lanes on pool workers use the worker's.
         const std::thread::id caller = std::this_thread::get_id();
-        parallel_for(num_children, [&](std::uint64_t begin, std::uint64_t end) {
+        std::atomic<std::uint64_t> next{0};
+        const std::uint64_t lanes = std::min<std::uint64_t>(threads_, num_children);
+        parallel_for(lanes, [&](std::uint64_t, std::uint64_t) {
             ScratchStack &s = std::this_thread::get_id() == caller ? stack : worker_scratch();
-            run_children(begin, end, s);
+            const SplitScope scope;
+            for (;;) {
+                const std::uint64_t a = next.fetch_add(1, std::memory_order_relaxed);
+                if (a >= num_children)
+                    break;
+                run_children(a, a + 1, s);
+            }
         });
     } else {
         run_children(0, num_children, stack);
@@ -302,9 +331,9 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
     if (n.kind == kNodeChance) {
-        // Only large chance nodes near the root are worth the split.
+        // Only large chance nodes are worth the split (nested ones run inline anyway).
         const bool split =
-            num_actions >= 12 && hands >= 128 && depth <= 6 && chance_children_distinct_[node] != 0;
+            num_actions >= 12 && hands >= 128 && chance_children_distinct_[node] != 0;
         chance_step(game, node, seat, opp, out, depth, stack, split,
                     [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
                                         std::uint64_t d, ScratchStack &s) {
@@ -380,12 +409,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         solve_recursive(game, n.children[a], seat,
                         ConstSpan(action_reach + a * other_hands, other_hands),
                         Span(action_values + a * hands, hands), depth + 1, stack);
-    for (std::size_t h = 0; h < hands; ++h) {
-        double total = 0.0;
-        for (std::size_t a = 0; a < num_actions; ++a)
-            total += static_cast<double>(action_values[a * hands + h]);
-        out[h] = static_cast<float>(total);
-    }
+    sum_rows_in_double(out.data(), action_values, num_actions, hands);
 }
 
 template <bool kBestResponse>
@@ -474,12 +498,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         evaluate_recursive<kBestResponse>(game, n.children[a], seat, ConstSpan(reach, other_hands),
                                           Span(child_values + a * hands, hands), depth + 1, stack);
     }
-    for (std::size_t h = 0; h < hands; ++h) {
-        double total = 0.0;
-        for (std::size_t a = 0; a < num_actions; ++a)
-            total += static_cast<double>(child_values[a * hands + h]);
-        out[h] = static_cast<float>(total);
-    }
+    sum_rows_in_double(out.data(), child_values, num_actions, hands);
 }
 
 void DiscountedCfr::compute_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
