@@ -37,7 +37,10 @@ double rake_of(const TreeConfig &config, double pot)
     return rake > kRakeEpsilon ? rake : 0.0;
 }
 
-// Opponent reach summed in total and per card.
+// Opponent reach summed in total and per card. The sums start at +0 and so can never be -0
+// (round to nearest gives +0 for an exact cancellation), which makes adding a zero reach of
+// either sign leave them unchanged: zero entries are added like any other instead of being
+// tested for, a test that mispredicts often once strategies turn pure.
 struct ReachSums {
     double total = 0.0;
     std::array<double, kCardCount> card{};
@@ -47,6 +50,35 @@ struct ReachSums {
         total += r;
         card[hand_low(hand)] += r;
         card[hand_high(hand)] += r;
+    }
+    // Adds reach[j] for every j of `list` (in list order; entries beyond reach are skipped).
+    // The same additions in the same order as add() per entry, but the low card's sum is kept in
+    // a register while consecutive hands share it (hand lists in pocket order do), instead of
+    // going through memory once per hand.
+    void add_list(std::span<const std::uint16_t> list, std::span<const float> reach,
+                  std::span<const HandCode> hands)
+    {
+        CardCode current = kCardCount;
+        double run = 0.0;
+        for (const std::uint16_t j : list) {
+            if (j >= reach.size())
+                continue;
+            const float r = reach[j];
+            const HandCode hand = hands[j];
+            const CardCode low = hand_low(hand);
+            total += r;
+            if (low != current) {
+                if (current < kCardCount)
+                    card[current] = run;
+                current = low;
+                run = card[low];
+            }
+            run += r;
+            // A hand's high card differs from its low card, which is `current`.
+            card[hand_high(hand)] += r;
+        }
+        if (current < kCardCount)
+            card[current] = run;
     }
     // The reach compatible with `hand`, less the reach of the hand with the same two cards.
     double excluding(HandCode hand) const
@@ -74,9 +106,7 @@ void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sum
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
     auto add = [&](const ShowdownEntry &entry) {
-        const float r = sweep.reach[entry.hand];
-        if (r != 0.0f)
-            sums.add(r, sweep.opp_hands[entry.hand]);
+        sums.add(sweep.reach[entry.hand], sweep.opp_hands[entry.hand]);
     };
     const std::size_t own_end = own.size() - 1;
     std::size_t j = 1;
@@ -113,9 +143,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
     auto add = [&](const ShowdownEntry &entry, ReachSums &sums) {
-        const float r = sweep.reach[entry.hand];
-        if (r != 0.0f)
-            sums.add(r, sweep.opp_hands[entry.hand]);
+        sums.add(sweep.reach[entry.hand], sweep.opp_hands[entry.hand]);
     };
     const std::size_t own_last = own.size() - 2;
     ReachSums below;
@@ -253,10 +281,7 @@ void Game::fold_values(const GameNode &node, Seat seat, float payoff, std::span<
     const Seat opp = 1 - seat;
     const std::span<const HandCode> opp_hands = context_.hands(opp);
     ReachSums sums;
-    for (const std::uint16_t j : board_hand_list(node, opp)) {
-        if (j < reach.size() && reach[j] != 0.0f)
-            sums.add(reach[j], opp_hands[j]);
-    }
+    sums.add_list(board_hand_list(node, opp), reach, opp_hands);
     if (sums.total == 0.0)
         return;
 
@@ -340,10 +365,7 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
     //    per_pair times the reach compatible on the node's board; each walk's L lacked `same`
     //    once, in every one of the per_hand completions where the hand is live.
     ReachSums node_sums;
-    for (const std::uint16_t j : board_hand_list(node, opp)) {
-        if (reach[j] != 0.0f)
-            node_sums.add(reach[j], opp_hands[j]);
-    }
+    node_sums.add_list(board_hand_list(node, opp), reach, opp_hands);
     const double pot = node.pot;
     const double both = (pot / 2.0 - rake_of(config_, pot) / 2.0) / (pair_weight * per_pair);
     const double all = (pot / 2.0) / pair_weight;
