@@ -7,9 +7,6 @@ namespace tarvena {
 Game::Game(TreeConfig config, CardContext context)
     : config_(std::move(config)), context_(std::move(context)), plan_(TreeConfig(config_), context_)
 {
-    nodes_.reserve(plan_.node_count());
-    for (const PlanNode &node : plan_.nodes())
-        nodes_.push_back(node);
 }
 
 void Game::set_locked_strategy(std::uint64_t node, std::vector<float> strategy)

@@ -1,5 +1,5 @@
 // The object a solve runs on: the spot's tree configuration, its card context, the betting tree
-// built from them, the game's own copy of the nodes (which the solver walks) and the node locks.
+// built from them (whose node list the solver walks) and the node locks.
 //
 // Index spaces: node indices as in action_plan.h; per-hand vectors follow the seat's hand list in
 // `context()`; a node lock is A x H floats, entry a * H + h for action a (the node's action order)
@@ -39,7 +39,8 @@ public:
     const TreeConfig &config() const { return config_; }
     const CardContext &context() const { return context_; }
     const ActionPlan &plan() const { return plan_; }
-    const std::vector<GameNode> &nodes() const { return nodes_; }
+    // The plan's node list: the tree is held once.
+    const std::vector<GameNode> &nodes() const { return plan_.nodes(); }
 
     // Stores `strategy` as the node's lock (A x H, see above), replacing an earlier one.
     void set_locked_strategy(std::uint64_t node, std::vector<float> strategy);
@@ -85,7 +86,6 @@ private:
     TreeConfig config_;
     CardContext context_;
     ActionPlan plan_;
-    std::vector<GameNode> nodes_;
     std::unordered_map<std::uint64_t, std::vector<float>> locked_strategies_;
     const std::vector<std::uint8_t> empty_child_map_{};
     const SeatSwapPairs empty_swap_pairs_{};

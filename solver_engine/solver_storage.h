@@ -17,17 +17,19 @@ namespace tarvena {
 // values. With compression on, a float vector that is not empty holds the current values (its
 // packed copy may be older); an empty float vector means the values live in the packed copy and
 // its scale.
+//
+// The members are ordered so that the struct has no padding holes (one per node of the tree).
 struct NodeState {
-    std::uint8_t player = 0; // seat acting at the node, 0 out of position, 1 in position
-    bool prepared = false;   // decision node with at least one action
     std::uint64_t num_actions = 0;
     std::uint64_t num_hands = 0;
     std::vector<float> regrets;
     std::vector<float> cumulative_strategy;
     std::vector<std::int16_t> packed_regrets;
-    float regret_scale = 1.0f;
     std::vector<std::int16_t> packed_strategy;
+    float regret_scale = 1.0f;
     float strategy_scale = 1.0f;
+    std::uint8_t player = 0; // seat acting at the node, 0 out of position, 1 in position
+    bool prepared = false;   // decision node with at least one action
 };
 
 // Largest int16 code; codes are symmetric, so -32768 never occurs.
