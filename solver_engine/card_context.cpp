@@ -314,8 +314,9 @@ void CardContext::process_runout(CardCode low, CardCode high, std::vector<std::u
         list.reserve(scratch.size() + 2);
         list.push_back({kShowdownLowSentinel, kNoHand});
         for (const std::uint64_t packed : scratch) {
-            list.push_back({static_cast<std::uint32_t>(packed >> 16),
-                            static_cast<std::uint16_t>(packed & 0xFFFF)});
+            const auto index = static_cast<std::uint16_t>(packed & 0xFFFF);
+            list.push_back({static_cast<std::uint32_t>(packed >> 16), index, hand_low(hands[index]),
+                            hand_high(hands[index])});
         }
         list.push_back({kShowdownHighSentinel, kNoHand});
     }

@@ -30,10 +30,14 @@ namespace tarvena {
 
 inline constexpr std::uint16_t kNoHand = 0xFFFF;
 
-// One hand in a showdown order: key = HandStrength + 1 (sentinels 0 and 0xFFFFFFFF).
+// One hand in a showdown order: key = HandStrength + 1 (sentinels 0 and 0xFFFFFFFF). The hand's
+// two cards ride along in what would be padding (low < high; both 0 on a sentinel), so the
+// sweeps over an order need not look the hand up.
 struct ShowdownEntry {
     std::uint32_t key = 0;
     std::uint16_t hand = kNoHand;
+    CardCode low = 0;
+    CardCode high = 0;
 };
 
 inline constexpr std::uint32_t kShowdownLowSentinel = 0;

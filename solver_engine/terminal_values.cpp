@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "solver_engine/game.h"
+#include "solver_engine/worker_pool.h"
 
 namespace tarvena {
 
@@ -45,11 +46,11 @@ struct ReachSums {
     double total = 0.0;
     std::array<double, kCardCount> card{};
 
-    void add(float r, HandCode hand)
+    void add(float r, CardCode low, CardCode high)
     {
         total += r;
-        card[hand_low(hand)] += r;
-        card[hand_high(hand)] += r;
+        card[low] += r;
+        card[high] += r;
     }
     // Adds reach[j] for every j of `list` (in list order; entries beyond reach are skipped).
     // The same additions in the same order as add() per entry, but the low card's sum is kept in
@@ -81,10 +82,9 @@ struct ReachSums {
             card[current] = run;
     }
     // The reach compatible with `hand`, less the reach of the hand with the same two cards.
-    double excluding(HandCode hand) const
-    {
-        return total - card[hand_low(hand)] - card[hand_high(hand)];
-    }
+    double excluding(HandCode hand) const { return excluding(hand_low(hand), hand_high(hand)); }
+    double excluding(CardCode low, CardCode high) const { return total - card[low] - card[high]; }
+    double excluding(const ShowdownEntry &entry) const { return excluding(entry.low, entry.high); }
 };
 
 // The two seats' showdown orders of one run-out (each with both sentinels: key 0 first, key
@@ -92,8 +92,6 @@ struct ReachSums {
 struct Sweep {
     const std::vector<ShowdownEntry> &own;
     const std::vector<ShowdownEntry> &opp;
-    std::span<const HandCode> own_hands;
-    std::span<const HandCode> opp_hands;
     const float *reach; // per opponent hand
 };
 
@@ -106,7 +104,7 @@ void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sum
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
     auto add = [&](const ShowdownEntry &entry) {
-        sums.add(sweep.reach[entry.hand], sweep.opp_hands[entry.hand]);
+        sums.add(sweep.reach[entry.hand], entry.low, entry.high);
     };
     const std::size_t own_end = own.size() - 1;
     std::size_t j = 1;
@@ -117,14 +115,14 @@ void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sum
             add(opp[j++]);
         std::size_t group_end = k;
         do {
-            const std::uint16_t h = own[group_end].hand;
-            acc[h] += sums.excluding(sweep.own_hands[h]);
+            const ShowdownEntry &entry = own[group_end];
+            acc[entry.hand] += sums.excluding(entry);
         } while (own[++group_end].key == key);
         while (opp[j].key == key)
             add(opp[j++]);
         for (; k < group_end; ++k) {
-            const std::uint16_t h = own[k].hand;
-            acc[h] += sums.excluding(sweep.own_hands[h]);
+            const ShowdownEntry &entry = own[k];
+            acc[entry.hand] += sums.excluding(entry);
         }
     }
     if (complete) {
@@ -143,7 +141,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
     auto add = [&](const ShowdownEntry &entry, ReachSums &sums) {
-        sums.add(sweep.reach[entry.hand], sweep.opp_hands[entry.hand]);
+        sums.add(sweep.reach[entry.hand], entry.low, entry.high);
     };
     const std::size_t own_last = own.size() - 2;
     ReachSums below;
@@ -152,7 +150,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
         const ShowdownEntry &entry = own[k];
         while (opp[j].key < entry.key)
             add(opp[j++], below);
-        output[entry.hand] = static_cast<float>(below.excluding(sweep.own_hands[entry.hand]) * win);
+        output[entry.hand] = static_cast<float>(below.excluding(entry) * win);
     }
     ReachSums above;
     j = opp.size() - 2;
@@ -160,8 +158,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
         const ShowdownEntry &entry = own[k];
         while (opp[j].key > entry.key)
             add(opp[j--], above);
-        output[entry.hand] +=
-            static_cast<float>(above.excluding(sweep.own_hands[entry.hand]) * lose);
+        output[entry.hand] += static_cast<float>(above.excluding(entry) * lose);
     }
 }
 
@@ -174,6 +171,9 @@ bool orders_usable(const ShowdownOrder &order, Seat seat)
 // Per-thread accumulator of the showdown walks, one double per own hand; grows once to the
 // largest hand list the thread sees.
 thread_local std::vector<double> t_accumulator;
+
+// Per-thread rows of the all-in run-outs walked in parallel (one row of doubles per run-out).
+thread_local std::vector<double> t_runout_rows;
 
 double *zeroed_accumulator(std::size_t n)
 {
@@ -197,8 +197,7 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
     if (!(pair_weight > 0.0))
         return true; // every payoff factor is 0
     const Seat opp = 1 - seat;
-    const Sweep sweep{order[seat], order[opp], context.hands(seat), context.hands(opp),
-                      reach.data()};
+    const Sweep sweep{order[seat], order[opp], reach.data()};
     if (rake == 0.0) {
         sweep_below_then_above(sweep, output.data(), (pot / 2.0) / pair_weight,
                                -(pot / 2.0) / pair_weight);
@@ -214,7 +213,7 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
     for (std::size_t k = 1; k + 1 < own.size(); ++k) {
         const std::uint16_t h = own[k].hand;
         const double same = cross[h] == kNoHand ? 0.0 : reach[cross[h]];
-        const double compatible = sums.excluding(sweep.own_hands[h]) + same;
+        const double compatible = sums.excluding(own[k]) + same;
         output[h] = static_cast<float>((acc[h] + same) * both - compatible * all);
     }
     return true;
@@ -224,6 +223,12 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
 
 void Game::terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
                            std::span<float> output) const
+{
+    terminal_values(node, seat, opponent_reach, output, nullptr, 1);
+}
+
+void Game::terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
+                           std::span<float> output, ThreadPool *pool, std::uint64_t threads) const
 {
     std::fill(output.begin(), output.end(), 0.0f);
     const Seat opp = 1 - seat;
@@ -254,7 +259,7 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
         return;
     }
 
-    allin_runout_values(node, seat, opponent_reach, output);
+    allin_runout_values(node, seat, opponent_reach, output, pool, threads);
 }
 
 std::span<const std::uint16_t> Game::board_hand_list(const GameNode &node, Seat seat) const
@@ -310,7 +315,8 @@ bool Game::showdown_values_raked(const GameNode &node, Seat seat, std::span<cons
 }
 
 void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const float> reach,
-                               std::span<float> output) const
+                               std::span<float> output, ThreadPool *pool,
+                               std::uint64_t threads) const
 {
     // 1. Live cards: everything but the starting board and the node's dealt cards.
     const CardMask dead = context_.dead_mask() | card_bit(node.turn) | card_bit(node.river);
@@ -334,28 +340,65 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
     //    node's turn, summing W + L - same per own hand.
     const std::span<const HandCode> own_hands = context_.hands(seat);
     const std::span<const HandCode> opp_hands = context_.hands(opp);
-    double *acc = zeroed_accumulator(output.size());
-    ReachSums walk_sums;
-    std::uint64_t evaluated = 0;
-    auto run_out = [&](CardCode turn, CardCode river) {
-        const ShowdownOrder &order = context_.showdown_order(turn, river);
-        if (!orders_usable(order, seat))
-            return;
-        walk_sums = ReachSums{};
-        sweep_below_and_at_or_below({order[seat], order[opp], own_hands, opp_hands, reach.data()},
-                                    acc, walk_sums, /*complete=*/false);
-        ++evaluated;
-    };
+    std::array<std::pair<CardCode, CardCode>, kPocketCount> runouts;
+    std::size_t runout_count = 0;
     for (CardCode a = 0; a < kCardCount; ++a) {
         if ((dead & card_bit(a)) != 0)
             continue;
         if (!deal_turn) {
-            run_out(node.turn, a);
+            runouts[runout_count++] = {node.turn, a};
             continue;
         }
         for (CardCode b = a + 1; b < kCardCount; ++b) {
             if ((dead & card_bit(b)) == 0)
-                run_out(a, b);
+                runouts[runout_count++] = {a, b};
+        }
+    }
+    const std::size_t hands = output.size();
+    double *acc = zeroed_accumulator(hands);
+    std::uint64_t evaluated = 0;
+    // One run-out's walk added into `into` (its own sums); false when its orders are unusable.
+    auto run_out = [&](std::size_t r, double *into) {
+        const ShowdownOrder &order = context_.showdown_order(runouts[r].first, runouts[r].second);
+        if (!orders_usable(order, seat))
+            return false;
+        ReachSums walk_sums;
+        sweep_below_and_at_or_below({order[seat], order[opp], reach.data()}, into, walk_sums,
+                                    /*complete=*/false);
+        return true;
+    };
+    if (pool == nullptr || threads <= 1 || runout_count < 2) {
+        for (std::size_t r = 0; r < runout_count; ++r)
+            evaluated += run_out(r, acc) ? 1 : 0;
+    } else {
+        // Blocks of run-outs, each walked into a zeroed row of its own on any thread, then the
+        // rows added to acc in run-out order: acc receives the same additions in the same order
+        // as in the serial walk. Entries a walk does not touch add +0, which leaves acc as it is
+        // (acc starts at +0, so it is never -0), and a walked entry is 0 + x = x (or +0 for
+        // x = -0, which adds the same).
+        constexpr std::size_t kBlock = 64;
+        std::vector<double> &rows = t_runout_rows;
+        if (rows.size() < kBlock * hands)
+            rows.resize(kBlock * hands);
+        std::array<std::uint8_t, kBlock> usable{};
+        for (std::size_t first = 0; first < runout_count; first += kBlock) {
+            const std::size_t count = std::min(kBlock, runout_count - first);
+            double *block = rows.data();
+            parallel_for(pool, threads, count, [&](std::uint64_t begin, std::uint64_t end) {
+                for (std::uint64_t i = begin; i < end; ++i) {
+                    double *row = block + i * hands;
+                    std::fill_n(row, hands, 0.0);
+                    usable[i] = run_out(first + i, row) ? 1 : 0;
+                }
+            });
+            for (std::size_t i = 0; i < count; ++i) {
+                if (usable[i] == 0)
+                    continue;
+                ++evaluated;
+                const double *row = block + i * hands;
+                for (std::size_t h = 0; h < hands; ++h)
+                    acc[h] += row[h];
+            }
         }
     }
     if (evaluated == 0)
