@@ -80,6 +80,16 @@ void require_states(const std::vector<NodeState> &states, const Game &game)
 
 } // namespace
 
+void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
+                                  Span out)
+{
+    // Outside a split chance node the other threads are idle: an all-in's run-outs may use them.
+    if (t_in_split || threads_ <= 1)
+        game.terminal_values(node, seat, opp, out);
+    else
+        game.terminal_values(node, seat, opp, out, pool_.get(), threads_);
+}
+
 DiscountFactors discount_schedule(std::uint32_t t)
 {
     DiscountFactors factors;
@@ -321,7 +331,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
 {
     const GameNode &n = game.nodes()[node];
     if (n.kind == kNodeTerminal) {
-        game.terminal_values(n, seat, opp, out);
+        terminal_step(game, n, seat, opp, out);
         return;
     }
     const std::size_t num_actions = n.children.size();
@@ -419,7 +429,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
 {
     const GameNode &n = game.nodes()[node];
     if (n.kind == kNodeTerminal) {
-        game.terminal_values(n, seat, opp, out);
+        terminal_step(game, n, seat, opp, out);
         return;
     }
     const std::size_t num_actions = n.children.size();

@@ -29,6 +29,7 @@
 namespace tarvena {
 
 class Game;
+struct PlanNode;
 
 struct SolverConfig {
     std::uint32_t iterations = 0;       // iteration limit N
@@ -130,6 +131,9 @@ private:
     void compute_best_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
                                         ConstSpan opp, Span out, std::uint64_t depth,
                                         ScratchStack &stack);
+
+    // A terminal node's values (see Game::terminal_values).
+    void terminal_step(const Game &game, const PlanNode &node, Seat seat, ConstSpan opp, Span out);
 
     // The chance step shared by all passes. `pass` evaluates one child:
     // pass(child node, reach, output, depth, stack).

@@ -23,6 +23,8 @@
 
 namespace tarvena {
 
+class ThreadPool;
+
 // The game's nodes carry exactly the fields of the plan's nodes.
 using GameNode = PlanNode;
 
@@ -68,6 +70,13 @@ public:
     void terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
                          std::span<float> output) const;
 
+    // The same values, bit for bit; an all-in before the river walks its run-outs on up to
+    // `threads` threads of `pool` (each run-out into its own row, the rows then added in run-out
+    // order). Must not be called from a pool worker's task while that pool's other workers wait
+    // on the caller (parallel_for runs inline there anyway).
+    void terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
+                         std::span<float> output, ThreadPool *pool, std::uint64_t threads) const;
+
 private:
     // Hands of `seat` clear of the node's dealt turn and river.
     std::span<const std::uint16_t> board_hand_list(const GameNode &node, Seat seat) const;
@@ -81,7 +90,8 @@ private:
                                std::span<float> output) const;
     // An all-in before the river: the mean over every completion of the board.
     void allin_runout_values(const GameNode &node, Seat seat, std::span<const float> reach,
-                             std::span<float> output) const;
+                             std::span<float> output, ThreadPool *pool,
+                             std::uint64_t threads) const;
 
     TreeConfig config_;
     CardContext context_;

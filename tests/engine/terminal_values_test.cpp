@@ -13,6 +13,7 @@
 
 #include "solver_engine/evaluator.h"
 #include "solver_engine/range.h"
+#include "solver_engine/worker_pool.h"
 #include "tests/engine/engine_test_support.h"
 
 using namespace tarvena;
@@ -505,4 +506,37 @@ TEST(TerminalValues, ConcurrentCallsMatchSerialBitForBit)
         thread.join();
     for (const auto &results : parallel)
         EXPECT_EQ(results, serial);
+}
+
+TEST(TerminalValues, AllInRunOutsOnAPoolMatchSerialBitForBit)
+{
+    // Flop and turn all-ins (990 and 44 run-outs: several blocks and a partial one), raked and
+    // not, both seats, against pools of several sizes; the other terminal kinds ignore the pool
+    // and are held to the same comparison.
+    for (const double rake : {0.0, 0.05}) {
+        Spot spot;
+        spot.rake_fraction = rake;
+        spot.rake_cap = rake > 0.0 ? 10.0 : 0.0;
+        const auto game = make_game(spot);
+        const std::vector<GameNode> nodes = {
+            terminal(500, 200, kActionCall, 1, kNoCard, kNoCard),
+            terminal(500, 200, kActionCall, 0, parse_card("Jc"), kNoCard),
+            terminal(160, 30, kActionCall, 0, parse_card("Jc"), parse_card("4s")),
+            terminal(300, 100, kActionFold, 1, kNoCard, kNoCard),
+        };
+        for (Seat seat = 0; seat < 2; ++seat) {
+            const std::vector<float> reach =
+                random_reach(game->context().hands(1 - seat).size(), 17 + seat);
+            for (const std::uint64_t threads : {2u, 3u, 8u}) {
+                ThreadPool pool(threads - 1);
+                for (const GameNode &node : nodes) {
+                    const std::vector<float> serial = values_of(*game, node, seat, reach);
+                    std::vector<float> pooled(game->context().hands(seat).size(), -7.0f);
+                    game->terminal_values(node, seat, reach, pooled, &pool, threads);
+                    EXPECT_EQ(pooled, serial)
+                        << "rake " << rake << " seat " << seat << " threads " << threads;
+                }
+            }
+        }
+    }
 }
