@@ -378,8 +378,8 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
         // x = -0, which adds the same).
         constexpr std::size_t kBlock = 64;
         std::vector<double> &rows = t_runout_rows;
-        if (rows.size() < kBlock * hands)
-            rows.resize(kBlock * hands);
+        if (rows.size() < std::min(kBlock, runout_count) * hands)
+            rows.resize(std::min(kBlock, runout_count) * hands);
         std::array<std::uint8_t, kBlock> usable{};
         for (std::size_t first = 0; first < runout_count; first += kBlock) {
             const std::size_t count = std::min(kBlock, runout_count - first);
