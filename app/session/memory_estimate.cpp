@@ -66,12 +66,9 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         const std::vector<tarvena::PlanNode> &nodes = plan.nodes();
         const std::uint64_t handsMax = std::max(estimate.oopHands, estimate.ipHands);
 
-        // Tree: held twice during a solve, by the game's betting-tree builder and as the game's
-        // own node list (reserved to the node count, lists copied to their length); and the
-        // result's per-node metadata, held by the worker's final report and by the receiver's
-        // copy of it.
+        // Tree: the betting tree's node list, which the game walks in place; and the result's
+        // per-node metadata, held by the worker's final report and by the receiver's copy of it.
         std::uint64_t treeBytes = capacityBytes(nodes);
-        treeBytes += estimate.nodeCount * sizeof(tarvena::GameNode);
         treeBytes += kResultCopies * estimate.nodeCount * sizeof(NodeMeta);
 
         // Solver: one NodeState and one distinct-children flag per node, A x H entries for
@@ -89,8 +86,6 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const tarvena::PlanNode &node = nodes[i];
             treeBytes += capacityBytes(node.actions) + capacityBytes(node.children);
-            treeBytes += node.actions.size() * sizeof(tarvena::PlanAction) +
-                         node.children.size() * sizeof(std::uint64_t);
             treeBytes += kResultCopies * node.actions.size() * sizeof(NodeActionMeta);
             for (const std::uint64_t child : node.children) {
                 if (child < depth.size())
