@@ -7,7 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -15,19 +18,35 @@ namespace tarvena {
 
 namespace {
 
-// Chunks of chance children that run on a pool worker use this stack. A worker runs one task at a
-// time and nested loops inside a task run inline on it, so one stack per worker thread serves
-// every chunk it takes; it lives as long as the thread (the solver's pool).
-ScratchStack &worker_scratch()
-{
-    thread_local ScratchStack stack;
-    return stack;
-}
-
-// True while this thread runs children of a split chance node. A chance node below one that is
-// already split runs its children inline: every thread is then busy with the outer node's
-// children, and a nested split would only make the calling thread wait for queued chunks.
+// True while this thread runs a lane of a split node. All-in terminals inside one walk their
+// run-outs on this thread only: the other threads have lanes of their own to run.
 thread_local bool t_in_split = false;
+
+// Scratch stacks of the lanes a thread runs. A thread that waits for its lanes runs queued lanes
+// meanwhile, so lanes nest on one thread; each nesting level has its own stack (the levels below
+// are still in use by the waiting lanes). The stacks are created once per thread and level and
+// then reused by every lane that runs there; a deque never moves them.
+thread_local std::deque<ScratchStack> t_lane_stacks;
+thread_local std::size_t t_lane_level = 0;
+
+class LaneStack
+{
+public:
+    LaneStack()
+    {
+        if (t_lane_level == t_lane_stacks.size())
+            t_lane_stacks.emplace_back();
+        stack_ = &t_lane_stacks[t_lane_level];
+        ++t_lane_level;
+    }
+    ~LaneStack() { --t_lane_level; }
+    LaneStack(const LaneStack &) = delete;
+    LaneStack &operator=(const LaneStack &) = delete;
+    ScratchStack &stack() { return *stack_; }
+
+private:
+    ScratchStack *stack_ = nullptr;
+};
 
 class SplitScope
 {
@@ -215,6 +234,25 @@ void DiscountedCfr::prepare_states(const Game &game)
                 }
     }
 
+    // A decision node is split when its subtree holds a chance node: only then is there enough
+    // work below it. Computed children first; a chance node may list one child several times.
+    split_decision_.assign(count, 0);
+    std::vector<std::uint8_t> holds_chance(count, 2); // 2 = not computed yet
+    auto visit = [&](auto &self, std::uint64_t v) -> std::uint8_t {
+        if (holds_chance[v] != 2)
+            return holds_chance[v];
+        std::uint8_t below = 0;
+        for (const std::uint64_t c : nodes[v].children)
+            if (c < count && self(self, c) != 0)
+                below = 1;
+        if (nodes[v].kind == kNodeDecision && nodes[v].children.size() >= 2 && below != 0)
+            split_decision_[v] = 1;
+        holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
+        return holds_chance[v];
+    };
+    if (count > 0)
+        visit(visit, 0);
+
     // The passes look locks up per node visit: a pointer per node instead of a map lookup.
     locks_.assign(count, nullptr);
     for (std::size_t n = 0; n < count; ++n) {
@@ -250,6 +288,76 @@ void DiscountedCfr::prepare_states(const Game &game)
     });
 }
 
+template <typename Body>
+void DiscountedCfr::for_each_child(std::uint64_t count, bool split, ScratchStack &stack,
+                                   Body &&body)
+{
+    if (!split || threads_ <= 1 || count < 2 || pool_ == nullptr) {
+        for (std::uint64_t i = 0; i < count; ++i)
+            body(i, stack);
+        return;
+    }
+    // One lane per thread; each lane takes the next index not yet started until none is left,
+    // so children of unequal size still keep every thread busy. Which thread runs a child does
+    // not matter: it writes only its own data. The caller's lane keeps the caller's stack (its
+    // frames below this depth are free while the children run); queued lanes use a lane stack
+    // of the thread that runs them.
+    struct Group {
+        std::atomic<std::uint64_t> next{0};
+        std::atomic<std::uint64_t> pending{0};
+        std::mutex mutex;
+        std::exception_ptr error;
+    } group;
+    auto lane = [&](ScratchStack &s) {
+        const SplitScope scope;
+        for (;;) {
+            const std::uint64_t i = group.next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= count)
+                break;
+            body(i, s);
+        }
+    };
+    auto record = [&group](std::exception_ptr error) {
+        std::lock_guard<std::mutex> lock(group.mutex);
+        if (!group.error)
+            group.error = std::move(error);
+    };
+    const std::uint64_t queued = std::min<std::uint64_t>(threads_, count) - 1;
+    group.pending.store(queued, std::memory_order_relaxed);
+    for (std::uint64_t k = 0; k < queued; ++k) {
+        try {
+            pool_->submit([&group, &lane, &record] {
+                try {
+                    LaneStack lane_stack;
+                    lane(lane_stack.stack());
+                } catch (...) {
+                    record(std::current_exception());
+                }
+                // The last access to the group: the caller may leave once pending reaches 0.
+                group.pending.fetch_sub(1, std::memory_order_acq_rel);
+            });
+        } catch (...) {
+            // Lanes k.. were never queued; the lanes already queued (and this one) still take
+            // every index, so only the error is kept.
+            record(std::current_exception());
+            group.pending.fetch_sub(queued - k, std::memory_order_acq_rel);
+            break;
+        }
+    }
+    try {
+        lane(stack);
+    } catch (...) {
+        record(std::current_exception());
+    }
+    // The queued lanes may still be running, on other threads or waiting in the queue: run
+    // queued work meanwhile rather than block, so that nested splits always make progress.
+    while (group.pending.load(std::memory_order_acquire) != 0)
+        if (!pool_->try_run_one())
+            std::this_thread::yield();
+    if (group.error)
+        std::rethrow_exception(group.error);
+}
+
 template <typename Pass>
 void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
                                 Span out, std::uint64_t depth, ScratchStack &stack, bool split,
@@ -276,28 +384,8 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
         for (std::uint64_t a = begin; a < end; ++a)
             pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
     };
-    if (split && !t_in_split && threads_ > 1 && num_children > 1) {
-        // One lane per thread; each lane takes the next child not yet started until none is
-        // left, so subtrees of unequal size still keep every thread busy. Every child writes only
-        // its own row, and the rows are summed below in child order, so which thread evaluates a
-        // child does not matter. The caller's lane keeps the caller's stack (its frames below
-        // this depth are free while the children run); lanes on pool workers use the worker's.
-        const std::thread::id caller = std::this_thread::get_id();
-        std::atomic<std::uint64_t> next{0};
-        const std::uint64_t lanes = std::min<std::uint64_t>(threads_, num_children);
-        parallel_for(lanes, [&](std::uint64_t, std::uint64_t) {
-            ScratchStack &s = std::this_thread::get_id() == caller ? stack : worker_scratch();
-            const SplitScope scope;
-            for (;;) {
-                const std::uint64_t a = next.fetch_add(1, std::memory_order_relaxed);
-                if (a >= num_children)
-                    break;
-                run_children(a, a + 1, s);
-            }
-        });
-    } else {
-        run_children(0, num_children, stack);
-    }
+    for_each_child(num_children, split && num_children > 1, stack,
+                   [&](std::uint64_t a, ScratchStack &s) { run_children(a, a + 1, s); });
 
     // Sum the children in child order, then the cards that have no child of their own: each adds
     // its representative's row with this seat's hand indices exchanged by the swap pairs.
@@ -341,7 +429,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
     if (n.kind == kNodeChance) {
-        // Only large chance nodes are worth the split (nested ones run inline anyway).
+        // Only large chance nodes are worth the split.
         const bool split =
             num_actions >= 12 && hands >= 128 && chance_children_distinct_[node] != 0;
         chance_step(game, node, seat, opp, out, depth, stack, split,
@@ -366,9 +454,11 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         std::vector<float> &cumulative = unpacked_strategy_sum(state, compress_);
 
         float *action_values = grow_buffer(f.action_values, size);
-        for (std::size_t a = 0; a < num_actions; ++a)
-            solve_recursive(game, n.children[a], seat, opp, Span(action_values + a * hands, hands),
-                            depth + 1, stack);
+        for_each_child(num_actions, split_decision_[node] != 0, stack,
+                       [&](std::uint64_t a, ScratchStack &s) {
+                           solve_recursive(game, n.children[a], seat, opp,
+                                           Span(action_values + a * hands, hands), depth + 1, s);
+                       });
 
         float *strategy = grow_buffer(f.strategy, size);
         float *sums = grow_buffer(f.strategy_sums, hands);
@@ -415,10 +505,12 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),
                              other_hands);
     float *action_values = grow_buffer(f.action_values, num_actions * hands);
-    for (std::size_t a = 0; a < num_actions; ++a)
-        solve_recursive(game, n.children[a], seat,
-                        ConstSpan(action_reach + a * other_hands, other_hands),
-                        Span(action_values + a * hands, hands), depth + 1, stack);
+    for_each_child(num_actions, split_decision_[node] != 0, stack,
+                   [&](std::uint64_t a, ScratchStack &s) {
+                       solve_recursive(game, n.children[a], seat,
+                                       ConstSpan(action_reach + a * other_hands, other_hands),
+                                       Span(action_values + a * hands, hands), depth + 1, s);
+                   });
     sum_rows_in_double(out.data(), action_values, num_actions, hands);
 }
 
@@ -452,10 +544,12 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     if (n.player == seat) {
         const std::size_t size = num_actions * hands;
         float *child_values = grow_buffer(f.child_values, size);
-        for (std::size_t a = 0; a < num_actions; ++a)
-            evaluate_recursive<kBestResponse>(game, n.children[a], seat, opp,
-                                              Span(child_values + a * hands, hands), depth + 1,
-                                              stack);
+        for_each_child(num_actions, split_decision_[node] != 0, stack,
+                       [&](std::uint64_t a, ScratchStack &s) {
+                           evaluate_recursive<kBestResponse>(game, n.children[a], seat, opp,
+                                                             Span(child_values + a * hands, hands),
+                                                             depth + 1, s);
+                       });
         if constexpr (kBestResponse) {
             const std::vector<float> *lock = locks_[node];
             const bool use_lock = lock != nullptr && lock->size() >= size;
@@ -501,12 +595,26 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     float *sums = grow_buffer(f.opponent_sums, other_hands);
     average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_), num_actions,
                           other_hands);
-    float *reach = grow_buffer(f.reach, other_hands);
     float *child_values = grow_buffer(f.child_values, num_actions * hands);
-    for (std::size_t a = 0; a < num_actions; ++a) {
-        multiply_elementwise(reach, strategy + a * other_hands, opp.data(), other_hands);
-        evaluate_recursive<kBestResponse>(game, n.children[a], seat, ConstSpan(reach, other_hands),
-                                          Span(child_values + a * hands, hands), depth + 1, stack);
+    if (split_decision_[node] != 0 && threads_ > 1) {
+        // Every child needs its reach row at once while they run side by side.
+        float *action_reach = grow_buffer(f.action_reach, num_actions * other_hands);
+        for (std::size_t a = 0; a < num_actions; ++a)
+            multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
+                                 opp.data(), other_hands);
+        for_each_child(num_actions, true, stack, [&](std::uint64_t a, ScratchStack &s) {
+            evaluate_recursive<kBestResponse>(
+                game, n.children[a], seat, ConstSpan(action_reach + a * other_hands, other_hands),
+                Span(child_values + a * hands, hands), depth + 1, s);
+        });
+    } else {
+        float *reach = grow_buffer(f.reach, other_hands);
+        for (std::size_t a = 0; a < num_actions; ++a) {
+            multiply_elementwise(reach, strategy + a * other_hands, opp.data(), other_hands);
+            evaluate_recursive<kBestResponse>(
+                game, n.children[a], seat, ConstSpan(reach, other_hands),
+                Span(child_values + a * hands, hands), depth + 1, stack);
+        }
     }
     sum_rows_in_double(out.data(), child_values, num_actions, hands);
 }

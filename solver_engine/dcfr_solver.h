@@ -12,7 +12,9 @@
 // Threads: solve(), the evaluation entry points and the queries run on the calling thread and
 // must not overlap on one solver (they share the node states and scratch memory). The solver's
 // pool of (threads - 1) workers is used only inside them, to prepare node states and to evaluate
-// the children of chance nodes; results are bit-for-bit the same for every thread count.
+// the children of chance nodes and of decision nodes with chance nodes below, nested splits
+// included; every child writes its own rows and the parent combines them in child order, so
+// results are bit-for-bit the same for every thread count.
 #pragma once
 
 #include "solver_engine/cards.h"
@@ -141,6 +143,13 @@ private:
     void chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
                      std::uint64_t depth, ScratchStack &stack, bool split, Pass &&pass);
 
+    // Calls body(i, stack) for every i in [0, count). When `split` and there are other threads,
+    // the calls run in lanes on the pool, each lane taking the next index not yet started, and
+    // this thread keeps running queued tasks until all of them have finished. body must only
+    // write data of its own index; the caller combines the results in index order afterwards.
+    template <typename Body>
+    void for_each_child(std::uint64_t count, bool split, ScratchStack &stack, Body &&body);
+
     // Runs both seats' evaluation from the root and returns each seat's weighted sum.
     template <bool kBestResponse> std::array<float, 2> root_evaluation(const Game &game);
 
@@ -155,6 +164,9 @@ private:
     std::vector<NodeState> states_;
     bool compress_ = false;
     std::vector<std::uint8_t> chance_children_distinct_;
+    // Per node, 1 for a decision node with two or more actions whose subtree holds a chance
+    // node: its children are worth evaluating on several threads.
+    std::vector<std::uint8_t> split_decision_;
     // Per node, the game's non-empty lock or null (taken from the game by prepare_states).
     std::vector<const std::vector<float> *> locks_;
     float positive_discount_ = 0.0f;

@@ -68,6 +68,23 @@ void ThreadPool::submit(std::function<void()> task)
     queue_ready_.notify_one();
 }
 
+bool ThreadPool::try_run_one()
+{
+    std::function<void()> task;
+    {
+        std::lock_guard<std::mutex> lock(queue_mutex_);
+        if (tasks_.empty())
+            return false;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+    }
+    const bool saved = t_in_worker;
+    t_in_worker = true;
+    task();
+    t_in_worker = saved;
+    return true;
+}
+
 bool ThreadPool::in_worker()
 {
     return t_in_worker;

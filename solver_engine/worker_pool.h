@@ -37,6 +37,11 @@ public:
     // on the worker thread to report it to (parallel_for catches its chunks' errors itself).
     void submit(std::function<void()> task);
 
+    // Takes the oldest queued task, if any, and runs it on the calling thread; false when the
+    // queue was empty. A thread waiting for tasks it queued calls this so that it keeps working
+    // instead of blocking: nested splits then cannot deadlock, whatever the nesting.
+    bool try_run_one();
+
     // True while the calling thread is a pool worker running a task.
     static bool in_worker();
 

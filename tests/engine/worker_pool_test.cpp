@@ -141,6 +141,25 @@ TEST(ThreadPool, RunsTasksQueuedBeforeDestruction)
     EXPECT_EQ(ran.load(), 101);
 }
 
+TEST(ThreadPool, WaitingThreadRunsQueuedTasksInQueueOrder)
+{
+    // No workers: queued tasks run only when a waiting thread takes them.
+    ThreadPool pool(0);
+    std::vector<int> order;
+    std::vector<bool> as_worker;
+    for (int i = 0; i < 3; ++i)
+        pool.submit([i, &order, &as_worker] {
+            order.push_back(i);
+            as_worker.push_back(ThreadPool::in_worker());
+        });
+    while (pool.try_run_one()) {
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(as_worker, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(ThreadPool::in_worker());
+    EXPECT_FALSE(pool.try_run_one());
+}
+
 TEST(ParallelFor, ChunkErrorReachesTheCallerAfterEveryChunkHasFinished)
 {
     constexpr std::uint64_t kThreads = 4;
