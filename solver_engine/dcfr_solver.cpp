@@ -29,6 +29,11 @@ thread_local bool t_in_split = false;
 thread_local std::deque<ScratchStack> t_lane_stacks;
 thread_local std::size_t t_lane_level = 0;
 
+// Lanes nested this deep on one thread run their children without splitting them again, so a
+// thread holds at most this many lane stacks (each as large as the deepest subtree it walked).
+// Such a lane never waits, so the cap cannot block anyone.
+constexpr std::size_t kMaxLaneLevels = 3;
+
 class LaneStack
 {
 public:
@@ -292,7 +297,8 @@ template <typename Body>
 void DiscountedCfr::for_each_child(std::uint64_t count, bool split, ScratchStack &stack,
                                    Body &&body)
 {
-    if (!split || threads_ <= 1 || count < 2 || pool_ == nullptr) {
+    if (!split || threads_ <= 1 || count < 2 || pool_ == nullptr ||
+        t_lane_level >= kMaxLaneLevels) {
         for (std::uint64_t i = 0; i < count; ++i)
             body(i, stack);
         return;
