@@ -71,6 +71,18 @@ inline bool locked(float entry)
     return !std::signbit(entry);
 }
 
+// Locked hands play their locked probabilities: every locked entry of the node's lock vector
+// replaces the regret-matched one (the first `size` entries at most).
+inline void overlay_locks(float *strategy, const std::vector<float> *lock, std::size_t size)
+{
+    if (lock == nullptr)
+        return;
+    const std::size_t overlap = std::min(size, lock->size());
+    for (std::size_t i = 0; i < overlap; ++i)
+        if (locked((*lock)[i]))
+            strategy[i] = (*lock)[i];
+}
+
 // Average strategy of one node for `hands` hands: p(a | h) = max(S[a][h], 0) / sum[h] with the
 // per-hand sums in `sums`, or 1/A where the sum is not positive or S is empty (a hand that never
 // accumulated strategy plays uniformly). That is regret matching applied to S.
@@ -469,12 +481,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         float *strategy = grow_buffer(f.strategy, size);
         float *sums = grow_buffer(f.strategy_sums, hands);
         regret_matching(strategy, sums, regrets.data(), num_actions, hands);
-        if (lock != nullptr) {
-            const std::size_t overlap = std::min(size, lock->size());
-            for (std::size_t i = 0; i < overlap; ++i)
-                if (locked((*lock)[i]))
-                    strategy[i] = (*lock)[i];
-        }
+        overlay_locks(strategy, lock, size);
         strategy_weighted_sum(out.data(), strategy, action_values, num_actions, hands);
         // Not weighted by this seat's own reach.
         scale_and_add(cumulative.data(), strategy, strategy_weight_, size);
@@ -500,12 +507,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
     float *strategy = grow_buffer(f.opponent_strategy, other_size);
     float *sums = grow_buffer(f.opponent_sums, other_hands);
     regret_matching(strategy, sums, regrets.data(), num_actions, other_hands);
-    if (lock != nullptr) {
-        const std::size_t overlap = std::min(other_size, lock->size());
-        for (std::size_t i = 0; i < overlap; ++i)
-            if (locked((*lock)[i]))
-                strategy[i] = (*lock)[i];
-    }
+    overlay_locks(strategy, lock, other_size);
     float *action_reach = grow_buffer(f.action_reach, other_size);
     for (std::size_t a = 0; a < num_actions; ++a)
         multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),

@@ -68,6 +68,15 @@ void ThreadPool::submit(std::function<void()> task)
     queue_ready_.notify_one();
 }
 
+// Runs a queued task marked as pool work, so loops it starts run inline on this thread.
+void ThreadPool::run_as_worker(const std::function<void()> &task)
+{
+    const bool saved = t_in_worker;
+    t_in_worker = true;
+    task();
+    t_in_worker = saved;
+}
+
 bool ThreadPool::try_run_one()
 {
     std::function<void()> task;
@@ -78,10 +87,7 @@ bool ThreadPool::try_run_one()
         task = std::move(tasks_.front());
         tasks_.pop_front();
     }
-    const bool saved = t_in_worker;
-    t_in_worker = true;
-    task();
-    t_in_worker = saved;
+    run_as_worker(task);
     return true;
 }
 
@@ -103,10 +109,7 @@ void ThreadPool::worker_loop()
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
-        const bool saved = t_in_worker;
-        t_in_worker = true;
-        task();
-        t_in_worker = saved;
+        run_as_worker(task);
     }
 }
 

@@ -48,6 +48,7 @@ public:
     std::uint64_t size() const { return workers_.size(); }
 
 private:
+    static void run_as_worker(const std::function<void()> &task);
     void worker_loop();
 
     std::vector<std::thread> workers_;
