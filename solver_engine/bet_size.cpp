@@ -165,7 +165,7 @@ SizeSpec parse_size_token(std::string_view token, bool raise_list)
     if (token.empty())
         throw std::invalid_argument("Empty bet size token");
 
-    SizeSpec spec;
+    SizeSpec parsed;
     const char last = to_lower_ascii(token.back());
     const std::string_view body = token.substr(0, token.size() - 1);
     std::size_t first_c = std::string_view::npos;
@@ -182,45 +182,45 @@ SizeSpec parse_size_token(std::string_view token, bool raise_list)
         const double multiplier = parse_double_strict(body);
         if (!(multiplier > 1.0))
             throw std::invalid_argument("Relative raise must exceed 1.0x");
-        spec.kind = kSizeRelativeRaise;
-        spec.value = multiplier;
+        parsed.kind = kSizeRelativeRaise;
+        parsed.value = multiplier;
     } else if (last == 'c' || (last == 'r' && first_c != std::string_view::npos)) {
-        spec.kind = kSizeFixed;
-        spec.amount = parse_int_strict(token.substr(0, first_c));
+        parsed.kind = kSizeFixed;
+        parsed.amount = parse_int_strict(token.substr(0, first_c));
         if (first_c + 1 < token.size()) {
             if (!raise_list)
                 throw std::invalid_argument("Raise cap is only valid for raises");
             if (last != 'r')
                 throw std::invalid_argument("Raise cap must end with 'r'");
             const std::string_view cap = token.substr(first_c + 1, token.size() - first_c - 2);
-            spec.raise_cap = parse_int_strict(cap);
-            if (spec.raise_cap < 1)
+            parsed.raise_cap = parse_int_strict(cap);
+            if (parsed.raise_cap < 1)
                 throw std::invalid_argument("Raise cap must be positive");
         }
     } else if (last == 'e') {
-        spec.kind = kSizeGeometric;
-        spec.limit = std::numeric_limits<double>::infinity();
+        parsed.kind = kSizeGeometric;
+        parsed.limit = std::numeric_limits<double>::infinity();
         std::string_view streets = body;
         const std::size_t percent = body.find('%');
         if (percent != std::string_view::npos) {
-            spec.limit = parse_double_strict(body.substr(percent + 1)) / 100.0;
+            parsed.limit = parse_double_strict(body.substr(percent + 1)) / 100.0;
             streets = body.substr(0, percent);
         }
         if (!streets.empty()) {
-            spec.streets = parse_int_strict(streets);
-            if (spec.streets < 1)
+            parsed.streets = parse_int_strict(streets);
+            if (parsed.streets < 1)
                 throw std::invalid_argument("Geometric streets must be positive");
         }
     } else if (last == 'a') {
-        spec.kind = kSizeAllIn;
+        parsed.kind = kSizeAllIn;
     } else if (last == '%') {
-        spec.kind = kSizePotFraction;
-        spec.value = parse_double_strict(body) / 100.0;
+        parsed.kind = kSizePotFraction;
+        parsed.value = parse_double_strict(body) / 100.0;
     } else {
-        spec.kind = kSizeFixed;
-        spec.amount = parse_int_strict(token);
+        parsed.kind = kSizeFixed;
+        parsed.amount = parse_int_strict(token);
     }
-    return spec;
+    return parsed;
 }
 
 std::vector<SizeSpec> parse_size_list(std::string_view text, bool raise_list)

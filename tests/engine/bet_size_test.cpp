@@ -26,7 +26,7 @@ struct TokenCase {
     std::string message;
 };
 
-SizeSpec spec(std::uint32_t kind, double value, double limit, std::int32_t amount,
+SizeSpec size_spec(std::uint32_t kind, double value, double limit, std::int32_t amount,
               std::int32_t raise_cap, std::int32_t streets)
 {
     return SizeSpec{kind, value, limit, amount, raise_cap, streets};
@@ -38,12 +38,12 @@ std::vector<TokenCase> token_cases()
 {
     return {
         // Pot fractions.
-        {"75%", false, spec(kSizePotFraction, 0.75, 0, 0, 0, 0), Fails::no, ""},
-        {"10.5%", true, spec(kSizePotFraction, 0.105, 0, 0, 0, 0), Fails::no, ""},
-        {"1e2%", false, spec(kSizePotFraction, 1.0, 0, 0, 0, 0), Fails::no, ""},
-        {"  33%\t", false, spec(kSizePotFraction, 0.33, 0, 0, 0, 0), Fails::no, ""},
-        {"+.5%", false, spec(kSizePotFraction, 0.005, 0, 0, 0, 0), Fails::no, ""},
-        {"-50%", false, spec(kSizePotFraction, -0.5, 0, 0, 0, 0), Fails::no, ""}, // no range test
+        {"75%", false, size_spec(kSizePotFraction, 0.75, 0, 0, 0, 0), Fails::no, ""},
+        {"10.5%", true, size_spec(kSizePotFraction, 0.105, 0, 0, 0, 0), Fails::no, ""},
+        {"1e2%", false, size_spec(kSizePotFraction, 1.0, 0, 0, 0, 0), Fails::no, ""},
+        {"  33%\t", false, size_spec(kSizePotFraction, 0.33, 0, 0, 0, 0), Fails::no, ""},
+        {"+.5%", false, size_spec(kSizePotFraction, 0.005, 0, 0, 0, 0), Fails::no, ""},
+        {"-50%", false, size_spec(kSizePotFraction, -0.5, 0, 0, 0, 0), Fails::no, ""}, // no range test
         {"1.5.5%", false, kNone, Fails::invalid_argument,
          "Failed to parse floating-point number from '1.5.5' (hex=312e352e35)"},
         {"%", false, kNone, Fails::invalid_argument,
@@ -63,8 +63,8 @@ std::vector<TokenCase> token_cases()
         {"\xc3\xa9%", false, kNone, Fails::invalid_argument,
          "Failed to parse floating-point number from '\xc3\xa9' (hex=c3a9)"},
         // Relative raises.
-        {" 2.5x ", true, spec(kSizeRelativeRaise, 2.5, 0, 0, 0, 0), Fails::no, ""},
-        {"3X", true, spec(kSizeRelativeRaise, 3.0, 0, 0, 0, 0), Fails::no, ""},
+        {" 2.5x ", true, size_spec(kSizeRelativeRaise, 2.5, 0, 0, 0, 0), Fails::no, ""},
+        {"3X", true, size_spec(kSizeRelativeRaise, 3.0, 0, 0, 0, 0), Fails::no, ""},
         {" 2.5x ", false, kNone, Fails::invalid_argument,
          "Relative raise (x) is not allowed in this context"},
         {"1x", true, kNone, Fails::invalid_argument, "Relative raise must exceed 1.0x"},
@@ -72,12 +72,12 @@ std::vector<TokenCase> token_cases()
         {"x", true, kNone, Fails::invalid_argument,
          "Failed to parse floating-point number from '' (hex=)"},
         // Fixed chips and raise caps.
-        {"50", false, spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
-        {"50c", false, spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
-        {"50C", true, spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
-        {"-20c", false, spec(kSizeFixed, 0, 0, -20, 0, 0), Fails::no, ""}, // builder clamps
-        {"50c3r", true, spec(kSizeFixed, 0, 0, 50, 3, 0), Fails::no, ""},
-        {"50C3R", true, spec(kSizeFixed, 0, 0, 50, 3, 0), Fails::no, ""},
+        {"50", false, size_spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
+        {"50c", false, size_spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
+        {"50C", true, size_spec(kSizeFixed, 0, 0, 50, 0, 0), Fails::no, ""},
+        {"-20c", false, size_spec(kSizeFixed, 0, 0, -20, 0, 0), Fails::no, ""}, // builder clamps
+        {"50c3r", true, size_spec(kSizeFixed, 0, 0, 50, 3, 0), Fails::no, ""},
+        {"50C3R", true, size_spec(kSizeFixed, 0, 0, 50, 3, 0), Fails::no, ""},
         {"50c3r", false, kNone, Fails::invalid_argument, "Raise cap is only valid for raises"},
         {"50c0r", true, kNone, Fails::invalid_argument, "Raise cap must be positive"},
         {"50c3c", true, kNone, Fails::invalid_argument, "Raise cap must end with 'r'"},
@@ -88,20 +88,20 @@ std::vector<TokenCase> token_cases()
         {"3000000000c", false, kNone, Fails::out_of_range, "Integer value is out of range"},
         {"99999999999999999999", false, kNone, Fails::invalid_argument,
          "Failed to parse integer from '99999999999999999999'"},
-        {"2147483647c", false, spec(kSizeFixed, 0, 0, 2147483647, 0, 0), Fails::no, ""},
+        {"2147483647c", false, size_spec(kSizeFixed, 0, 0, 2147483647, 0, 0), Fails::no, ""},
         // Geometric.
-        {"3e", false, spec(kSizeGeometric, 0, kInf, 0, 0, 3), Fails::no, ""},
-        {"e", true, spec(kSizeGeometric, 0, kInf, 0, 0, 0), Fails::no, ""},
-        {"2%150e", false, spec(kSizeGeometric, 0, 1.5, 0, 0, 2), Fails::no, ""},
-        {"%50E", false, spec(kSizeGeometric, 0, 0.5, 0, 0, 0), Fails::no, ""},
+        {"3e", false, size_spec(kSizeGeometric, 0, kInf, 0, 0, 3), Fails::no, ""},
+        {"e", true, size_spec(kSizeGeometric, 0, kInf, 0, 0, 0), Fails::no, ""},
+        {"2%150e", false, size_spec(kSizeGeometric, 0, 1.5, 0, 0, 2), Fails::no, ""},
+        {"%50E", false, size_spec(kSizeGeometric, 0, 0.5, 0, 0, 0), Fails::no, ""},
         {"0e", false, kNone, Fails::invalid_argument, "Geometric streets must be positive"},
         {"2%e", false, kNone, Fails::invalid_argument,
          "Failed to parse floating-point number from '' (hex=)"},
         {"1.5e", false, kNone, Fails::invalid_argument, "Failed to parse integer from '1.5'"},
         // All-in.
-        {"a", false, spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
-        {"A", true, spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
-        {"2a", false, spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
+        {"a", false, size_spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
+        {"A", true, size_spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
+        {"2a", false, size_spec(kSizeAllIn, 0, 0, 0, 0, 0), Fails::no, ""},
         // Empty.
         {"  ", false, kNone, Fails::invalid_argument, "Empty bet size token"},
     };

@@ -60,25 +60,25 @@ struct SpotSpec {
     double rake_cap = 0.0;
 };
 
-std::unique_ptr<Game> make_game(const SpotSpec &spec, const RangeWeights &oop,
+std::unique_ptr<Game> make_game(const SpotSpec &setup, const RangeWeights &oop,
                                 const RangeWeights &ip)
 {
     TreeConfig config;
-    config.starting_street = static_cast<std::uint32_t>((spec.board.size() - 6) / 2);
-    config.starting_pot = spec.pot;
-    config.effective_stack = spec.stack;
-    config.rake_fraction = spec.rake_fraction;
-    config.rake_cap = spec.rake_cap;
+    config.starting_street = static_cast<std::uint32_t>((setup.board.size() - 6) / 2);
+    config.starting_pot = setup.pot;
+    config.effective_stack = setup.stack;
+    config.rake_fraction = setup.rake_fraction;
+    config.rake_cap = setup.rake_cap;
     for (std::size_t street = 0; street < 3; ++street)
         for (Seat seat = 0; seat < 2; ++seat)
             config.streets[street].seats[seat] = parse_bet_raise_sizes(
-                spec.sizing.bets[street][seat], spec.sizing.raises[street][seat]);
-    return std::make_unique<Game>(config, CardContext(board_of(spec.board), oop, ip));
+                setup.sizing.bets[street][seat], setup.sizing.raises[street][seat]);
+    return std::make_unique<Game>(config, CardContext(board_of(setup.board), oop, ip));
 }
 
-std::unique_ptr<Game> make_game(const SpotSpec &spec)
+std::unique_ptr<Game> make_game(const SpotSpec &setup)
 {
-    return make_game(spec, parse_range(spec.oop_range), parse_range(spec.ip_range));
+    return make_game(setup, parse_range(setup.oop_range), parse_range(setup.ip_range));
 }
 
 SolverConfig solver_config(std::uint32_t iterations, std::uint64_t threads = 1,
@@ -97,12 +97,12 @@ SolverConfig solver_config(std::uint32_t iterations, std::uint64_t threads = 1,
 // may check or bet one size; no raises. Every pair of hands is compatible: 6 x 19 = 114 pairs.
 SpotSpec bluff_catcher_spot(const std::string &ip_bet)
 {
-    SpotSpec spec;
-    spec.board = "KsQh7d4c2s";
-    spec.oop_range = "JJ";
-    spec.ip_range = "KK,65";
-    spec.sizing.bets[2] = {"", ip_bet};
-    return spec;
+    SpotSpec setup;
+    setup.board = "KsQh7d4c2s";
+    setup.oop_range = "JJ";
+    setup.ip_range = "KK,65";
+    setup.sizing.bets[2] = {"", ip_bet};
+    return setup;
 }
 
 // Node indices of the bluff-catcher game: OOP's root check leads to IP's decision (check, bet);
@@ -392,16 +392,16 @@ TEST(Evaluation, CheckedDownGamesGiveExactEquities)
         {"Kh8h3h2c", "AA,KQs,JTs,76s,A5s,99", "QQ,AKs,T9s,98o,KJo,22", 60, 200, {}},
         {"Kh8h3h", "AA,KQs,JTs,76s,A5s", "QQ,AKs,T9s,KJo,44", 60, 200, {}},
     };
-    for (const SpotSpec &spec : specs) {
-        SCOPED_TRACE(spec.board);
-        auto game = make_game(spec);
+    for (const SpotSpec &setup : specs) {
+        SCOPED_TRACE(setup.board);
+        auto game = make_game(setup);
         DiscountedCfr solver(solver_config(1, /*threads=*/4));
         solver.solve(*game);
 
         const std::array<float, 2> ev = solver.expected_values(*game);
         const std::array<float, 2> br = solver.best_response_values(*game);
         for (Seat seat = 0; seat < 2; ++seat) {
-            const std::vector<double> exact = checked_down_values(*game, seat, spec.pot);
+            const std::vector<double> exact = checked_down_values(*game, seat, setup.pot);
             const std::vector<float> values = solver.node_cfvalues(*game, 0, seat);
             ASSERT_EQ(values.size(), exact.size());
             double exact_ev = 0.0;
@@ -434,24 +434,24 @@ RangeWeights permute_suits(const RangeWeights &range, const std::array<std::uint
 
 TEST(Evaluation, PermutingSuitsLeavesValuesUnchanged)
 {
-    SpotSpec spec;
-    spec.board = "Ah9h4c7s";
-    spec.oop_range = "AA,KK,QQ,AKs,KQs,QJs,JTs,T9s,98s,A5s,KJo,QTo";
-    spec.ip_range = "TT,99,AQs,KTs,87s,65s,AJo,KQo,AhKd,Qh7h";
-    spec.pot = 100;
-    spec.stack = 300;
-    spec.sizing = same_sizing("50%,a", "a");
+    SpotSpec setup;
+    setup.board = "Ah9h4c7s";
+    setup.oop_range = "AA,KK,QQ,AKs,KQs,QJs,JTs,T9s,98s,A5s,KJo,QTo";
+    setup.ip_range = "TT,99,AQs,KTs,87s,65s,AJo,KQo,AhKd,Qh7h";
+    setup.pot = 100;
+    setup.stack = 300;
+    setup.sizing = same_sizing("50%,a", "a");
 
     const std::array<std::uint32_t, 4> permutation = {2, 3, 1, 0}; // c->h, d->s, h->d, s->c
-    SpotSpec permuted = spec;
+    SpotSpec permuted = setup;
     permuted.board.clear();
-    for (std::size_t i = 0; i < spec.board.size(); i += 2) {
-        const CardCode card = parse_card(spec.board.substr(i, 2));
+    for (std::size_t i = 0; i < setup.board.size(); i += 2) {
+        const CardCode card = parse_card(setup.board.substr(i, 2));
         permuted.board += card_to_string(make_card(card_rank(card), permutation[card_suit(card)]));
     }
-    const RangeWeights oop = parse_range(spec.oop_range);
-    const RangeWeights ip = parse_range(spec.ip_range);
-    auto original_game = make_game(spec, oop, ip);
+    const RangeWeights oop = parse_range(setup.oop_range);
+    const RangeWeights ip = parse_range(setup.ip_range);
+    auto original_game = make_game(setup, oop, ip);
     auto permuted_game =
         make_game(permuted, permute_suits(oop, permutation), permute_suits(ip, permutation));
     ASSERT_EQ(original_game->nodes().size(), permuted_game->nodes().size());
@@ -499,25 +499,25 @@ TEST(Evaluation, PermutingSuitsLeavesValuesUnchanged)
 // The turn benchmark spot: a single-raised pot, button against big blind, 4.5 pots behind.
 SpotSpec turn_benchmark_spot()
 {
-    SpotSpec spec;
-    spec.board = "QsJh2h8d";
-    spec.oop_range =
+    SpotSpec setup;
+    setup.board = "QsJh2h8d";
+    setup.oop_range =
         "QQ:0.5,JJ,TT,99,88,77,66,55,44,33,22,AQs:0.5,AJs,ATs,A9s,A8s,A7s,A6s,A5s:0.5,A4s:0.5,A3s,"
         "A2s,KQs:0.5,KJs,KTs,K9s,K8s,K7s,K6s,K5s,K4s,K3s,K2s,QJs,QTs,Q9s,Q8s,Q7s,Q6s,Q5s,Q4s,Q3s,"
         "Q2s,JTs,J9s,J8s,J7s,J6s,J5s,J4s,T9s,T8s,T7s,T6s,98s,97s,96s,95s,87s,86s,85s,76s,75s,74s,"
         "65s,64s,63s,54s,53s,43s,AQo:0.5,AJo,ATo,A9o,A8o,A7o,A6o,A5o,A4o,A3o,A2o:0.5,KQo,KJo,KTo,"
         "K9o,K8o:0.5,QJo,QTo,Q9o,JTo,J9o,T9o,T8o:0.5,98o,87o:0.5";
-    spec.ip_range =
+    setup.ip_range =
         "AA,KK,QQ,JJ,TT,99,88,77,66,55,44,33,22,AKs,AQs,AJs,ATs,A9s,A8s,A7s,A6s,A5s,A4s,A3s,A2s,"
         "KQs,KJs,KTs,K9s,K8s,K7s,K6s,K5s,K4s,K3s,K2s,QJs,QTs,Q9s,Q8s,Q7s,Q6s,Q5s,Q4s,JTs,J9s,J8s,"
         "J7s,J6s,T9s,T8s,T7s,T6s,98s,97s,96s,87s,86s,85s,76s,75s,65s,64s,54s,AKo,AQo,AJo,ATo,A9o,"
         "A8o,A7o,A6o,A5o,A4o,A3o,A2o,KQo,KJo,KTo,K9o,K8o,QJo,QTo,Q9o,JTo,J9o,T9o";
-    spec.pot = 200;
-    spec.stack = 900;
-    spec.sizing.bets = {
+    setup.pot = 200;
+    setup.stack = 900;
+    setup.sizing.bets = {
         {{"33%,75%,a", "33%,75%,a"}, {"50%,100%,a", "50%,100%,a"}, {"50%,100%,a", "50%,100%,a"}}};
-    spec.sizing.raises = {{{"60%,a", "60%,a"}, {"60%,a", "60%,a"}, {"60%,a", "60%,a"}}};
-    return spec;
+    setup.sizing.raises = {{{"60%,a", "60%,a"}, {"60%,a", "60%,a"}, {"60%,a", "60%,a"}}};
+    return setup;
 }
 
 struct RunRecord {
@@ -607,9 +607,9 @@ TEST(Determinism, OneAndEightThreadsGiveBitIdenticalResultsOnTheTurnBenchmark)
 
 TEST(Determinism, CompressedStorageIsThreadCountIndependentToo)
 {
-    SpotSpec spec = turn_benchmark_spot();
-    spec.sizing = same_sizing("75%", "");
-    auto game = make_game(spec);
+    SpotSpec setup = turn_benchmark_spot();
+    setup.sizing = same_sizing("75%", "");
+    auto game = make_game(setup);
     const std::uint64_t deep = first_chance_node(*game);
     const RunRecord one = run_with_threads(*game, 1, 8, true, deep);
     const RunRecord eight = run_with_threads(*game, 8, 8, true, deep);
@@ -667,14 +667,14 @@ TEST(Convergence, BluffCatcherGameReachesItsAnalyticEquilibrium)
 
 TEST(Convergence, ValuesAreZeroSumAndExploitabilityFallsWithinARestartSegment)
 {
-    SpotSpec spec;
-    spec.board = "QsJh2h8d3c";
-    spec.oop_range = "JJ-22,AJs-A2s,KTs+,QTs+,JTs,T9s,98s,87s,AJo-A8o,KJo,QJo,JTo";
-    spec.ip_range = "AA-TT,AKs-ATs,KQs,QJs,JTs,T9s,AKo-AJo,KQo,65s,54s";
-    spec.pot = 200;
-    spec.stack = 900;
-    spec.sizing = same_sizing("50%,100%,a", "60%,a");
-    auto game = make_game(spec);
+    SpotSpec setup;
+    setup.board = "QsJh2h8d3c";
+    setup.oop_range = "JJ-22,AJs-A2s,KTs+,QTs+,JTs,T9s,98s,87s,AJo-A8o,KJo,QJo,JTo";
+    setup.ip_range = "AA-TT,AKs-ATs,KQs,QJs,JTs,T9s,AKo-AJo,KQo,65s,54s";
+    setup.pot = 200;
+    setup.stack = 900;
+    setup.sizing = same_sizing("50%,100%,a", "60%,a");
+    auto game = make_game(setup);
 
     // The strategy average restarts at iteration 65 (t = 64) and next at 257: measurements at
     // 100, 150, 200 and 250 lie in one segment.
@@ -824,10 +824,10 @@ TEST(SolveLoop, RakeIsSubtractedOnlyWhenItApplies)
         bool subtracts;
     };
     for (const Case c : {Case{0.05, 3.0, true}, Case{0.05, 0.0, false}}) {
-        SpotSpec spec = bluff_catcher_spot("50%");
-        spec.rake_fraction = c.fraction;
-        spec.rake_cap = c.cap;
-        auto game = make_game(spec);
+        SpotSpec setup = bluff_catcher_spot("50%");
+        setup.rake_fraction = c.fraction;
+        setup.rake_cap = c.cap;
+        auto game = make_game(setup);
         DiscountedCfr solver(solver_config(20, 1, 0));
         solver.solve(*game);
         const std::array<float, 2> br = solver.best_response_values(*game);
