@@ -27,7 +27,7 @@ struct TokenCase {
 };
 
 SizeSpec size_spec(std::uint32_t kind, double value, double limit, std::int32_t amount,
-              std::int32_t raise_cap, std::int32_t streets)
+                   std::int32_t raise_cap, std::int32_t streets)
 {
     return SizeSpec{kind, value, limit, amount, raise_cap, streets};
 }
@@ -43,7 +43,8 @@ std::vector<TokenCase> token_cases()
         {"1e2%", false, size_spec(kSizePotFraction, 1.0, 0, 0, 0, 0), Fails::no, ""},
         {"  33%\t", false, size_spec(kSizePotFraction, 0.33, 0, 0, 0, 0), Fails::no, ""},
         {"+.5%", false, size_spec(kSizePotFraction, 0.005, 0, 0, 0, 0), Fails::no, ""},
-        {"-50%", false, size_spec(kSizePotFraction, -0.5, 0, 0, 0, 0), Fails::no, ""}, // no range test
+        {"-50%", false, size_spec(kSizePotFraction, -0.5, 0, 0, 0, 0), Fails::no,
+         ""}, // no range test
         {"1.5.5%", false, kNone, Fails::invalid_argument,
          "Failed to parse floating-point number from '1.5.5' (hex=312e352e35)"},
         {"%", false, kNone, Fails::invalid_argument,
