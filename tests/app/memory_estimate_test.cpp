@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/solve_session.h"
+#include "session_test_support.h"
 
 using tarvena_app::MemoryEstimate;
 using tarvena_app::SolveConfig;
@@ -19,10 +20,7 @@ SolveConfig riverSpot()
     config.startingStreet = "river";
     config.oopRange = "100%";
     config.ipRange = "AA";
-    for (tarvena_app::SeatSizing *seat : {&config.oopSizing, &config.ipSizing}) {
-        for (tarvena_app::StreetSizing *street : {&seat->flop, &seat->turn, &seat->river})
-            street->betSizes = "50";
-    }
+    tarvena_app::testing_support::setAllSizing(config, "50", "", false);
     return config;
 }
 

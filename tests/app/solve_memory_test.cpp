@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/solve_session.h"
+#include "session_test_support.h"
 
 namespace {
 
@@ -148,10 +149,7 @@ SolveConfig spot(const char *board, const char *street)
     config.ipRange = "AA-99,AKs-AJs,KQs,KJs,QJs,JTs,T9s,AKo-AJo,KQo";
     config.maxIterations = 3; // the last iteration measures exploitability
     config.targetExploitability = -1.0f;
-    for (tarvena_app::SeatSizing *seat : {&config.oopSizing, &config.ipSizing}) {
-        for (tarvena_app::StreetSizing *street : {&seat->flop, &seat->turn, &seat->river})
-            *street = {"50, 100", "60", true, false};
-    }
+    tarvena_app::testing_support::setAllSizing(config, "50, 100", "60", true);
     return config;
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session_test_support.h"
 #include "solver_engine/dcfr_solver.h"
 #include "solver_engine/game.h"
 #include "solver_engine/hand_class.h"
@@ -72,13 +73,7 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-void setAllSizing(SolveConfig &config, const char *bets, const char *raises, bool allIn)
-{
-    for (tarvena_app::SeatSizing *seat : {&config.oopSizing, &config.ipSizing}) {
-        for (tarvena_app::StreetSizing *street : {&seat->flop, &seat->turn, &seat->river})
-            *street = {bets, raises, allIn, false};
-    }
-}
+using tarvena_app::testing_support::setAllSizing;
 
 // A river spot that solves in well under a second: the root offers check, bet 50% and
 // bet 100%.
