@@ -86,7 +86,7 @@ inline void overlay_locks(float *strategy, const std::vector<float> *lock, std::
 // Average strategy of one node for `hands` hands: p(a | h) = max(S[a][h], 0) / sum[h] with the
 // per-hand sums in `sums`, or 1/A where the sum is not positive or S is empty (a hand that never
 // accumulated strategy plays uniformly). That is regret matching applied to S.
-void average_strategy_into(float *strategy, float *sums, const std::vector<float> &cumulative,
+void average_strategy_into(float *strategy, float *sums, std::span<const float> cumulative,
                            std::size_t num_actions, std::size_t hands)
 {
     if (cumulative.size() < num_actions * hands) {
@@ -281,6 +281,25 @@ void DiscountedCfr::prepare_states(const Game &game)
     states_.clear();
     states_.resize(count);
     const bool compress = compress_;
+
+    // Without packing, every node's floats get their place in one block: all regrets in node
+    // order, then all strategy sums. When the block cannot be had they come from the heap.
+    std::vector<std::uint64_t> slot_of;
+    std::uint64_t slot_floats = 0;
+    state_block_.release();
+    if (!compress) {
+        slot_of.assign(count, 0);
+        for (std::size_t n = 0; n < count; ++n) {
+            const GameNode &node = nodes[n];
+            if (node.kind != kNodeDecision || node.actions.empty())
+                continue;
+            slot_of[n] = slot_floats;
+            slot_floats += StateBlock::slot_floats(node.actions.size() *
+                                                   game.context().hands(node.player).size());
+        }
+        if (!state_block_.reset(2 * slot_floats))
+            slot_of.clear();
+    }
     parallel_for(count, [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t n = begin; n < end; ++n) {
             const GameNode &node = nodes[n];
@@ -291,8 +310,15 @@ void DiscountedCfr::prepare_states(const Game &game)
             state.prepared = true;
             state.num_actions = node.actions.size();
             state.num_hands = game.context().hands(node.player).size();
-            state.regrets.assign(state.num_actions * state.num_hands, 0.0f);
-            state.cumulative_strategy.assign(state.num_actions * state.num_hands, 0.0f);
+            const std::size_t entries = state.num_actions * state.num_hands;
+            if (!slot_of.empty()) {
+                float *base = state_block_.data() + slot_of[n];
+                state.regrets = StateFloats(SlotAllocator<float>(base, entries));
+                state.cumulative_strategy =
+                    StateFloats(SlotAllocator<float>(base + slot_floats, entries));
+            }
+            state.regrets.assign(entries, 0.0f);
+            state.cumulative_strategy.assign(entries, 0.0f);
             state.packed_regrets.clear();
             state.packed_strategy.clear();
             state.regret_scale = 1.0f;
@@ -468,8 +494,8 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
             return;
         }
         const std::size_t size = num_actions * hands;
-        std::vector<float> &regrets = unpacked_regrets(state, compress_);
-        std::vector<float> &cumulative = unpacked_strategy_sum(state, compress_);
+        StateFloats &regrets = unpacked_regrets(state, compress_);
+        StateFloats &cumulative = unpacked_strategy_sum(state, compress_);
 
         float *action_values = grow_buffer(f.action_values, size);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
@@ -498,7 +524,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
     const std::size_t other_hands = opp.size();
-    std::vector<float> &regrets = unpacked_regrets(state, compress_);
+    StateFloats &regrets = unpacked_regrets(state, compress_);
     if (state.num_hands != other_hands) {
         std::fill(out.begin(), out.end(), 0.0f);
         return;

@@ -161,6 +161,7 @@ private:
     SolverConfig config_;
     std::array<std::vector<float>, 2> iteration_values_;
     std::array<std::vector<float>, 2> evaluation_values_;
+    StateBlock state_block_; // before states_: their vectors may live in it
     std::vector<NodeState> states_;
     bool compress_ = false;
     std::vector<std::uint8_t> chance_children_distinct_;

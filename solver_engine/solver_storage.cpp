@@ -1,10 +1,15 @@
 #include "solver_engine/solver_storage.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace tarvena {
 
-void pack_int16(const std::vector<float> &src, std::vector<std::int16_t> &dst, float &scale)
+void pack_int16(std::span<const float> src, std::vector<std::int16_t> &dst, float &scale)
 {
     if (src.empty()) {
         dst.clear();
@@ -37,7 +42,7 @@ void pack_int16(const std::vector<float> &src, std::vector<std::int16_t> &dst, f
     }
 }
 
-void unpack_int16(std::vector<float> &dst, const std::vector<std::int16_t> &src, float scale,
+void unpack_int16(StateFloats &dst, const std::vector<std::int16_t> &src, float scale,
                   std::uint64_t num_actions, std::uint64_t num_hands)
 {
     const std::uint64_t n = num_actions * num_hands;
@@ -48,7 +53,7 @@ void unpack_int16(std::vector<float> &dst, const std::vector<std::int16_t> &src,
         dst[i] = (static_cast<float>(src[i]) / kPackedUnit) * scale;
 }
 
-std::vector<float> &unpacked_regrets(NodeState &state, bool compress)
+StateFloats &unpacked_regrets(NodeState &state, bool compress)
 {
     if (compress && state.regrets.empty())
         unpack_int16(state.regrets, state.packed_regrets, state.regret_scale, state.num_actions,
@@ -56,7 +61,7 @@ std::vector<float> &unpacked_regrets(NodeState &state, bool compress)
     return state.regrets;
 }
 
-std::vector<float> &unpacked_strategy_sum(NodeState &state, bool compress)
+StateFloats &unpacked_strategy_sum(NodeState &state, bool compress)
 {
     if (compress && state.cumulative_strategy.empty())
         unpack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale,
@@ -69,7 +74,7 @@ void pack_regrets(NodeState &state, bool compress)
     if (!compress || state.regrets.empty())
         return;
     pack_int16(state.regrets, state.packed_regrets, state.regret_scale);
-    std::vector<float>().swap(state.regrets);
+    StateFloats().swap(state.regrets);
 }
 
 void pack_strategy_sum(NodeState &state, bool compress)
@@ -77,7 +82,41 @@ void pack_strategy_sum(NodeState &state, bool compress)
     if (!compress || state.cumulative_strategy.empty())
         return;
     pack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale);
-    std::vector<float>().swap(state.cumulative_strategy);
+    StateFloats().swap(state.cumulative_strategy);
+}
+
+namespace {
+
+// Large blocks start on a 2 MiB boundary, the size of a large page.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+} // namespace
+
+bool StateBlock::reset(std::size_t floats)
+{
+    release();
+    if (floats == 0)
+        return true;
+    if (floats > (SIZE_MAX - kLargePage) / sizeof(float))
+        return false;
+    const std::size_t bytes = (floats * sizeof(float) + kLargePage - 1) / kLargePage * kLargePage;
+    void *memory = std::aligned_alloc(kLargePage, bytes);
+    if (memory == nullptr)
+        return false;
+#if defined(__linux__)
+    // Only a hint: where large pages are not offered the block uses ordinary ones.
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    data_ = static_cast<float *>(memory);
+    floats_ = bytes / sizeof(float);
+    return true;
+}
+
+void StateBlock::release() noexcept
+{
+    std::free(data_);
+    data_ = nullptr;
+    floats_ = 0;
 }
 
 ScratchFrame &ScratchStack::frame(std::uint64_t depth)

@@ -6,9 +6,93 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace tarvena {
+
+// Allocator of a vector that may be given one place of its own in advance (a slot of a
+// StateBlock): the first allocation that fits takes the slot, everything else comes from the
+// heap. Releasing the slot only marks it free again; the block owns the memory. Copies of a
+// vector never share its slot.
+template <typename T> class SlotAllocator
+{
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    SlotAllocator() noexcept = default;
+    SlotAllocator(T *slot, std::size_t capacity) noexcept : slot_(slot), capacity_(capacity) {}
+    template <typename U> SlotAllocator(const SlotAllocator<U> &) noexcept {}
+
+    T *allocate(std::size_t n)
+    {
+        if (slot_ != nullptr && !taken_ && n <= capacity_) {
+            taken_ = true;
+            return slot_;
+        }
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (p != nullptr && p == slot_) {
+            taken_ = false;
+            return;
+        }
+        std::allocator<T>().deallocate(p, n);
+    }
+    SlotAllocator select_on_container_copy_construction() const noexcept { return {}; }
+
+    friend bool operator==(const SlotAllocator &a, const SlotAllocator &b) noexcept
+    {
+        return a.slot_ == b.slot_;
+    }
+
+private:
+    T *slot_ = nullptr;
+    std::size_t capacity_ = 0;
+    bool taken_ = false;
+};
+
+// The float vectors of the node states.
+using StateFloats = std::vector<float, SlotAllocator<float>>;
+
+// One block of memory for the float vectors of every node state, so that they lie in node order
+// (the passes visit nodes in ascending index order, which the hardware prefetchers follow) and
+// the system can back them with large pages (far fewer page faults while the states are set up,
+// far fewer address-translation misses while they are walked).
+class StateBlock
+{
+public:
+    // Floats per slot are rounded up to this, so every slot starts on a 64-byte line.
+    static constexpr std::size_t kSlotAlign = 16;
+
+    StateBlock() = default;
+    StateBlock(const StateBlock &) = delete;
+    StateBlock &operator=(const StateBlock &) = delete;
+    ~StateBlock() { release(); }
+
+    // Releases the old block and reserves room for `floats` floats, untouched until used. False
+    // when the memory cannot be had (the vectors then live on the heap as usual).
+    bool reset(std::size_t floats);
+    void release() noexcept;
+    float *data() const { return data_; }
+    std::size_t capacity() const { return floats_; }
+
+    // Floats a vector of n entries takes in the block.
+    static constexpr std::size_t slot_floats(std::size_t n)
+    {
+        return (n + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
+    }
+
+private:
+    float *data_ = nullptr;
+    std::size_t floats_ = 0;
+};
 
 // The solver's state at one game node. Regrets and cumulative strategy are A x H floats,
 // action-major (entry a * H + h for action a and hand h of the acting seat's hand list).
@@ -22,8 +106,8 @@ namespace tarvena {
 struct NodeState {
     std::uint64_t num_actions = 0;
     std::uint64_t num_hands = 0;
-    std::vector<float> regrets;
-    std::vector<float> cumulative_strategy;
+    StateFloats regrets;
+    StateFloats cumulative_strategy;
     std::vector<std::int16_t> packed_regrets;
     std::vector<std::int16_t> packed_strategy;
     float regret_scale = 1.0f;
@@ -38,17 +122,17 @@ inline constexpr float kPackedUnit = 32767.0f;
 // Packs src into dst with one scale: scale = the largest magnitude m, dst[i] = round(32767 *
 // clamp(src[i] / m, -1, 1)) with halves away from zero. An empty src gives an empty dst and
 // scale 1; m <= 1e-9 gives all zeros and scale 1. A NaN entry packs as 0.
-void pack_int16(const std::vector<float> &src, std::vector<std::int16_t> &dst, float &scale);
+void pack_int16(std::span<const float> src, std::vector<std::int16_t> &dst, float &scale);
 
 // dst = A x H zeros, then dst[i] = (src[i] / 32767) * scale when src holds at least A x H codes
 // and scale, A and H are positive; otherwise dst stays all zero.
-void unpack_int16(std::vector<float> &dst, const std::vector<std::int16_t> &src, float scale,
+void unpack_int16(StateFloats &dst, const std::vector<std::int16_t> &src, float scale,
                   std::uint64_t num_actions, std::uint64_t num_hands);
 
 // The state's regrets as floats, unpacking them in place first when compression is on and the
 // float vector is empty (the packed copy stays). Without compression: the float vector as is.
-std::vector<float> &unpacked_regrets(NodeState &state, bool compress);
-std::vector<float> &unpacked_strategy_sum(NodeState &state, bool compress);
+StateFloats &unpacked_regrets(NodeState &state, bool compress);
+StateFloats &unpacked_strategy_sum(NodeState &state, bool compress);
 
 // With compression on and a non-empty float vector: packs it and releases the float storage (the
 // memory saving is the point of packing). With compression off: nothing.

@@ -151,7 +151,7 @@ std::array<std::uint32_t, 2> float_bits(float a, float b)
     return {x, y};
 }
 
-void expect_bitwise_equal(const std::vector<float> &a, const std::vector<float> &b,
+void expect_bitwise_equal(std::span<const float> a, std::span<const float> b,
                           const std::string &what)
 {
     ASSERT_EQ(a.size(), b.size()) << what;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -41,7 +42,7 @@ TEST(PackInt16, PacksAndUnpacksTheReferenceVectors)
         EXPECT_EQ(scale, c.scale);
         EXPECT_EQ(codes, c.codes);
 
-        std::vector<float> back = {9.0f};
+        StateFloats back = {9.0f};
         unpack_int16(back, codes, scale, 1, c.src.size());
         ASSERT_EQ(back.size(), c.unpacked.size());
         for (std::size_t i = 0; i < back.size(); ++i)
@@ -57,7 +58,7 @@ TEST(PackInt16, RoundTripErrorIsAtMostHalfAStep)
     std::vector<std::int16_t> codes;
     float scale = 0.0f;
     pack_int16(src, codes, scale);
-    std::vector<float> back;
+    StateFloats back;
     unpack_int16(back, codes, scale, 2, 300);
     ASSERT_EQ(back.size(), src.size());
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -83,11 +84,11 @@ TEST(PackInt16, UnusableCopyUnpacksToZeros)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<float> dst = {5.0f};
+        StateFloats dst = {5.0f};
         unpack_int16(dst, c.src, c.scale, c.actions, c.hands);
-        EXPECT_EQ(dst, std::vector<float>(c.actions * c.hands, 0.0f));
+        EXPECT_EQ(dst, StateFloats(c.actions * c.hands, 0.0f));
     }
-    std::vector<float> dst = {5.0f};
+    StateFloats dst = {5.0f};
     unpack_int16(dst, codes, 1.0f, 0, 4);
     EXPECT_TRUE(dst.empty());
 }
@@ -105,7 +106,7 @@ TEST(NodeStateStorage, CompressionMovesValuesBetweenFloatAndPackedForm)
     pack_regrets(state, false);
     pack_strategy_sum(state, false);
     EXPECT_EQ(&unpacked_regrets(state, false), &state.regrets);
-    EXPECT_EQ(state.regrets, (std::vector<float>{1.0f, -2.0f, 0.5f, 4.0f}));
+    EXPECT_EQ(state.regrets, (StateFloats{1.0f, -2.0f, 0.5f, 4.0f}));
     EXPECT_TRUE(state.packed_regrets.empty());
     EXPECT_TRUE(state.packed_strategy.empty());
 
@@ -119,17 +120,55 @@ TEST(NodeStateStorage, CompressionMovesValuesBetweenFloatAndPackedForm)
     EXPECT_EQ(state.packed_strategy, (std::vector<std::int16_t>{0, 32767, 32767, 0}));
 
     // Unpacking restores the values and keeps the packed copy.
-    const std::vector<float> &regrets = unpacked_regrets(state, true);
+    const StateFloats &regrets = unpacked_regrets(state, true);
     ASSERT_EQ(regrets.size(), 4u);
     EXPECT_NEAR(regrets[0], 1.0f, 1e-3f);
     EXPECT_NEAR(regrets[1], -2.0f, 1e-3f);
     EXPECT_EQ(regrets[3], 4.0f);
     EXPECT_EQ(state.packed_regrets.size(), 4u);
-    EXPECT_EQ(unpacked_strategy_sum(state, true), (std::vector<float>{0.0f, 3.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(unpacked_strategy_sum(state, true), (StateFloats{0.0f, 3.0f, 3.0f, 0.0f}));
 
     // A non-empty float vector is current: unpacking again leaves an edited value alone.
     state.regrets[0] = 7.0f;
     EXPECT_EQ(unpacked_regrets(state, true)[0], 7.0f);
+}
+
+TEST(StateBlock, VectorsTakeTheirSlotOnceAndNeverShareIt)
+{
+    StateBlock block;
+    ASSERT_TRUE(block.reset(2 * StateBlock::slot_floats(5)));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % 64, 0u);
+    float *const first = block.data();
+    float *const second = first + StateBlock::slot_floats(5);
+    EXPECT_EQ(StateBlock::slot_floats(5), 16u);
+
+    StateFloats a{SlotAllocator<float>(first, 5)};
+    a.assign(5, 1.5f);
+    EXPECT_EQ(a.data(), first);
+    StateFloats b{SlotAllocator<float>(second, 5)};
+    b.assign(3, 2.0f);
+    EXPECT_EQ(b.data(), second);
+
+    // A copy lives on the heap; growing past the slot moves to the heap and frees the slot,
+    // which the vector may take again later.
+    const StateFloats copy = a;
+    EXPECT_NE(copy.data(), first);
+    EXPECT_EQ(copy, a);
+    a.resize(9, 3.0f);
+    EXPECT_NE(a.data(), first);
+    EXPECT_EQ(a, (StateFloats{1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 3.0f, 3.0f, 3.0f, 3.0f}));
+    a.assign(2, 4.0f);
+    a.shrink_to_fit();
+    EXPECT_EQ(a.data(), first);
+    EXPECT_EQ(b, (StateFloats{2.0f, 2.0f, 2.0f}));
+
+    // Swapping and moving carry the slot along with the values.
+    std::swap(a, b);
+    EXPECT_EQ(b.data(), first);
+    EXPECT_EQ(a.data(), second);
+    StateFloats moved = std::move(a);
+    EXPECT_EQ(moved.data(), second);
+    EXPECT_EQ(moved, (StateFloats{2.0f, 2.0f, 2.0f}));
 }
 
 TEST(ScratchStack, OverflowFramesAreCreatedOnDemandAndNeverMove)
