@@ -153,6 +153,24 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     }
 }
 
+[[gnu::always_inline]] inline void bit_pattern_bounds_body(const float *__restrict x, std::size_t n,
+                                                           std::uint32_t &largest,
+                                                           std::uint32_t &smallest_nonzero)
+{
+    // Pattern 0 becomes the largest unsigned value after subtracting 1, so the minimum of
+    // pattern - 1 skips it; adding 1 back gives 0 when every pattern was 0.
+    std::uint32_t high = 0;
+    std::uint32_t low = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(x[i]);
+        high = bits > high ? bits : high;
+        const std::uint32_t less = bits - 1u;
+        low = less < low ? less : low;
+    }
+    largest = high;
+    smallest_nonzero = low + 1u;
+}
+
 } // namespace
 
 namespace reference_kernels {
@@ -205,6 +223,12 @@ void scale_into(float *dst, const float *src, float s, std::size_t n)
 void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
 {
     sum_rows_in_double_body(dst, src, rows, num_hands);
+}
+
+void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
+                        std::uint32_t &smallest_nonzero)
+{
+    bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
 }
 
 } // namespace reference_kernels
@@ -270,6 +294,13 @@ discount_and_add_regrets(float *regrets, const float *action_values, const float
     sum_rows_in_double_body(dst, src, rows, num_hands);
 }
 
+[[gnu::target("avx2")]] void bit_pattern_bounds(const float *x, std::size_t n,
+                                                std::uint32_t &largest,
+                                                std::uint32_t &smallest_nonzero)
+{
+    bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
+}
+
 } // namespace avx2
 #endif
 
@@ -290,6 +321,8 @@ struct KernelTable {
     void (*scale_into)(float *dst, const float *src, float s, std::size_t n);
     void (*sum_rows_in_double)(float *dst, const float *src, std::size_t rows,
                                std::size_t num_hands);
+    void (*bit_pattern_bounds)(const float *x, std::size_t n, std::uint32_t &largest,
+                               std::uint32_t &smallest_nonzero);
     bool avx2;
 };
 
@@ -307,6 +340,7 @@ KernelTable choose_kernels()
                 &avx2::add_rows,
                 &avx2::scale_into,
                 &avx2::sum_rows_in_double,
+                &avx2::bit_pattern_bounds,
                 true};
 #endif
     return {&reference_kernels::add_scaled,
@@ -318,6 +352,7 @@ KernelTable choose_kernels()
             &reference_kernels::add_rows,
             &reference_kernels::scale_into,
             &reference_kernels::sum_rows_in_double,
+            &reference_kernels::bit_pattern_bounds,
             false};
 }
 
@@ -382,6 +417,12 @@ void scale_into(float *dst, const float *src, float s, std::size_t n)
 void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
 {
     kernels().sum_rows_in_double(dst, src, rows, num_hands);
+}
+
+void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
+                        std::uint32_t &smallest_nonzero)
+{
+    kernels().bit_pattern_bounds(x, n, largest, smallest_nonzero);
 }
 
 } // namespace tarvena

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tarvena {
 
@@ -45,6 +46,11 @@ void scale_into(float *dst, const float *src, float s, std::size_t n);
 // float once.
 void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
 
+// The largest bit pattern of the n floats (read as unsigned 32-bit integers) into largest, and the
+// smallest pattern other than 0 (+0) into smallest_nonzero, which is 0 when every pattern is 0.
+void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
+                        std::uint32_t &smallest_nonzero);
+
 // True when the kernels above run their AVX2 build (chosen once, by what the processor supports).
 bool kernels_use_avx2();
 
@@ -64,6 +70,8 @@ void scale_and_add(float *dst, const float *src, float w, std::size_t n);
 void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
 void scale_into(float *dst, const float *src, float s, std::size_t n);
 void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
+void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
+                        std::uint32_t &smallest_nonzero);
 } // namespace reference_kernels
 
 } // namespace tarvena

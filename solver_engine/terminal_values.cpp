@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "solver_engine/game.h"
+#include "solver_engine/kernels.h"
 #include "solver_engine/worker_pool.h"
 
 namespace tarvena {
@@ -162,6 +163,72 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
     }
 }
 
+// True when every sum the showdown walks form from `reach` is exact in double, whatever the
+// order of its terms: every entry is +0 or a positive normal float, and the binary exponents of
+// the entries other than +0 lie so close together that each is a whole multiple of the smallest
+// one's unit u while their total stays below 2^51 u (two bits to spare for differences of such
+// sums, which a double then holds exactly as well). Walks that would only reorder or regroup
+// additions then give the same bits; reach vectors usually qualify, and when one does not the
+// walks keep their fixed order.
+bool reach_sums_exact(std::span<const float> reach)
+{
+    std::uint32_t high = 0; // largest bit pattern: its exponent, and the sign and NaN checks
+    std::uint32_t low = 0;  // smallest pattern other than +0
+    bit_pattern_bounds(reach.data(), reach.size(), high, low);
+    if (high == 0)
+        return true; // all +0
+    // Patterns from 0x7F800000 up are infinities, NaNs and negative numbers (-0 included);
+    // exponent field 0 is a subnormal, whose unit is not 2^-23 times its exponent.
+    const std::uint32_t top = high >> 23;
+    const std::uint32_t bottom = low >> 23;
+    if (high >= 0x7F800000u || bottom == 0)
+        return false;
+    // Entries are below 2^(top - 126), multiples of u = 2^(bottom - 150), at most n of them:
+    // the total is below n x 2^(top - 126) <= 2^51 u when (top - bottom) + bits(n) <= 27.
+    const auto count_bits = static_cast<std::uint32_t>(std::bit_width(reach.size()));
+    return (top - bottom) + count_bits <= 27;
+}
+
+// The showdown without rake in one upward walk, for reach vectors whose sums are exact (see
+// reach_sums_exact): gives the same bits as sweep_below_then_above. The reach above a hand is
+// the compatible reach of the whole order less the one at or below its strength; with exact sums
+// both forms hold the same number, so the downward walk is not needed. `at_or_below` has room
+// for one double per entry of the own order.
+void sweep_exact(const Sweep &sweep, float *output, double win, double lose, double *at_or_below)
+{
+    const std::vector<ShowdownEntry> &own = sweep.own;
+    const std::vector<ShowdownEntry> &opp = sweep.opp;
+    auto add = [&](const ShowdownEntry &entry, ReachSums &sums) {
+        sums.add(sweep.reach[entry.hand], entry.low, entry.high);
+    };
+    const std::size_t own_end = own.size() - 1;
+    ReachSums sums;
+    std::size_t j = 1;
+    std::size_t k = 1;
+    while (k < own_end) {
+        const std::uint32_t key = own[k].key;
+        while (opp[j].key < key)
+            add(opp[j++], sums);
+        std::size_t group_end = k;
+        do {
+            const ShowdownEntry &entry = own[group_end];
+            output[entry.hand] = static_cast<float>(sums.excluding(entry) * win);
+        } while (own[++group_end].key == key);
+        while (opp[j].key == key)
+            add(opp[j++], sums);
+        for (; k < group_end; ++k)
+            at_or_below[k] = sums.excluding(own[k]);
+    }
+    const std::size_t opp_end = opp.size() - 1;
+    while (j < opp_end)
+        add(opp[j++], sums);
+    for (k = 1; k < own_end; ++k) {
+        const ShowdownEntry &entry = own[k];
+        const double above = sums.excluding(entry) - at_or_below[k];
+        output[entry.hand] += static_cast<float>(above * lose);
+    }
+}
+
 // True when both orders can be walked (each holds a hand besides the sentinels).
 bool orders_usable(const ShowdownOrder &order, Seat seat)
 {
@@ -174,6 +241,14 @@ thread_local std::vector<double> t_accumulator;
 
 // Per-thread rows of the all-in run-outs walked in parallel (one row of doubles per run-out).
 thread_local std::vector<double> t_runout_rows;
+
+double *accumulator(std::size_t n)
+{
+    std::vector<double> &acc = t_accumulator;
+    if (acc.size() < n)
+        acc.resize(n);
+    return acc.data();
+}
 
 double *zeroed_accumulator(std::size_t n)
 {
@@ -199,8 +274,12 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
     const Seat opp = 1 - seat;
     const Sweep sweep{order[seat], order[opp], reach.data()};
     if (rake == 0.0) {
-        sweep_below_then_above(sweep, output.data(), (pot / 2.0) / pair_weight,
-                               -(pot / 2.0) / pair_weight);
+        const double win = (pot / 2.0) / pair_weight;
+        const double lose = -(pot / 2.0) / pair_weight;
+        if (reach_sums_exact(reach))
+            sweep_exact(sweep, output.data(), win, lose, accumulator(order[seat].size()));
+        else
+            sweep_below_then_above(sweep, output.data(), win, lose);
         return true;
     }
     double *acc = zeroed_accumulator(output.size());

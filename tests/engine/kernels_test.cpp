@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -215,6 +216,33 @@ void expect_same_bits(const std::vector<float> &actual, const std::vector<float>
         << what;
 }
 
+TEST(Kernels, BitPatternBoundsSkipPositiveZero)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char *name;
+        std::vector<float> x;
+        std::uint32_t largest;
+        std::uint32_t smallest_nonzero;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, 0, 0},
+        {"all +0", {0.0f, 0.0f, 0.0f}, 0, 0},
+        {"positive values around zeros", {0.0f, 2.0f, 0.0f, 1.0f, 0.0f}, 0x40000000u, 0x3F800000u},
+        {"-0 is a pattern of its own", {0.0f, -0.0f}, 0x80000000u, 0x80000000u},
+        {"negative above positive", {0.5f, -1.0f}, 0xBF800000u, 0x3F000000u},
+        {"NaN", {1.0f, nan}, std::bit_cast<std::uint32_t>(nan), 0x3F800000u},
+        {"smallest subnormal", {1e-45f, 3.0f}, 0x40400000u, 1u},
+    };
+    for (const Case &c : cases) {
+        std::uint32_t high = 7;
+        std::uint32_t low = 7;
+        tarvena::bit_pattern_bounds(c.x.data(), c.x.size(), high, low);
+        EXPECT_EQ(high, c.largest) << c.name;
+        EXPECT_EQ(low, c.smallest_nonzero) << c.name;
+    }
+}
+
 TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
 {
     namespace ref = tarvena::reference_kernels;
@@ -262,6 +290,11 @@ TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
             sum_rows_in_double(xs.data(), a.data(), actions, hands);
             ref::sum_rows_in_double(ys.data(), a.data(), actions, hands);
             expect_same_bits(xs, ys, "sum_rows_in_double");
+            std::uint32_t high[2], low[2];
+            tarvena::bit_pattern_bounds(a.data(), n, high[0], low[0]);
+            ref::bit_pattern_bounds(a.data(), n, high[1], low[1]);
+            EXPECT_EQ(high[0], high[1]);
+            EXPECT_EQ(low[0], low[1]);
         }
     }
 }

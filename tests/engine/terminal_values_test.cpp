@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -234,6 +236,44 @@ TEST(TerminalValues, ShowdownTiesAgainstNaiveReference)
             expect_close(values_of(*game, node, seat, reach),
                          naive_values(*game, node, seat, reach));
         }
+    }
+}
+
+TEST(TerminalValues, ShowdownGivesTheSameBitsWhicheverWalkItTakes)
+{
+    // Reach made of multiples of 2^-10 keeps every sum of the walks exact, and the showdown
+    // takes its one-walk form; a tiny reach on a hand holding the river card (which plays no
+    // part at this run-out) makes the sums inexact in principle and sends it down the two-walk
+    // form. Both must give the same bits. Ties included: the board straight makes many.
+    Spot spot;
+    spot.board = "6c7d8h";
+    spot.oop = "AA,KK,K9,T9,65s,22,A5,QJs,J4s,9c9d";
+    spot.ip = "QQ,K9,T9s,T9o:0.5,A5,54s,Q9,J5o:0.6,9h9s";
+    const auto game = make_game(spot);
+    const CardCode river = parse_card("9s");
+    const GameNode node = terminal(120, 10, kActionCheck, 1, parse_card("Tc"), river);
+    for (Seat seat = 0; seat < 2; ++seat) {
+        const std::span<const HandCode> opp_hands = game->context().hands(1 - seat);
+        std::mt19937 rng(11 + seat);
+        std::vector<float> exact(opp_hands.size());
+        std::size_t holder = opp_hands.size();
+        for (std::size_t j = 0; j < exact.size(); ++j) {
+            exact[j] = rng() % 4 == 0 ? 0.0f : static_cast<float>(1 + rng() % 1024) / 1024.0f;
+            if ((hand_mask(opp_hands[j]) & card_bit(river)) != 0)
+                holder = j;
+        }
+        ASSERT_LT(holder, opp_hands.size()) << "seat " << seat;
+        std::vector<float> inexact = exact;
+        inexact[holder] = 1e-30f;
+        const std::vector<float> one_walk = values_of(*game, node, seat, exact);
+        const std::vector<float> two_walks = values_of(*game, node, seat, inexact);
+        ASSERT_EQ(one_walk.size(), two_walks.size());
+        for (std::size_t i = 0; i < one_walk.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(one_walk[i]),
+                      std::bit_cast<std::uint32_t>(two_walks[i]))
+                << "seat " << seat << ", hand " << i << ": " << one_walk[i] << " vs "
+                << two_walks[i];
+        expect_close(one_walk, naive_values(*game, node, seat, exact));
     }
 }
 
