@@ -97,6 +97,14 @@ void average_strategy_into(float *strategy, float *sums, std::span<const float> 
     regret_matching(strategy, sums, cumulative.data(), num_actions, hands);
 }
 
+// Asks the processor to fetch the n floats at p into its caches ahead of an update.
+void prefetch_for_update(const float *p, std::size_t n)
+{
+    constexpr std::size_t kFloatsPerLine = 16;
+    for (std::size_t i = 0; i < n; i += kFloatsPerLine)
+        __builtin_prefetch(p + i, 1, 3);
+}
+
 // Sum over i of weights[i] * values[i] in double, index order, over the common length.
 float weighted_sum(std::span<const float> weights, const std::vector<float> &values)
 {
@@ -498,6 +506,10 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         StateFloats &cumulative = unpacked_strategy_sum(state, compress_);
 
         float *action_values = grow_buffer(f.action_values, size);
+        // The regrets and strategy sums are updated once the children return; ask for them
+        // now, so that they arrive while the children (terminal sweeps, mostly) compute.
+        prefetch_for_update(regrets.data(), size);
+        prefetch_for_update(cumulative.data(), size);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
                            solve_recursive(game, n.children[a], seat, opp,
