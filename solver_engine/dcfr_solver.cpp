@@ -124,6 +124,21 @@ void require_states(const std::vector<NodeState> &states, const Game &game)
 
 } // namespace
 
+bool DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
+                                       ConstSpan opp, float *rows, std::size_t hands,
+                                       std::uint16_t &pair) const
+{
+    pair = terminal_pair_[node];
+    if (pair == kNoTerminalPair)
+        return false;
+    const GameNode &n = game.nodes()[node];
+    const std::size_t fold = pair >> 8;
+    const std::size_t showdown = pair & 0xFF;
+    return game.fold_and_showdown_values(
+        game.nodes()[n.children[fold]], game.nodes()[n.children[showdown]], seat, opp,
+        Span(rows + fold * hands, hands), Span(rows + showdown * hands, hands));
+}
+
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
                                   Span out)
 {
@@ -277,6 +292,30 @@ void DiscountedCfr::prepare_states(const Game &game)
     };
     if (count > 0)
         visit(visit, 0);
+
+    // Fold and showdown children of one decision node: the fold of the acting seat and the
+    // showdown on the same river that calling reaches.
+    terminal_pair_.assign(count, kNoTerminalPair);
+    for (std::size_t v = 0; v < count; ++v) {
+        const GameNode &node = nodes[v];
+        if (node.kind != kNodeDecision || node.children.size() > 255)
+            continue;
+        std::size_t fold = kNoTerminalPair;
+        std::size_t showdown = kNoTerminalPair;
+        for (std::size_t a = 0; a < node.children.size(); ++a) {
+            const std::uint64_t c = node.children[a];
+            if (c >= count || nodes[c].kind != kNodeTerminal || nodes[c].river == kNoCard)
+                continue;
+            if (nodes[c].last_betting_action == kActionFold) {
+                if (nodes[c].last_actor == node.player && fold == kNoTerminalPair)
+                    fold = a;
+            } else if (showdown == kNoTerminalPair) {
+                showdown = a;
+            }
+        }
+        if (fold != kNoTerminalPair && showdown != kNoTerminalPair)
+            terminal_pair_[v] = static_cast<std::uint16_t>(fold << 8 | showdown);
+    }
 
     // The passes look locks up per node visit: a pointer per node instead of a map lookup.
     locks_.assign(count, nullptr);
@@ -510,8 +549,12 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
         prefetch_for_update(regrets.data(), size);
         prefetch_for_update(cumulative.data(), size);
+        std::uint16_t pair = kNoTerminalPair;
+        const bool paired = terminal_pair_step(game, node, seat, opp, action_values, hands, pair);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
+                           if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                               return;
                            solve_recursive(game, n.children[a], seat, opp,
                                            Span(action_values + a * hands, hands), depth + 1, s);
                        });
@@ -590,8 +633,12 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     if (n.player == seat) {
         const std::size_t size = num_actions * hands;
         float *child_values = grow_buffer(f.child_values, size);
+        std::uint16_t pair = kNoTerminalPair;
+        const bool paired = terminal_pair_step(game, node, seat, opp, child_values, hands, pair);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
+                           if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                               return;
                            evaluate_recursive<kBestResponse>(game, n.children[a], seat, opp,
                                                              Span(child_values + a * hands, hands),
                                                              depth + 1, s);

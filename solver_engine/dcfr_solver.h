@@ -168,6 +168,14 @@ private:
     // Per node, 1 for a decision node with two or more actions whose subtree holds a chance
     // node: its children are worth evaluating on several threads.
     std::vector<std::uint8_t> split_decision_;
+    // Per decision node: the fold and showdown children whose values one sweep can give
+    // (fold index << 8 | showdown index), or kNoTerminalPair.
+    static constexpr std::uint16_t kNoTerminalPair = 0xFFFF;
+    std::vector<std::uint16_t> terminal_pair_;
+    // Fills the acting seat's rows of a fold and a showdown child at once when the node has such
+    // a pair and the game can; true when it did (those two children are then done).
+    bool terminal_pair_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                            float *rows, std::size_t hands, std::uint16_t &pair) const;
     // Per node, the game's non-empty lock or null (taken from the game by prepare_states).
     std::vector<const std::vector<float> *> locks_;
     float positive_discount_ = 0.0f;

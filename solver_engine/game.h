@@ -77,7 +77,19 @@ public:
     void terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
                          std::span<float> output, ThreadPool *pool, std::uint64_t threads) const;
 
+    // The values of `seat` folding at `fold` and of the showdown at `showdown` that calling
+    // reaches instead, both against the same opponent reach: the two terminal children of a
+    // decision node of `seat` facing a bet on the river. One sweep gives both when the reach sums
+    // are exact; the bits are those of two terminal_values calls. False, with both outputs
+    // untouched, when that does not apply: the caller then asks terminal_values for each.
+    bool fold_and_showdown_values(const GameNode &fold, const GameNode &showdown, Seat seat,
+                                  std::span<const float> opponent_reach,
+                                  std::span<float> fold_output,
+                                  std::span<float> showdown_output) const;
+
 private:
+    // What `seat` gets per unit of compatible opponent reach at a fold node.
+    float fold_payoff(const GameNode &node, Seat seat) const;
     // Hands of `seat` clear of the node's dealt turn and river.
     std::span<const std::uint16_t> board_hand_list(const GameNode &node, Seat seat) const;
     // A fold: every own hand gets payoff times the compatible opponent reach.

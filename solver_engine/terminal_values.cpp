@@ -194,7 +194,19 @@ bool reach_sums_exact(std::span<const float> reach)
 // the compatible reach of the whole order less the one at or below its strength; with exact sums
 // both forms hold the same number, so the downward walk is not needed. `at_or_below` has room
 // for one double per entry of the own order.
-void sweep_exact(const Sweep &sweep, float *output, double win, double lose, double *at_or_below)
+//
+// With a FoldOutput, the walk also gives the values of folding against the same reach: the
+// compatible reach of the whole order is what a fold pays for (its hand lists are the orders'
+// hands, and exact sums do not depend on the order of their terms).
+struct FoldOutput {
+    float *output;
+    float payoff;
+    std::span<const std::uint16_t> cross; // own hand -> opponent hand with the same cards
+    std::size_t reach_size;
+};
+
+void sweep_exact(const Sweep &sweep, float *output, double win, double lose, double *at_or_below,
+                 const FoldOutput *fold = nullptr)
 {
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
@@ -222,6 +234,19 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
     const std::size_t opp_end = opp.size() - 1;
     while (j < opp_end)
         add(opp[j++], sums);
+    // A fold against no reach at all pays nothing (+0 everywhere, not 0 times the payoff).
+    if (fold != nullptr && sums.total != 0.0) {
+        for (k = 1; k < own_end; ++k) {
+            const ShowdownEntry &entry = own[k];
+            const double compatible = sums.excluding(entry);
+            const double above = compatible - at_or_below[k];
+            output[entry.hand] += static_cast<float>(above * lose);
+            const std::uint16_t twin = fold->cross[entry.hand];
+            const double same = twin < fold->reach_size ? sweep.reach[twin] : 0.0;
+            fold->output[entry.hand] = static_cast<float>((compatible + same) * fold->payoff);
+        }
+        return;
+    }
     for (k = 1; k < own_end; ++k) {
         const ShowdownEntry &entry = own[k];
         const double above = sums.excluding(entry) - at_or_below[k];
@@ -316,17 +341,7 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
         return;
 
     if (node.last_betting_action == kActionFold) {
-        // The pot without the unmatched part of the last bet.
-        const double pot = static_cast<double>(config_.starting_pot) + 2.0 * node.matched;
-        const double pair_weight = context_.total_pair_weight();
-        double win = 0.0;
-        double lose = 0.0;
-        if (pair_weight > 0.0) {
-            win = (pot / 2.0 - rake_of(config_, pot)) / pair_weight;
-            lose = -(pot / 2.0) / pair_weight;
-        }
-        const float payoff = static_cast<float>(seat == node.last_actor ? lose : win);
-        fold_values(node, seat, payoff, opponent_reach, output);
+        fold_values(node, seat, fold_payoff(node, seat), opponent_reach, output);
         return;
     }
 
@@ -339,6 +354,56 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
     }
 
     allin_runout_values(node, seat, opponent_reach, output, pool, threads);
+}
+
+bool Game::fold_and_showdown_values(const GameNode &fold, const GameNode &showdown, Seat seat,
+                                    std::span<const float> opponent_reach,
+                                    std::span<float> fold_output,
+                                    std::span<float> showdown_output) const
+{
+    const Seat opp = 1 - seat;
+    if (fold.last_betting_action != kActionFold || fold.last_actor != seat ||
+        showdown.last_betting_action == kActionFold || showdown.turn == kNoCard ||
+        showdown.river == kNoCard || fold.turn != showdown.turn || fold.river != showdown.river ||
+        rake_of(config_, showdown.pot) > 0.0)
+        return false;
+    const std::size_t own_hands = context_.hands(seat).size();
+    if (opponent_reach.size() != context_.hands(opp).size() || fold_output.size() != own_hands ||
+        showdown_output.size() != own_hands)
+        return false;
+    const ShowdownOrder &order = context_.showdown_order(showdown.turn, showdown.river);
+    const std::span<const std::uint16_t> cross = context_.cross_index(seat);
+    const double pair_weight = context_.total_pair_weight();
+    // The fold's hand lists must hold exactly the orders' hands (the orders never hold more).
+    if (!orders_usable(order, seat) || cross.size() != own_hands || !(pair_weight > 0.0) ||
+        board_hand_list(fold, seat).size() + 2 != order[seat].size() ||
+        board_hand_list(fold, opp).size() + 2 != order[opp].size() ||
+        !reach_sums_exact(opponent_reach))
+        return false;
+
+    std::fill(fold_output.begin(), fold_output.end(), 0.0f);
+    std::fill(showdown_output.begin(), showdown_output.end(), 0.0f);
+    const double pot = showdown.pot;
+    const FoldOutput fold_values{fold_output.data(), fold_payoff(fold, seat), cross,
+                                 opponent_reach.size()};
+    sweep_exact(Sweep{order[seat], order[opp], opponent_reach.data()}, showdown_output.data(),
+                (pot / 2.0) / pair_weight, -(pot / 2.0) / pair_weight,
+                accumulator(order[seat].size()), &fold_values);
+    return true;
+}
+
+float Game::fold_payoff(const GameNode &node, Seat seat) const
+{
+    // The pot without the unmatched part of the last bet.
+    const double pot = static_cast<double>(config_.starting_pot) + 2.0 * node.matched;
+    const double pair_weight = context_.total_pair_weight();
+    double win = 0.0;
+    double lose = 0.0;
+    if (pair_weight > 0.0) {
+        win = (pot / 2.0 - rake_of(config_, pot)) / pair_weight;
+        lose = -(pot / 2.0) / pair_weight;
+    }
+    return static_cast<float>(seat == node.last_actor ? lose : win);
 }
 
 std::span<const std::uint16_t> Game::board_hand_list(const GameNode &node, Seat seat) const

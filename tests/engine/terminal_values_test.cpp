@@ -277,6 +277,78 @@ TEST(TerminalValues, ShowdownGivesTheSameBitsWhicheverWalkItTakes)
     }
 }
 
+TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
+{
+    Spot spot;
+    spot.board = "6c7d8h";
+    spot.oop = "AA,KK,K9,T9,65s,22,A5,QJs,J4s,9c9d";
+    spot.ip = "QQ,K9,T9s,T9o:0.5,A5,54s,Q9,J5o:0.6,9h9s";
+    const auto plain = make_game(spot);
+    spot.rake_fraction = 0.05;
+    spot.rake_cap = 4.0;
+    const auto raked = make_game(spot);
+    const CardCode turn = parse_card("Tc");
+    const CardCode river = parse_card("9s");
+    const GameNode showdown = terminal(160, 80, kActionCall, 0, turn, river);
+    for (Seat seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(testing::Message() << "seat " << seat);
+        const GameNode fold = terminal(120, 20, kActionFold, seat, turn, river);
+        const std::span<const HandCode> opp_hands = plain->context().hands(1 - seat);
+        std::mt19937 rng(29 + seat);
+        std::vector<float> reach(opp_hands.size());
+        for (float &r : reach)
+            r = rng() % 3 == 0 ? 0.0f : static_cast<float>(1 + rng() % 4096) / 4096.0f;
+        const std::size_t own = plain->context().hands(seat).size();
+        std::vector<float> fold_out(own, -5.0f), showdown_out(own, -5.0f);
+        ASSERT_TRUE(
+            plain->fold_and_showdown_values(fold, showdown, seat, reach, fold_out, showdown_out));
+        const std::vector<float> fold_alone = values_of(*plain, fold, seat, reach);
+        const std::vector<float> showdown_alone = values_of(*plain, showdown, seat, reach);
+        for (std::size_t i = 0; i < own; ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fold_out[i]),
+                      std::bit_cast<std::uint32_t>(fold_alone[i]))
+                << "fold, hand " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(showdown_out[i]),
+                      std::bit_cast<std::uint32_t>(showdown_alone[i]))
+                << "showdown, hand " << i;
+        }
+
+        // No reach: the fold pays +0, as on its own.
+        const std::vector<float> none(reach.size(), 0.0f);
+        ASSERT_TRUE(
+            plain->fold_and_showdown_values(fold, showdown, seat, none, fold_out, showdown_out));
+        EXPECT_EQ(fold_out, values_of(*plain, fold, seat, none));
+        for (const float v : fold_out)
+            EXPECT_FALSE(std::signbit(v));
+
+        // Cases left to separate calls, outputs untouched: inexact sums, a raked showdown, the
+        // other seat's fold, different run-outs.
+        std::vector<float> inexact = reach;
+        inexact[0] = 1e-30f;
+        const GameNode other_fold = terminal(120, 20, kActionFold, 1 - seat, turn, river);
+        const GameNode other_river = terminal(120, 20, kActionFold, seat, turn, parse_card("2s"));
+        struct Refusal {
+            const char *name;
+            const Game *game;
+            const GameNode *fold;
+            const std::vector<float> *reach;
+        };
+        const std::vector<Refusal> refusals = {
+            {"inexact sums", plain.get(), &fold, &inexact},
+            {"raked", raked.get(), &fold, &reach},
+            {"other seat folds", plain.get(), &other_fold, &reach},
+            {"other river", plain.get(), &other_river, &reach},
+        };
+        for (const Refusal &r : refusals) {
+            std::vector<float> a(own, -5.0f), b(own, -5.0f);
+            EXPECT_FALSE(r.game->fold_and_showdown_values(*r.fold, showdown, seat, *r.reach, a, b))
+                << r.name;
+            EXPECT_EQ(a, std::vector<float>(own, -5.0f)) << r.name;
+            EXPECT_EQ(b, std::vector<float>(own, -5.0f)) << r.name;
+        }
+    }
+}
+
 TEST(TerminalValues, SingleMatchupValuesInChips)
 {
     // One hand each, reach 1, so the pair weight is 1 and values are plain chips.
