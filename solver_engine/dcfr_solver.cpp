@@ -330,23 +330,29 @@ void DiscountedCfr::prepare_states(const Game &game)
     const bool compress = compress_;
 
     // Without packing, every node's floats get their place in one block: all regrets in node
-    // order, then all strategy sums. When the block cannot be had they come from the heap.
-    std::vector<std::uint64_t> slot_of;
-    std::uint64_t slot_floats = 0;
+    // order, then all strategy sums. Places are counted in units of StateBlock::kSlotAlign
+    // floats. When the block cannot be had (or is too large to count that way) the floats come
+    // from the heap.
+    std::vector<std::uint32_t> slot_of;
+    std::uint64_t slot_units = 0;
     state_block_.release();
     if (!compress) {
         slot_of.assign(count, 0);
-        for (std::size_t n = 0; n < count; ++n) {
+        for (std::size_t n = 0; n < count && !slot_of.empty(); ++n) {
             const GameNode &node = nodes[n];
             if (node.kind != kNodeDecision || node.actions.empty())
                 continue;
-            slot_of[n] = slot_floats;
-            slot_floats += StateBlock::slot_floats(node.actions.size() *
-                                                   game.context().hands(node.player).size());
+            slot_of[n] = static_cast<std::uint32_t>(slot_units);
+            slot_units += StateBlock::slot_floats(node.actions.size() *
+                                                  game.context().hands(node.player).size()) /
+                          StateBlock::kSlotAlign;
+            if (slot_units > UINT32_MAX)
+                slot_of.clear();
         }
-        if (!state_block_.reset(2 * slot_floats))
-            slot_of.clear();
+        if (slot_of.empty() || !state_block_.reset(2 * slot_units * StateBlock::kSlotAlign))
+            slot_of = std::vector<std::uint32_t>();
     }
+    const std::size_t slot_floats = slot_units * StateBlock::kSlotAlign;
     parallel_for(count, [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t n = begin; n < end; ++n) {
             const GameNode &node = nodes[n];
@@ -359,7 +365,8 @@ void DiscountedCfr::prepare_states(const Game &game)
             state.num_hands = game.context().hands(node.player).size();
             const std::size_t entries = state.num_actions * state.num_hands;
             if (!slot_of.empty()) {
-                float *base = state_block_.data() + slot_of[n];
+                float *base =
+                    state_block_.data() + std::size_t{slot_of[n]} * StateBlock::kSlotAlign;
                 state.regrets = StateFloats(SlotAllocator<float>(base, entries));
                 state.cumulative_strategy =
                     StateFloats(SlotAllocator<float>(base + slot_floats, entries));

@@ -108,7 +108,6 @@ bool StateBlock::reset(std::size_t floats)
     madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     data_ = static_cast<float *>(memory);
-    floats_ = bytes / sizeof(float);
     return true;
 }
 
@@ -116,7 +115,6 @@ void StateBlock::release() noexcept
 {
     std::free(data_);
     data_ = nullptr;
-    floats_ = 0;
 }
 
 ScratchFrame &ScratchStack::frame(std::uint64_t depth)

@@ -68,8 +68,9 @@ using StateFloats = std::vector<float, SlotAllocator<float>>;
 class StateBlock
 {
 public:
-    // Floats per slot are rounded up to this, so every slot starts on a 64-byte line.
-    static constexpr std::size_t kSlotAlign = 16;
+    // Floats per slot are rounded up to this, so every slot starts on a 32-byte boundary, the
+    // width of the vector kernels' loads.
+    static constexpr std::size_t kSlotAlign = 8;
 
     StateBlock() = default;
     StateBlock(const StateBlock &) = delete;
@@ -81,7 +82,6 @@ public:
     bool reset(std::size_t floats);
     void release() noexcept;
     float *data() const { return data_; }
-    std::size_t capacity() const { return floats_; }
 
     // Floats a vector of n entries takes in the block.
     static constexpr std::size_t slot_floats(std::size_t n)
@@ -91,7 +91,6 @@ public:
 
 private:
     float *data_ = nullptr;
-    std::size_t floats_ = 0;
 };
 
 // The solver's state at one game node. Regrets and cumulative strategy are A x H floats,

@@ -140,7 +140,7 @@ TEST(StateBlock, VectorsTakeTheirSlotOnceAndNeverShareIt)
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % 64, 0u);
     float *const first = block.data();
     float *const second = first + StateBlock::slot_floats(5);
-    EXPECT_EQ(StateBlock::slot_floats(5), 16u);
+    EXPECT_EQ(StateBlock::slot_floats(5), 8u);
 
     StateFloats a{SlotAllocator<float>(first, 5)};
     a.assign(5, 1.5f);
