@@ -125,7 +125,8 @@ void require_states(const std::vector<NodeState> &states, const Game &game)
 } // namespace
 
 bool DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
-                                       ConstSpan opp, float *rows, std::size_t hands,
+                                       const float *reach, std::size_t reach_stride,
+                                       std::size_t reach_size, float *rows, std::size_t hands,
                                        std::uint16_t &pair) const
 {
     pair = terminal_pair_[node];
@@ -135,8 +136,10 @@ bool DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Sea
     const std::size_t fold = pair >> 8;
     const std::size_t showdown = pair & 0xFF;
     return game.fold_and_showdown_values(
-        game.nodes()[n.children[fold]], game.nodes()[n.children[showdown]], seat, opp,
-        Span(rows + fold * hands, hands), Span(rows + showdown * hands, hands));
+        game.nodes()[n.children[fold]], game.nodes()[n.children[showdown]], seat,
+        ConstSpan(reach + fold * reach_stride, reach_size),
+        ConstSpan(reach + showdown * reach_stride, reach_size), Span(rows + fold * hands, hands),
+        Span(rows + showdown * hands, hands));
 }
 
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
@@ -557,7 +560,8 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         prefetch_for_update(regrets.data(), size);
         prefetch_for_update(cumulative.data(), size);
         std::uint16_t pair = kNoTerminalPair;
-        const bool paired = terminal_pair_step(game, node, seat, opp, action_values, hands, pair);
+        const bool paired = terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(),
+                                               action_values, hands, pair);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
                            if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
@@ -601,8 +605,13 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),
                              other_hands);
     float *action_values = grow_buffer(f.action_values, num_actions * hands);
+    std::uint16_t pair = kNoTerminalPair;
+    const bool paired = terminal_pair_step(game, node, seat, action_reach, other_hands, other_hands,
+                                           action_values, hands, pair);
     for_each_child(num_actions, split_decision_[node] != 0, stack,
                    [&](std::uint64_t a, ScratchStack &s) {
+                       if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                           return;
                        solve_recursive(game, n.children[a], seat,
                                        ConstSpan(action_reach + a * other_hands, other_hands),
                                        Span(action_values + a * hands, hands), depth + 1, s);
@@ -641,7 +650,8 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         const std::size_t size = num_actions * hands;
         float *child_values = grow_buffer(f.child_values, size);
         std::uint16_t pair = kNoTerminalPair;
-        const bool paired = terminal_pair_step(game, node, seat, opp, child_values, hands, pair);
+        const bool paired = terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(),
+                                               child_values, hands, pair);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
                            if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
@@ -696,13 +706,20 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_), num_actions,
                           other_hands);
     float *child_values = grow_buffer(f.child_values, num_actions * hands);
-    if (split_decision_[node] != 0 && threads_ > 1) {
-        // Every child needs its reach row at once while they run side by side.
+    const bool split = split_decision_[node] != 0 && threads_ > 1;
+    if (split || terminal_pair_[node] != kNoTerminalPair) {
+        // Every child needs its reach row at once while they run side by side, and a fold and
+        // a showdown valued in one sweep need theirs together.
         float *action_reach = grow_buffer(f.action_reach, num_actions * other_hands);
         for (std::size_t a = 0; a < num_actions; ++a)
             multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                  opp.data(), other_hands);
-        for_each_child(num_actions, true, stack, [&](std::uint64_t a, ScratchStack &s) {
+        std::uint16_t pair = kNoTerminalPair;
+        const bool paired = terminal_pair_step(game, node, seat, action_reach, other_hands,
+                                               other_hands, child_values, hands, pair);
+        for_each_child(num_actions, split, stack, [&](std::uint64_t a, ScratchStack &s) {
+            if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                return;
             evaluate_recursive<kBestResponse>(
                 game, n.children[a], seat, ConstSpan(action_reach + a * other_hands, other_hands),
                 Span(child_values + a * hands, hands), depth + 1, s);

@@ -77,13 +77,15 @@ public:
     void terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
                          std::span<float> output, ThreadPool *pool, std::uint64_t threads) const;
 
-    // The values of `seat` folding at `fold` and of the showdown at `showdown` that calling
-    // reaches instead, both against the same opponent reach: the two terminal children of a
-    // decision node of `seat` facing a bet on the river. One sweep gives both when the reach sums
-    // are exact; the bits are those of two terminal_values calls. False, with both outputs
-    // untouched, when that does not apply: the caller then asks terminal_values for each.
+    // The values of `seat` at a fold and at a showdown on the same river, against reach vectors
+    // of the other seat: the fold and call children of a decision node facing a bet on the river
+    // (the same vector when `seat` acts there, the acting seat's reach for each action when the
+    // other seat does). One sweep gives both when the reach sums are exact; the bits are those of
+    // two terminal_values calls. False, with both outputs untouched, when that does not apply:
+    // the caller then asks terminal_values for each.
     bool fold_and_showdown_values(const GameNode &fold, const GameNode &showdown, Seat seat,
-                                  std::span<const float> opponent_reach,
+                                  std::span<const float> fold_reach,
+                                  std::span<const float> showdown_reach,
                                   std::span<float> fold_output,
                                   std::span<float> showdown_output) const;
 

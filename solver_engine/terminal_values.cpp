@@ -195,55 +195,63 @@ bool reach_sums_exact(std::span<const float> reach)
 // both forms hold the same number, so the downward walk is not needed. `at_or_below` has room
 // for one double per entry of the own order.
 //
-// With a FoldOutput, the walk also gives the values of folding against the same reach: the
-// compatible reach of the whole order is what a fold pays for (its hand lists are the orders'
-// hands, and exact sums do not depend on the order of their terms).
+// With a FoldOutput, the walk also gives the values of a fold on the same board: what a fold
+// pays for is the compatible reach of the whole order (the fold's hand lists are the orders'
+// hands, and exact sums do not depend on the order of their terms). Its reach is the showdown's
+// own, or, with kFoldReachOfItsOwn, another exact vector summed alongside.
 struct FoldOutput {
     float *output;
     float payoff;
     std::span<const std::uint16_t> cross; // own hand -> opponent hand with the same cards
-    std::size_t reach_size;
+    std::span<const float> reach;
 };
 
+template <bool kFoldReachOfItsOwn>
 void sweep_exact(const Sweep &sweep, float *output, double win, double lose, double *at_or_below,
-                 const FoldOutput *fold = nullptr)
+                 const FoldOutput *fold)
 {
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
-    auto add = [&](const ShowdownEntry &entry, ReachSums &sums) {
+    ReachSums sums;
+    ReachSums fold_sums;
+    auto add = [&](const ShowdownEntry &entry) {
         sums.add(sweep.reach[entry.hand], entry.low, entry.high);
+        if constexpr (kFoldReachOfItsOwn)
+            fold_sums.add(fold->reach[entry.hand], entry.low, entry.high);
     };
     const std::size_t own_end = own.size() - 1;
-    ReachSums sums;
     std::size_t j = 1;
     std::size_t k = 1;
     while (k < own_end) {
         const std::uint32_t key = own[k].key;
         while (opp[j].key < key)
-            add(opp[j++], sums);
+            add(opp[j++]);
         std::size_t group_end = k;
         do {
             const ShowdownEntry &entry = own[group_end];
             output[entry.hand] = static_cast<float>(sums.excluding(entry) * win);
         } while (own[++group_end].key == key);
         while (opp[j].key == key)
-            add(opp[j++], sums);
+            add(opp[j++]);
         for (; k < group_end; ++k)
             at_or_below[k] = sums.excluding(own[k]);
     }
     const std::size_t opp_end = opp.size() - 1;
     while (j < opp_end)
-        add(opp[j++], sums);
+        add(opp[j++]);
+    const ReachSums &paid = kFoldReachOfItsOwn ? fold_sums : sums;
     // A fold against no reach at all pays nothing (+0 everywhere, not 0 times the payoff).
-    if (fold != nullptr && sums.total != 0.0) {
+    if (fold != nullptr && paid.total != 0.0) {
+        const std::span<const float> fold_reach = fold->reach;
         for (k = 1; k < own_end; ++k) {
             const ShowdownEntry &entry = own[k];
             const double compatible = sums.excluding(entry);
             const double above = compatible - at_or_below[k];
             output[entry.hand] += static_cast<float>(above * lose);
             const std::uint16_t twin = fold->cross[entry.hand];
-            const double same = twin < fold->reach_size ? sweep.reach[twin] : 0.0;
-            fold->output[entry.hand] = static_cast<float>((compatible + same) * fold->payoff);
+            const double same = twin < fold_reach.size() ? fold_reach[twin] : 0.0;
+            const double paid_for = kFoldReachOfItsOwn ? paid.excluding(entry) : compatible;
+            fold->output[entry.hand] = static_cast<float>((paid_for + same) * fold->payoff);
         }
         return;
     }
@@ -302,7 +310,8 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
         const double win = (pot / 2.0) / pair_weight;
         const double lose = -(pot / 2.0) / pair_weight;
         if (reach_sums_exact(reach))
-            sweep_exact(sweep, output.data(), win, lose, accumulator(order[seat].size()));
+            sweep_exact<false>(sweep, output.data(), win, lose, accumulator(order[seat].size()),
+                               nullptr);
         else
             sweep_below_then_above(sweep, output.data(), win, lose);
         return true;
@@ -357,38 +366,44 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
 }
 
 bool Game::fold_and_showdown_values(const GameNode &fold, const GameNode &showdown, Seat seat,
-                                    std::span<const float> opponent_reach,
+                                    std::span<const float> fold_reach,
+                                    std::span<const float> showdown_reach,
                                     std::span<float> fold_output,
                                     std::span<float> showdown_output) const
 {
     const Seat opp = 1 - seat;
-    if (fold.last_betting_action != kActionFold || fold.last_actor != seat ||
-        showdown.last_betting_action == kActionFold || showdown.turn == kNoCard ||
-        showdown.river == kNoCard || fold.turn != showdown.turn || fold.river != showdown.river ||
-        rake_of(config_, showdown.pot) > 0.0)
+    if (fold.last_betting_action != kActionFold || showdown.last_betting_action == kActionFold ||
+        showdown.turn == kNoCard || showdown.river == kNoCard || fold.turn != showdown.turn ||
+        fold.river != showdown.river || rake_of(config_, showdown.pot) > 0.0)
         return false;
     const std::size_t own_hands = context_.hands(seat).size();
-    if (opponent_reach.size() != context_.hands(opp).size() || fold_output.size() != own_hands ||
-        showdown_output.size() != own_hands)
+    const std::size_t opp_hands = context_.hands(opp).size();
+    if (fold_reach.size() != opp_hands || showdown_reach.size() != opp_hands ||
+        fold_output.size() != own_hands || showdown_output.size() != own_hands)
         return false;
     const ShowdownOrder &order = context_.showdown_order(showdown.turn, showdown.river);
     const std::span<const std::uint16_t> cross = context_.cross_index(seat);
     const double pair_weight = context_.total_pair_weight();
+    const bool same_reach = fold_reach.data() == showdown_reach.data();
     // The fold's hand lists must hold exactly the orders' hands (the orders never hold more).
     if (!orders_usable(order, seat) || cross.size() != own_hands || !(pair_weight > 0.0) ||
         board_hand_list(fold, seat).size() + 2 != order[seat].size() ||
         board_hand_list(fold, opp).size() + 2 != order[opp].size() ||
-        !reach_sums_exact(opponent_reach))
+        !reach_sums_exact(showdown_reach) || (!same_reach && !reach_sums_exact(fold_reach)))
         return false;
 
     std::fill(fold_output.begin(), fold_output.end(), 0.0f);
     std::fill(showdown_output.begin(), showdown_output.end(), 0.0f);
     const double pot = showdown.pot;
-    const FoldOutput fold_values{fold_output.data(), fold_payoff(fold, seat), cross,
-                                 opponent_reach.size()};
-    sweep_exact(Sweep{order[seat], order[opp], opponent_reach.data()}, showdown_output.data(),
-                (pot / 2.0) / pair_weight, -(pot / 2.0) / pair_weight,
-                accumulator(order[seat].size()), &fold_values);
+    const double win = (pot / 2.0) / pair_weight;
+    const double lose = -(pot / 2.0) / pair_weight;
+    const FoldOutput fold_values{fold_output.data(), fold_payoff(fold, seat), cross, fold_reach};
+    const Sweep sweep{order[seat], order[opp], showdown_reach.data()};
+    double *at_or_below = accumulator(order[seat].size());
+    if (same_reach)
+        sweep_exact<false>(sweep, showdown_output.data(), win, lose, at_or_below, &fold_values);
+    else
+        sweep_exact<true>(sweep, showdown_output.data(), win, lose, at_or_below, &fold_values);
     return true;
 }
 

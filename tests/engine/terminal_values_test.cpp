@@ -290,58 +290,72 @@ TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
     const CardCode turn = parse_card("Tc");
     const CardCode river = parse_card("9s");
     const GameNode showdown = terminal(160, 80, kActionCall, 0, turn, river);
-    for (Seat seat = 0; seat < 2; ++seat) {
-        SCOPED_TRACE(testing::Message() << "seat " << seat);
-        const GameNode fold = terminal(120, 20, kActionFold, seat, turn, river);
-        const std::span<const HandCode> opp_hands = plain->context().hands(1 - seat);
-        std::mt19937 rng(29 + seat);
-        std::vector<float> reach(opp_hands.size());
+    auto exact_reach = [](std::size_t n, std::uint32_t seed) {
+        std::mt19937 rng(seed);
+        std::vector<float> reach(n);
         for (float &r : reach)
             r = rng() % 3 == 0 ? 0.0f : static_cast<float>(1 + rng() % 4096) / 4096.0f;
+        return reach;
+    };
+    auto expect_same_bits = [](const std::vector<float> &got, const std::vector<float> &want,
+                               const char *what) {
+        ASSERT_EQ(got.size(), want.size()) << what;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(want[i]))
+                << what << ", hand " << i << ": " << got[i] << " vs " << want[i];
+    };
+    for (Seat seat = 0; seat < 2; ++seat) {
         const std::size_t own = plain->context().hands(seat).size();
-        std::vector<float> fold_out(own, -5.0f), showdown_out(own, -5.0f);
-        ASSERT_TRUE(
-            plain->fold_and_showdown_values(fold, showdown, seat, reach, fold_out, showdown_out));
-        const std::vector<float> fold_alone = values_of(*plain, fold, seat, reach);
-        const std::vector<float> showdown_alone = values_of(*plain, showdown, seat, reach);
-        for (std::size_t i = 0; i < own; ++i) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(fold_out[i]),
-                      std::bit_cast<std::uint32_t>(fold_alone[i]))
-                << "fold, hand " << i;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(showdown_out[i]),
-                      std::bit_cast<std::uint32_t>(showdown_alone[i]))
-                << "showdown, hand " << i;
+        const std::size_t opp = plain->context().hands(1 - seat).size();
+        const std::vector<float> reach = exact_reach(opp, 29 + seat);
+        const std::vector<float> other_reach = exact_reach(opp, 31 + seat);
+        const std::vector<float> none(opp, 0.0f);
+        // Who folds, and against which reach: the seat itself against the showdown's reach
+        // (its own decision node), the other seat against a reach of its own (the other seat's
+        // node splits its reach by action), and a fold against no reach, which pays +0.
+        struct Case {
+            const char *name;
+            Seat folder;
+            const std::vector<float> *fold_reach;
+        };
+        const std::vector<Case> cases = {
+            {"own fold, shared reach", seat, &reach},
+            {"other seat's fold, own reach", static_cast<Seat>(1 - seat), &other_reach},
+            {"fold against no reach", static_cast<Seat>(1 - seat), &none},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << c.name);
+            const GameNode fold = terminal(120, 20, kActionFold, c.folder, turn, river);
+            std::vector<float> fold_out(own, -5.0f), showdown_out(own, -5.0f);
+            ASSERT_TRUE(plain->fold_and_showdown_values(fold, showdown, seat, *c.fold_reach, reach,
+                                                        fold_out, showdown_out));
+            expect_same_bits(fold_out, values_of(*plain, fold, seat, *c.fold_reach), "fold");
+            expect_same_bits(showdown_out, values_of(*plain, showdown, seat, reach), "showdown");
         }
 
-        // No reach: the fold pays +0, as on its own.
-        const std::vector<float> none(reach.size(), 0.0f);
-        ASSERT_TRUE(
-            plain->fold_and_showdown_values(fold, showdown, seat, none, fold_out, showdown_out));
-        EXPECT_EQ(fold_out, values_of(*plain, fold, seat, none));
-        for (const float v : fold_out)
-            EXPECT_FALSE(std::signbit(v));
-
-        // Cases left to separate calls, outputs untouched: inexact sums, a raked showdown, the
-        // other seat's fold, different run-outs.
+        // Cases left to separate calls, outputs untouched: inexact sums (of either reach), a
+        // raked showdown, different run-outs.
         std::vector<float> inexact = reach;
         inexact[0] = 1e-30f;
-        const GameNode other_fold = terminal(120, 20, kActionFold, 1 - seat, turn, river);
+        const GameNode fold = terminal(120, 20, kActionFold, seat, turn, river);
         const GameNode other_river = terminal(120, 20, kActionFold, seat, turn, parse_card("2s"));
         struct Refusal {
             const char *name;
             const Game *game;
             const GameNode *fold;
-            const std::vector<float> *reach;
+            const std::vector<float> *fold_reach;
+            const std::vector<float> *showdown_reach;
         };
         const std::vector<Refusal> refusals = {
-            {"inexact sums", plain.get(), &fold, &inexact},
-            {"raked", raked.get(), &fold, &reach},
-            {"other seat folds", plain.get(), &other_fold, &reach},
-            {"other river", plain.get(), &other_river, &reach},
+            {"inexact showdown reach", plain.get(), &fold, &reach, &inexact},
+            {"inexact fold reach", plain.get(), &fold, &inexact, &reach},
+            {"raked", raked.get(), &fold, &reach, &reach},
+            {"other river", plain.get(), &other_river, &reach, &reach},
         };
         for (const Refusal &r : refusals) {
             std::vector<float> a(own, -5.0f), b(own, -5.0f);
-            EXPECT_FALSE(r.game->fold_and_showdown_values(*r.fold, showdown, seat, *r.reach, a, b))
+            EXPECT_FALSE(r.game->fold_and_showdown_values(*r.fold, showdown, seat, *r.fold_reach,
+                                                          *r.showdown_reach, a, b))
                 << r.name;
             EXPECT_EQ(a, std::vector<float>(own, -5.0f)) << r.name;
             EXPECT_EQ(b, std::vector<float>(own, -5.0f)) << r.name;
