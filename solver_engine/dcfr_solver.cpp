@@ -370,9 +370,8 @@ void DiscountedCfr::prepare_states(const Game &game)
             if (!slot_of.empty()) {
                 float *base =
                     state_block_.data() + std::size_t{slot_of[n]} * StateBlock::kSlotAlign;
-                state.regrets = StateFloats(SlotAllocator<float>(base, entries));
-                state.cumulative_strategy =
-                    StateFloats(SlotAllocator<float>(base + slot_floats, entries));
+                state.regrets = StateFloats::in_slot(base, entries);
+                state.cumulative_strategy = StateFloats::in_slot(base + slot_floats, entries);
             }
             state.regrets.assign(entries, 0.0f);
             state.cumulative_strategy.assign(entries, 0.0f);

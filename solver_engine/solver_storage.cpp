@@ -1,7 +1,9 @@
 #include "solver_engine/solver_storage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -83,6 +85,95 @@ void pack_strategy_sum(NodeState &state, bool compress)
         return;
     pack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale);
     StateFloats().swap(state.cumulative_strategy);
+}
+
+StateFloats &StateFloats::operator=(const StateFloats &other)
+{
+    if (this != &other)
+        copy_from(other.data(), other.size());
+    return *this;
+}
+
+StateFloats &StateFloats::operator=(StateFloats &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        take(other);
+    }
+    return *this;
+}
+
+StateFloats &StateFloats::operator=(std::initializer_list<float> values)
+{
+    copy_from(values.begin(), values.size());
+    return *this;
+}
+
+StateFloats StateFloats::in_slot(float *slot, std::size_t capacity) noexcept
+{
+    StateFloats floats;
+    if (slot != nullptr && capacity <= kMaxSize) {
+        floats.data_ = slot;
+        floats.capacity_ = static_cast<std::uint32_t>(capacity) | kSlotBit;
+    }
+    return floats;
+}
+
+void StateFloats::reserve_discarding(std::size_t n)
+{
+    if (n > kMaxSize)
+        throw std::length_error("node state too large");
+    if (n <= capacity())
+        return;
+    float *memory = new float[n];
+    release();
+    data_ = memory;
+    capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void StateFloats::assign(std::size_t n, float value)
+{
+    reserve_discarding(n);
+    std::fill_n(data_, n, value);
+    size_ = static_cast<std::uint32_t>(n);
+}
+
+void StateFloats::copy_from(const float *values, std::size_t n)
+{
+    reserve_discarding(n);
+    std::copy_n(values, n, data_);
+    size_ = static_cast<std::uint32_t>(n);
+}
+
+void StateFloats::swap(StateFloats &other) noexcept
+{
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+}
+
+void StateFloats::take(StateFloats &other) noexcept
+{
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.capacity_ = 0;
+}
+
+void StateFloats::release() noexcept
+{
+    if ((capacity_ & kSlotBit) == 0)
+        delete[] data_;
+    data_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+}
+
+bool operator==(const StateFloats &a, const StateFloats &b) noexcept
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 namespace {

@@ -6,62 +6,73 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <initializer_list>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 namespace tarvena {
 
-// Allocator of a vector that may be given one place of its own in advance (a slot of a
-// StateBlock): the first allocation that fits takes the slot, everything else comes from the
-// heap. Releasing the slot only marks it free again; the block owns the memory. Copies of a
-// vector never share its slot.
-template <typename T> class SlotAllocator
+// The float array of a node state: it owns heap memory, or it lives in a place given to it in
+// advance (a slot of a StateBlock) until it outgrows it, and never frees a slot. Sixteen bytes,
+// so that the states of nodes holding nothing (most nodes of a tree) stay small. Copies always
+// own heap memory.
+class StateFloats
 {
 public:
-    using value_type = T;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-    using is_always_equal = std::false_type;
+    using value_type = float;
+    using size_type = std::size_t;
+    using iterator = float *;
+    using const_iterator = const float *;
 
-    SlotAllocator() noexcept = default;
-    SlotAllocator(T *slot, std::size_t capacity) noexcept : slot_(slot), capacity_(capacity) {}
-    template <typename U> SlotAllocator(const SlotAllocator<U> &) noexcept {}
+    StateFloats() noexcept = default;
+    StateFloats(std::size_t n, float value) { assign(n, value); }
+    StateFloats(std::initializer_list<float> values) { copy_from(values.begin(), values.size()); }
+    StateFloats(const StateFloats &other) { copy_from(other.data(), other.size()); }
+    StateFloats(StateFloats &&other) noexcept { take(other); }
+    StateFloats &operator=(const StateFloats &other);
+    StateFloats &operator=(StateFloats &&other) noexcept;
+    StateFloats &operator=(std::initializer_list<float> values);
+    ~StateFloats() { release(); }
 
-    T *allocate(std::size_t n)
-    {
-        if (slot_ != nullptr && !taken_ && n <= capacity_) {
-            taken_ = true;
-            return slot_;
-        }
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T *p, std::size_t n) noexcept
-    {
-        if (p != nullptr && p == slot_) {
-            taken_ = false;
-            return;
-        }
-        std::allocator<T>().deallocate(p, n);
-    }
-    SlotAllocator select_on_container_copy_construction() const noexcept { return {}; }
+    // Empty, with room for `capacity` floats at `slot`, which outlives it.
+    static StateFloats in_slot(float *slot, std::size_t capacity) noexcept;
 
-    friend bool operator==(const SlotAllocator &a, const SlotAllocator &b) noexcept
-    {
-        return a.slot_ == b.slot_;
-    }
+    // n copies of value, in the memory held when it is large enough, else in new heap memory.
+    // Raises std::length_error beyond 2^31 - 1 floats.
+    void assign(std::size_t n, float value);
+    void clear() noexcept { size_ = 0; }
+    void swap(StateFloats &other) noexcept;
+
+    float *data() noexcept { return data_; }
+    const float *data() const noexcept { return data_; }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    float &operator[](std::size_t i) noexcept { return data_[i]; }
+    const float &operator[](std::size_t i) const noexcept { return data_[i]; }
+    float *begin() noexcept { return data_; }
+    float *end() noexcept { return data_ + size_; }
+    const float *begin() const noexcept { return data_; }
+    const float *end() const noexcept { return data_ + size_; }
+
+    friend bool operator==(const StateFloats &a, const StateFloats &b) noexcept;
 
 private:
-    T *slot_ = nullptr;
-    std::size_t capacity_ = 0;
-    bool taken_ = false;
+    static constexpr std::uint32_t kSlotBit = 0x80000000u; // in capacity_: memory is a slot
+    static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
+
+    std::size_t capacity() const noexcept { return capacity_ & ~kSlotBit; }
+    // Room for n floats (contents not kept), heap memory when what is held is too small.
+    void reserve_discarding(std::size_t n);
+    void copy_from(const float *values, std::size_t n);
+    void take(StateFloats &other) noexcept;
+    void release() noexcept;
+
+    float *data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
 };
 
-// The float vectors of the node states.
-using StateFloats = std::vector<float, SlotAllocator<float>>;
-
-// One block of memory for the float vectors of every node state, so that they lie in node order
+// One block of memory for the float arrays of every node state, so that they lie in node order
 // (the passes visit nodes in ascending index order, which the hardware prefetchers follow) and
 // the system can back them with large pages (far fewer page faults while the states are set up,
 // far fewer address-translation misses while they are walked).
@@ -78,12 +89,12 @@ public:
     ~StateBlock() { release(); }
 
     // Releases the old block and reserves room for `floats` floats, untouched until used. False
-    // when the memory cannot be had (the vectors then live on the heap as usual).
+    // when the memory cannot be had (the arrays then live on the heap).
     bool reset(std::size_t floats);
     void release() noexcept;
     float *data() const { return data_; }
 
-    // Floats a vector of n entries takes in the block.
+    // Floats an array of n entries takes in the block.
     static constexpr std::size_t slot_floats(std::size_t n)
     {
         return (n + kSlotAlign - 1) / kSlotAlign * kSlotAlign;

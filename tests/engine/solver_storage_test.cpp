@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 using namespace tarvena;
@@ -133,8 +134,9 @@ TEST(NodeStateStorage, CompressionMovesValuesBetweenFloatAndPackedForm)
     EXPECT_EQ(unpacked_regrets(state, true)[0], 7.0f);
 }
 
-TEST(StateBlock, VectorsTakeTheirSlotOnceAndNeverShareIt)
+TEST(StateBlock, FloatsStayInTheirSlotUntilTheyOutgrowIt)
 {
+    EXPECT_EQ(sizeof(StateFloats), 16u);
     StateBlock block;
     ASSERT_TRUE(block.reset(2 * StateBlock::slot_floats(5)));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % 64, 0u);
@@ -142,33 +144,33 @@ TEST(StateBlock, VectorsTakeTheirSlotOnceAndNeverShareIt)
     float *const second = first + StateBlock::slot_floats(5);
     EXPECT_EQ(StateBlock::slot_floats(5), 8u);
 
-    StateFloats a{SlotAllocator<float>(first, 5)};
+    StateFloats a = StateFloats::in_slot(first, 5);
     a.assign(5, 1.5f);
     EXPECT_EQ(a.data(), first);
-    StateFloats b{SlotAllocator<float>(second, 5)};
+    StateFloats b = StateFloats::in_slot(second, 5);
     b.assign(3, 2.0f);
     EXPECT_EQ(b.data(), second);
 
-    // A copy lives on the heap; growing past the slot moves to the heap and frees the slot,
-    // which the vector may take again later.
+    // A copy lives on the heap; growing past the slot moves to the heap for good.
     const StateFloats copy = a;
     EXPECT_NE(copy.data(), first);
     EXPECT_EQ(copy, a);
-    a.resize(9, 3.0f);
+    a = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f};
     EXPECT_NE(a.data(), first);
-    EXPECT_EQ(a, (StateFloats{1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 3.0f, 3.0f, 3.0f, 3.0f}));
+    EXPECT_EQ(a, (StateFloats{1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f}));
     a.assign(2, 4.0f);
-    a.shrink_to_fit();
-    EXPECT_EQ(a.data(), first);
+    EXPECT_EQ(a, (StateFloats{4.0f, 4.0f}));
     EXPECT_EQ(b, (StateFloats{2.0f, 2.0f, 2.0f}));
 
-    // Swapping and moving carry the slot along with the values.
-    std::swap(a, b);
-    EXPECT_EQ(b.data(), first);
-    EXPECT_EQ(a.data(), second);
-    StateFloats moved = std::move(a);
-    EXPECT_EQ(moved.data(), second);
-    EXPECT_EQ(moved, (StateFloats{2.0f, 2.0f, 2.0f}));
+    // Swapping and moving carry the slot along with the values; releasing it frees nothing.
+    StateFloats c = std::move(b);
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(c.data(), second);
+    StateFloats().swap(c);
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(second[0], 2.0f); // the block still holds what was written
+
+    EXPECT_THROW(StateFloats().assign(std::size_t{1} << 31, 0.0f), std::length_error);
 }
 
 TEST(ScratchStack, OverflowFramesAreCreatedOnDemandAndNeverMove)
