@@ -178,8 +178,9 @@ bool operator==(const StateFloats &a, const StateFloats &b) noexcept
 
 namespace {
 
-// Large blocks start on a 2 MiB boundary, the size of a large page.
+// Large blocks start on a 2 MiB boundary, the size of a large page; small ones on a cache line.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kLineBytes = 64;
 
 } // namespace
 
@@ -190,13 +191,17 @@ bool StateBlock::reset(std::size_t floats)
         return true;
     if (floats > (SIZE_MAX - kLargePage) / sizeof(float))
         return false;
-    const std::size_t bytes = (floats * sizeof(float) + kLargePage - 1) / kLargePage * kLargePage;
-    void *memory = std::aligned_alloc(kLargePage, bytes);
+    // Small blocks are not worth a large page: rounding up to one would only waste memory.
+    const bool large = floats * sizeof(float) >= 8 * kLargePage;
+    const std::size_t align = large ? kLargePage : kLineBytes;
+    const std::size_t bytes = (floats * sizeof(float) + align - 1) / align * align;
+    void *memory = std::aligned_alloc(align, bytes);
     if (memory == nullptr)
         return false;
 #if defined(__linux__)
     // Only a hint: where large pages are not offered the block uses ordinary ones.
-    madvise(memory, bytes, MADV_HUGEPAGE);
+    if (large)
+        madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     data_ = static_cast<float *>(memory);
     return true;
