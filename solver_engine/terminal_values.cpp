@@ -96,17 +96,16 @@ struct Sweep {
     const float *reach; // per opponent hand
 };
 
-// Walks both orders upwards once. For every own hand h of the order adds W + L - same(h) to
-// acc[h] (W, L as above; the hand with h's cards has h's strength, so the card sums remove it
-// twice from L's set and never touch W's). With `complete`, `sums` ends holding the whole
-// opponent order; otherwise only the part up to the strongest own hand.
-void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sums, bool complete)
+// Walks both orders upwards once, each group of own hands of equal strength at a time: `add`
+// takes every opponent hand below the group's strength, then `below(k)` sees each own entry k of
+// the group, then `add` takes the opponent hands of that strength, then `at_or_below(k)` sees
+// each entry again. Returns the index of the first opponent entry not taken (stronger than every
+// own hand).
+template <typename Add, typename Below, typename AtOrBelow>
+std::size_t walk_strength_groups(const std::vector<ShowdownEntry> &own,
+                                 const std::vector<ShowdownEntry> &opp, Add &&add, Below &&below,
+                                 AtOrBelow &&at_or_below)
 {
-    const std::vector<ShowdownEntry> &own = sweep.own;
-    const std::vector<ShowdownEntry> &opp = sweep.opp;
-    auto add = [&](const ShowdownEntry &entry) {
-        sums.add(sweep.reach[entry.hand], entry.low, entry.high);
-    };
     const std::size_t own_end = own.size() - 1;
     std::size_t j = 1;
     std::size_t k = 1;
@@ -115,17 +114,30 @@ void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sum
         while (opp[j].key < key)
             add(opp[j++]);
         std::size_t group_end = k;
-        do {
-            const ShowdownEntry &entry = own[group_end];
-            acc[entry.hand] += sums.excluding(entry);
-        } while (own[++group_end].key == key);
+        do
+            below(group_end);
+        while (own[++group_end].key == key);
         while (opp[j].key == key)
             add(opp[j++]);
-        for (; k < group_end; ++k) {
-            const ShowdownEntry &entry = own[k];
-            acc[entry.hand] += sums.excluding(entry);
-        }
+        for (; k < group_end; ++k)
+            at_or_below(k);
     }
+    return j;
+}
+
+// For every own hand h of the order adds W + L - same(h) to acc[h] (W, L as above; the hand with
+// h's cards has h's strength, so the card sums remove it twice from L's set and never touch
+// W's). With `complete`, `sums` ends holding the whole opponent order; otherwise only the part
+// up to the strongest own hand.
+void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sums, bool complete)
+{
+    const std::vector<ShowdownEntry> &own = sweep.own;
+    const std::vector<ShowdownEntry> &opp = sweep.opp;
+    auto add = [&](const ShowdownEntry &entry) {
+        sums.add(sweep.reach[entry.hand], entry.low, entry.high);
+    };
+    auto accumulate = [&](std::size_t k) { acc[own[k].hand] += sums.excluding(own[k]); };
+    std::size_t j = walk_strength_groups(own, opp, add, accumulate, accumulate);
     if (complete) {
         const std::size_t opp_end = opp.size() - 1;
         while (j < opp_end)
@@ -219,23 +231,13 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
         if constexpr (kFoldReachOfItsOwn)
             fold_sums.add(fold->reach[entry.hand], entry.low, entry.high);
     };
+    std::size_t j = walk_strength_groups(
+        own, opp, add,
+        [&](std::size_t k) {
+            output[own[k].hand] = static_cast<float>(sums.excluding(own[k]) * win);
+        },
+        [&](std::size_t k) { at_or_below[k] = sums.excluding(own[k]); });
     const std::size_t own_end = own.size() - 1;
-    std::size_t j = 1;
-    std::size_t k = 1;
-    while (k < own_end) {
-        const std::uint32_t key = own[k].key;
-        while (opp[j].key < key)
-            add(opp[j++]);
-        std::size_t group_end = k;
-        do {
-            const ShowdownEntry &entry = own[group_end];
-            output[entry.hand] = static_cast<float>(sums.excluding(entry) * win);
-        } while (own[++group_end].key == key);
-        while (opp[j].key == key)
-            add(opp[j++]);
-        for (; k < group_end; ++k)
-            at_or_below[k] = sums.excluding(own[k]);
-    }
     const std::size_t opp_end = opp.size() - 1;
     while (j < opp_end)
         add(opp[j++]);
@@ -243,7 +245,7 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
     // A fold against no reach at all pays nothing (+0 everywhere, not 0 times the payoff).
     if (fold != nullptr && paid.total != 0.0) {
         const std::span<const float> fold_reach = fold->reach;
-        for (k = 1; k < own_end; ++k) {
+        for (std::size_t k = 1; k < own_end; ++k) {
             const ShowdownEntry &entry = own[k];
             const double compatible = sums.excluding(entry);
             const double above = compatible - at_or_below[k];
@@ -255,7 +257,7 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
         }
         return;
     }
-    for (k = 1; k < own_end; ++k) {
+    for (std::size_t k = 1; k < own_end; ++k) {
         const ShowdownEntry &entry = own[k];
         const double above = sums.excluding(entry) - at_or_below[k];
         output[entry.hand] += static_cast<float>(above * lose);

@@ -78,6 +78,37 @@ std::vector<float> random_reach(std::size_t n, std::uint32_t seed)
     return reach;
 }
 
+// A board on which a river ten or nine makes many hands split, with pocket nines on both sides
+// so that some hands of either seat hold the river card of the run-out (Tc, 9s) used below.
+Spot straight_board_spot()
+{
+    Spot spot;
+    spot.board = "6c7d8h";
+    spot.oop = "AA,KK,K9,T9,65s,22,A5,QJs,J4s,9c9d";
+    spot.ip = "QQ,K9,T9s,T9o:0.5,A5,54s,Q9,J5o:0.6,9h9s";
+    return spot;
+}
+
+// Reach made of multiples of 2^-12 (a third of it 0): every sum the showdown walks form from it
+// is exact, whatever the order of its terms.
+std::vector<float> exact_reach(std::size_t n, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<float> reach(n);
+    for (float &r : reach)
+        r = rng() % 3 == 0 ? 0.0f : static_cast<float>(1 + rng() % 4096) / 4096.0f;
+    return reach;
+}
+
+void expect_same_bits(const std::vector<float> &got, const std::vector<float> &want,
+                      const std::string &what)
+{
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(want[i]))
+            << what << ", hand " << i << ": " << got[i] << " vs " << want[i];
+}
+
 std::vector<float> values_of(const Game &game, const GameNode &node, Seat seat,
                              const std::vector<float> &reach)
 {
@@ -241,48 +272,33 @@ TEST(TerminalValues, ShowdownTiesAgainstNaiveReference)
 
 TEST(TerminalValues, ShowdownGivesTheSameBitsWhicheverWalkItTakes)
 {
-    // Reach made of multiples of 2^-10 keeps every sum of the walks exact, and the showdown
+    // Reach made of multiples of 2^-12 keeps every sum of the walks exact, and the showdown
     // takes its one-walk form; a tiny reach on a hand holding the river card (which plays no
     // part at this run-out) makes the sums inexact in principle and sends it down the two-walk
     // form. Both must give the same bits. Ties included: the board straight makes many.
-    Spot spot;
-    spot.board = "6c7d8h";
-    spot.oop = "AA,KK,K9,T9,65s,22,A5,QJs,J4s,9c9d";
-    spot.ip = "QQ,K9,T9s,T9o:0.5,A5,54s,Q9,J5o:0.6,9h9s";
-    const auto game = make_game(spot);
+    const auto game = make_game(straight_board_spot());
     const CardCode river = parse_card("9s");
     const GameNode node = terminal(120, 10, kActionCheck, 1, parse_card("Tc"), river);
     for (Seat seat = 0; seat < 2; ++seat) {
         const std::span<const HandCode> opp_hands = game->context().hands(1 - seat);
-        std::mt19937 rng(11 + seat);
-        std::vector<float> exact(opp_hands.size());
+        const std::vector<float> exact = exact_reach(opp_hands.size(), 11 + seat);
         std::size_t holder = opp_hands.size();
-        for (std::size_t j = 0; j < exact.size(); ++j) {
-            exact[j] = rng() % 4 == 0 ? 0.0f : static_cast<float>(1 + rng() % 1024) / 1024.0f;
+        for (std::size_t j = 0; j < opp_hands.size(); ++j)
             if ((hand_mask(opp_hands[j]) & card_bit(river)) != 0)
                 holder = j;
-        }
         ASSERT_LT(holder, opp_hands.size()) << "seat " << seat;
         std::vector<float> inexact = exact;
         inexact[holder] = 1e-30f;
         const std::vector<float> one_walk = values_of(*game, node, seat, exact);
-        const std::vector<float> two_walks = values_of(*game, node, seat, inexact);
-        ASSERT_EQ(one_walk.size(), two_walks.size());
-        for (std::size_t i = 0; i < one_walk.size(); ++i)
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(one_walk[i]),
-                      std::bit_cast<std::uint32_t>(two_walks[i]))
-                << "seat " << seat << ", hand " << i << ": " << one_walk[i] << " vs "
-                << two_walks[i];
+        expect_same_bits(one_walk, values_of(*game, node, seat, inexact),
+                         "seat " + std::to_string(seat));
         expect_close(one_walk, naive_values(*game, node, seat, exact));
     }
 }
 
 TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
 {
-    Spot spot;
-    spot.board = "6c7d8h";
-    spot.oop = "AA,KK,K9,T9,65s,22,A5,QJs,J4s,9c9d";
-    spot.ip = "QQ,K9,T9s,T9o:0.5,A5,54s,Q9,J5o:0.6,9h9s";
+    Spot spot = straight_board_spot();
     const auto plain = make_game(spot);
     spot.rake_fraction = 0.05;
     spot.rake_cap = 4.0;
@@ -290,20 +306,6 @@ TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
     const CardCode turn = parse_card("Tc");
     const CardCode river = parse_card("9s");
     const GameNode showdown = terminal(160, 80, kActionCall, 0, turn, river);
-    auto exact_reach = [](std::size_t n, std::uint32_t seed) {
-        std::mt19937 rng(seed);
-        std::vector<float> reach(n);
-        for (float &r : reach)
-            r = rng() % 3 == 0 ? 0.0f : static_cast<float>(1 + rng() % 4096) / 4096.0f;
-        return reach;
-    };
-    auto expect_same_bits = [](const std::vector<float> &got, const std::vector<float> &want,
-                               const char *what) {
-        ASSERT_EQ(got.size(), want.size()) << what;
-        for (std::size_t i = 0; i < got.size(); ++i)
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(want[i]))
-                << what << ", hand " << i << ": " << got[i] << " vs " << want[i];
-    };
     for (Seat seat = 0; seat < 2; ++seat) {
         const std::size_t own = plain->context().hands(seat).size();
         const std::size_t opp = plain->context().hands(1 - seat).size();
