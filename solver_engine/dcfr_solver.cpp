@@ -124,22 +124,24 @@ void require_states(const std::vector<NodeState> &states, const Game &game)
 
 } // namespace
 
-bool DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
-                                       const float *reach, std::size_t reach_stride,
-                                       std::size_t reach_size, float *rows, std::size_t hands,
-                                       std::uint16_t &pair) const
+DiscountedCfr::TerminalPairDone
+DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
+                                  const float *reach, std::size_t reach_stride,
+                                  std::size_t reach_size, float *rows, std::size_t hands) const
 {
-    pair = terminal_pair_[node];
+    const std::uint16_t pair = terminal_pair_[node];
     if (pair == kNoTerminalPair)
-        return false;
+        return {};
     const GameNode &n = game.nodes()[node];
     const std::size_t fold = pair >> 8;
     const std::size_t showdown = pair & 0xFF;
-    return game.fold_and_showdown_values(
-        game.nodes()[n.children[fold]], game.nodes()[n.children[showdown]], seat,
-        ConstSpan(reach + fold * reach_stride, reach_size),
-        ConstSpan(reach + showdown * reach_stride, reach_size), Span(rows + fold * hands, hands),
-        Span(rows + showdown * hands, hands));
+    if (!game.fold_and_showdown_values(
+            game.nodes()[n.children[fold]], game.nodes()[n.children[showdown]], seat,
+            ConstSpan(reach + fold * reach_stride, reach_size),
+            ConstSpan(reach + showdown * reach_stride, reach_size),
+            Span(rows + fold * hands, hands), Span(rows + showdown * hands, hands)))
+        return {};
+    return {true, fold, showdown};
 }
 
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
@@ -558,12 +560,11 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
         prefetch_for_update(regrets.data(), size);
         prefetch_for_update(cumulative.data(), size);
-        std::uint16_t pair = kNoTerminalPair;
-        const bool paired = terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(),
-                                               action_values, hands, pair);
+        const TerminalPairDone paired =
+            terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), action_values, hands);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
-                           if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                           if (paired.covers(a))
                                return;
                            solve_recursive(game, n.children[a], seat, opp,
                                            Span(action_values + a * hands, hands), depth + 1, s);
@@ -604,12 +605,11 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),
                              other_hands);
     float *action_values = grow_buffer(f.action_values, num_actions * hands);
-    std::uint16_t pair = kNoTerminalPair;
-    const bool paired = terminal_pair_step(game, node, seat, action_reach, other_hands, other_hands,
-                                           action_values, hands, pair);
+    const TerminalPairDone paired = terminal_pair_step(game, node, seat, action_reach, other_hands,
+                                                       other_hands, action_values, hands);
     for_each_child(num_actions, split_decision_[node] != 0, stack,
                    [&](std::uint64_t a, ScratchStack &s) {
-                       if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                       if (paired.covers(a))
                            return;
                        solve_recursive(game, n.children[a], seat,
                                        ConstSpan(action_reach + a * other_hands, other_hands),
@@ -648,12 +648,11 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     if (n.player == seat) {
         const std::size_t size = num_actions * hands;
         float *child_values = grow_buffer(f.child_values, size);
-        std::uint16_t pair = kNoTerminalPair;
-        const bool paired = terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(),
-                                               child_values, hands, pair);
+        const TerminalPairDone paired =
+            terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), child_values, hands);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
-                           if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+                           if (paired.covers(a))
                                return;
                            evaluate_recursive<kBestResponse>(game, n.children[a], seat, opp,
                                                              Span(child_values + a * hands, hands),
@@ -713,11 +712,10 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         for (std::size_t a = 0; a < num_actions; ++a)
             multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                  opp.data(), other_hands);
-        std::uint16_t pair = kNoTerminalPair;
-        const bool paired = terminal_pair_step(game, node, seat, action_reach, other_hands,
-                                               other_hands, child_values, hands, pair);
+        const TerminalPairDone paired = terminal_pair_step(
+            game, node, seat, action_reach, other_hands, other_hands, child_values, hands);
         for_each_child(num_actions, split, stack, [&](std::uint64_t a, ScratchStack &s) {
-            if (paired && (a == (pair >> 8u) || a == (pair & 0xFFu)))
+            if (paired.covers(a))
                 return;
             evaluate_recursive<kBestResponse>(
                 game, n.children[a], seat, ConstSpan(action_reach + a * other_hands, other_hands),

@@ -172,13 +172,23 @@ private:
     // (fold index << 8 | showdown index), or kNoTerminalPair.
     static constexpr std::uint16_t kNoTerminalPair = 0xFFFF;
     std::vector<std::uint16_t> terminal_pair_;
+    // The fold and showdown children a terminal_pair_step has filled, if any.
+    struct TerminalPairDone {
+        bool done = false;
+        std::size_t fold = 0;
+        std::size_t showdown = 0;
+        bool covers(std::uint64_t child) const
+        {
+            return done && (child == fold || child == showdown);
+        }
+    };
     // Fills the evaluated seat's rows of a fold and a showdown child at once when the node has
-    // such a pair and the game can; true when it did (those two children are then done). The
-    // reach of child a is reach_size floats at reach + a * reach_stride (stride 0: one reach for
-    // all children).
-    bool terminal_pair_step(const Game &game, std::uint64_t node, Seat seat, const float *reach,
-                            std::size_t reach_stride, std::size_t reach_size, float *rows,
-                            std::size_t hands, std::uint16_t &pair) const;
+    // such a pair and the game can; those two children are then done. The reach of child a is
+    // reach_size floats at reach + a * reach_stride (stride 0: one reach for all children).
+    TerminalPairDone terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
+                                        const float *reach, std::size_t reach_stride,
+                                        std::size_t reach_size, float *rows,
+                                        std::size_t hands) const;
     // Per node, the game's non-empty lock or null (taken from the game by prepare_states).
     std::vector<const std::vector<float> *> locks_;
     float positive_discount_ = 0.0f;

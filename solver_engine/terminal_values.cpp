@@ -287,11 +287,9 @@ double *accumulator(std::size_t n)
 
 double *zeroed_accumulator(std::size_t n)
 {
-    std::vector<double> &acc = t_accumulator;
-    if (acc.size() < n)
-        acc.resize(n);
-    std::fill_n(acc.begin(), n, 0.0);
-    return acc.data();
+    double *acc = accumulator(n);
+    std::fill_n(acc, n, 0.0);
+    return acc;
 }
 
 // A showdown of pot P and rake R on the run-out (turn, river) into output; false when either
