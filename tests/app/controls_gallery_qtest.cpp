@@ -19,9 +19,9 @@ namespace {
 
 QString galleryPath()
 {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .absoluteDir()
-        .filePath(QStringLiteral("../qml/gallery/ControlsGallery.qml"));
+    // The tests folder comes from the build: __FILE__ is relative under a compiler cache.
+    return QDir(QStringLiteral(TARVENA_TESTS_DIR))
+        .filePath(QStringLiteral("qml/gallery/ControlsGallery.qml"));
 }
 
 QPoint centreOf(QQuickItem *item)
