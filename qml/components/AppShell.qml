@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Qt.labs.settings
 import Tarvena
 
@@ -7,7 +8,9 @@ import "SolveRequest.js" as SolveRequest
 
 // The application shell: owns the one project of the running program (37 fields), its presets
 // and resets, the project record exported to and applied from project files, the readiness flag
-// `canSolve`, and the debounced memory-estimate requests. It creates the one Theme and Typography.
+// `canSolve`, and the debounced memory-estimate requests. It creates the one Theme and Typography,
+// shows the five pages in a stack, wires the project fields into them and their edits back, and
+// holds the navigation rules and the window-wide shortcuts.
 Item {
     id: root
 
@@ -29,9 +32,21 @@ Item {
     // The width the project page needs; the main window sizes itself from it.
     property int projectRecommendedWidth: 1540
 
-    // The pages whose project fields follow the shell's; set by the page stack when it exists.
-    property var projectPage: null
-    property var solvePage: null
+    // The pages whose project fields follow the shell's.
+    property var projectPage: projectPageItem
+    property var solvePage: solvePageItem
+
+    // How long the set-up must stay unchanged before a memory estimate is requested, in ms.
+    property int estimateDebounceMs: 450
+
+    // The board of the results on show: the controller's when it reports one, else the board the
+    // shell held when the solve started from the solve page or F5 (a re-solve from the results
+    // page keeps the board it re-solves) or when a project with results was opened. Never the set-up
+    // page's live board, which the user may have edited since.
+    property string _solvedBoardText: ""
+    readonly property string resultsBoardText:
+        controller && controller.resultBoardText !== undefined ? String(controller.resultBoardText)
+                                                              : _solvedBoardText
 
     // ---- Project fields (the project record, in its order) ----
     property string boardText: ""
@@ -145,7 +160,7 @@ Item {
 
     Timer {
         id: solveMemEstimateTimer
-        interval: 450
+        interval: root.estimateDebounceMs
         repeat: false
         onTriggered: root._requestSolveMemEstimate()
     }
@@ -162,6 +177,135 @@ Item {
             GradientStop { position: 0.0; color: root.theme.withOpacity(root.theme.accent, 0.02) }
             GradientStop { position: 1.0; color: "transparent" }
         }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        StackLayout {
+            id: stack
+            objectName: "pageStack"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: root.navIndex
+
+            HomePage {
+                objectName: "homePage"
+                theme: root.theme
+                type: root.type
+                projectStateProvider: root.exportProjectState
+                onNewProject: {
+                    root.resetToNewProject()
+                    root.navIndex = 1
+                }
+                onQuickSolve: {
+                    root.resetToDefaults()
+                    root.hasProject = true
+                    root.navIndex = 1
+                }
+                onImportRange: {
+                    if (!root.hasProject)
+                        root.resetToNewProject()
+                    root.hasProject = true
+                    root.navIndex = 1
+                    const page = root.projectPage
+                    if (page && typeof page.openImportRangeDialog === "function")
+                        page.openImportRangeDialog("oop")
+                }
+                onProjectLoaded: (projectState, hasResults) => {
+                    root._openLoadedProject(projectState, hasResults)
+                }
+            }
+
+            ProjectPage {
+                id: projectPageItem
+                objectName: "projectPage"
+                theme: root.theme
+                type: root.type
+                canSolve: root.canSolve
+                onGoToSolve: root.navIndex = 2
+                onRecommendedWindowWidthChanged: root.projectRecommendedWidth = recommendedWindowWidth
+            }
+
+            SolvePage {
+                id: solvePageItem
+                objectName: "solvePage"
+                theme: root.theme
+                type: root.type
+                controller: root.controller
+                canSolve: root.canSolve
+                onGoToResults: root.navIndex = 3
+            }
+
+            ResultsPage {
+                objectName: "resultsPage"
+                theme: root.theme
+                type: root.type
+                controller: root.controller
+                boardText: root.resultsBoardText
+                rakePercent: root.rakePercent
+                rakeCap: root.rakeCap
+            }
+
+            SettingsPage {
+                objectName: "settingsPage"
+                theme: root.theme
+                type: root.type
+                darkMode: root.theme.dark
+                onDarkModeChanged: root.theme.dark = darkMode
+            }
+        }
+    }
+
+    Connections {
+        target: root.controller
+        ignoreUnknownSignals: true
+
+        function onRunningChanged() {
+            if (root.controller.running === true && root.navIndex === 2)
+                root._solvedBoardText = root.boardText
+        }
+    }
+
+    // ---- Shortcuts (window-wide; a page shortcut follows the same rules as its tab) ----
+    Shortcut {
+        sequence: "Ctrl+1"
+        onActivated: root.requestPage(0)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+2"
+        onActivated: root.requestPage(1)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+3"
+        onActivated: root.requestPage(2)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+4"
+        onActivated: root.requestPage(3)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+,"
+        onActivated: root.requestPage(4)
+    }
+
+    Shortcut {
+        sequence: "F5"
+        onActivated: root.startSolveFromShell()
+    }
+
+    // Enabled only while a solve runs, so that Escape otherwise reaches the focused control. An
+    // open popup, menu or dialog that closes on Escape blocks window shortcuts, so Escape closes it
+    // and cancels nothing.
+    Shortcut {
+        sequence: "Escape"
+        enabled: !!root.controller && root.controller.running === true
+        onActivated: root.controller.cancelSolve()
     }
 
     // ---- Memory-estimate scheduling: every field the estimate depends on ----
@@ -201,6 +345,8 @@ Item {
     onIpAddAllInIfJamLtPctChanged: _scheduleSolveMemEstimate()
 
     Component.onCompleted: {
+        _wireWriteBacks()
+        projectRecommendedWidth = projectPageItem.recommendedWindowWidth
         // The stored appearance, read once; the settings page is the only writer.
         theme.dark = _settingToBool(uiSettings.value("darkMode", true), true)
         const accent = _settingToText(uiSettings.value("accentHex", "")).trim()
@@ -212,6 +358,74 @@ Item {
             theme.useAccentOverride = false
         }
         resetToStartupBlank()
+    }
+
+    // ---- Navigation ----
+    // A solve runs while the solve page shows: the user stays there until it ends.
+    function _solvingOnSolvePage() {
+        return navIndex === 2 && !!controller && controller.running === true
+    }
+
+    function _resultsExist() {
+        return !!controller && Number(controller.resultIterations) > 0
+    }
+
+    // A request to show page `index` (a tab or a page shortcut): refused while locked on the solve
+    // page, for Results without results, for Setup without a project and for Solve without a
+    // solvable spot.
+    function requestPage(index) {
+        if (_solvingOnSolvePage() && index !== 2)
+            return
+        if (index === 3 && !_resultsExist())
+            return
+        if (index === 1 && !hasProject)
+            return
+        if (index === 2 && !canSolve)
+            return
+        if (index >= 0 && index <= 4)
+            navIndex = index
+    }
+
+    // F5: shows the solve page and starts a solve of the shell's project when the spot can be
+    // solved and no solve runs.
+    function startSolveFromShell() {
+        if (!canSolve || !controller || controller.running === true)
+            return
+        navIndex = 2
+        if (typeof controller.startSolveWithConfig === "function")
+            controller.startSolveWithConfig(_solveMemCfg())
+        else if (typeof controller.startSolve === "function")
+            controller.startSolve()
+    }
+
+    // A project opened on the start page: its fields replace the shell's and the pages show them.
+    // The results page opens only when the file brought results with at least one iteration.
+    function _openLoadedProject(projectState, hasResults) {
+        applyProjectState(projectState)
+        syncPagesFromRoot()
+        hasProject = true
+        if (hasResults === true && _resultsExist()) {
+            _solvedBoardText = boardText
+            navIndex = 3
+        } else {
+            navIndex = 1
+        }
+    }
+
+    // The up half of the two-way fields: an edit on the project page (any field but the thread
+    // count) or of the solve page's thread count is copied into the shell's field of that name.
+    function _wireWriteBacks() {
+        for (const field of ProjectState.FIELDS) {
+            const name = field.name
+            if (name !== "threadCount" && name in projectPageItem) {
+                projectPageItem[name + "Changed"].connect(function () {
+                    root[name] = projectPageItem[name]
+                })
+            }
+        }
+        solvePageItem.threadCountChanged.connect(function () {
+            root.threadCount = solvePageItem.threadCount
+        })
     }
 
     // ---- Project record ----

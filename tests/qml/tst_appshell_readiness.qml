@@ -18,6 +18,9 @@ TestCase {
         "ipFlopRaiseSizesText": "60", "ipTurnRaiseSizesText": "60", "ipRiverRaiseSizesText": "60"
     })
     readonly property real gib: 1073741824
+    // The estimate debounce in these tests (450 ms in the program), and a wait that outlasts it.
+    readonly property int debounceMs: 40
+    readonly property int pastDebounceMs: 120
 
     Component {
         id: fakeComponent
@@ -41,7 +44,8 @@ TestCase {
     // A shell holding `readySpot` whose first estimate (1 GiB of the fake's 8 GiB) has arrived.
     function makeReadyShell() {
         const fake = createTemporaryObject(fakeComponent, testCase)
-        const shell = createTemporaryObject(shellComponent, testCase, { controller: fake })
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { controller: fake, estimateDebounceMs: debounceMs })
         shell.applyProjectState(readySpot)
         tryCompare(fake, "estimateRequestCount", 1)
         fake.applyMemoryEstimate(gib)
@@ -194,11 +198,11 @@ TestCase {
     }
 
     function test_withoutAControllerNothingIsReadyOrRequested() {
-        const shell = createTemporaryObject(shellComponent, testCase)
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { estimateDebounceMs: debounceMs })
         shell.applyProjectState(readySpot)
         compare(shell._canSolveBase, true)
-        wait(600)
-        compare(shell._memoryEstimatePending, false)
+        tryCompare(shell, "_memoryEstimatePending", false)
         compare(shell.canSolve, false)
     }
 
@@ -226,15 +230,16 @@ TestCase {
 
     function test_burstOfEditsSendsOneRequestWithTheFinalValues() {
         const { shell, fake } = makeReadyShell()
-        for (const size of ["3", "33", "33,7", "33,75"]) {
+        shell.estimateDebounceMs = 300
+        for (const size of ["3", "33", "33,7", "33,75", "33,75,"]) {
             shell.ipFlopBetSizesText = size
-            wait(150)
+            wait(80)
         }
-        wait(200) // 350 ms after the last edit
-        compare(requestSpy.count, 0, "nothing before 450 ms of quiet")
-        requestSpy.wait(1000)
+        // 400 ms after the first edit, 80 ms after the last one.
+        compare(requestSpy.count, 0, "nothing before 300 ms of quiet")
+        requestSpy.wait(2000)
         compare(requestSpy.count, 1)
-        compare(fake.lastEstimateRequest["ip_flop_bet_sizes"], "33,75")
+        compare(fake.lastEstimateRequest["ip_flop_bet_sizes"], "33,75,")
         wait(600)
         compare(requestSpy.count, 1, "the timer does not repeat")
     }
@@ -258,16 +263,19 @@ TestCase {
         shell.applyProjectState(data.record)
         compare(shell._memoryEstimatePending, data.asks)
         compare(shell.canSolve, !data.asks)
-        wait(600)
-        compare(requestSpy.count, data.asks ? 1 : 0)
+        if (data.asks) {
+            tryCompare(requestSpy, "count", 1)
+        } else {
+            wait(pastDebounceMs)
+            compare(requestSpy.count, 0)
+        }
     }
 
     function test_incompleteSetUpRequestsNothing() {
         const { shell } = makeReadyShell()
         shell.boardText = "AsKs__"
-        wait(600)
+        tryCompare(shell, "_memoryEstimatePending", false) // the debounce has run out
         compare(requestSpy.count, 0)
-        compare(shell._memoryEstimatePending, false)
         compare(shell.canSolve, false)
     }
 
