@@ -1,52 +1,16 @@
 #include "app/app_controller.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDebug>
 #include <QMetaObject>
-#include <QSettings>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <functional>
-#include <mutex>
-#include <thread>
 
-#include "app/platform_info.h"
 #include "app/session/sizing_translation.h"
 
 namespace tarvena_app {
-
-// Hands finished memory estimates from detached threads to the controller. The controller
-// closes it on destruction; an answer that comes later is dropped.
-class EstimateChannel
-{
-public:
-    explicit EstimateChannel(AppController *controller) : m_controller(controller) {}
-
-    // Runs `fn` with the controller on the controller's thread, unless it is gone.
-    void post(std::function<void(AppController *)> fn)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_controller)
-            return;
-        AppController *controller = m_controller;
-        QMetaObject::invokeMethod(
-            controller, [controller, fn = std::move(fn)] { fn(controller); }, Qt::QueuedConnection);
-    }
-
-    void close()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_controller = nullptr;
-    }
-
-private:
-    std::mutex m_mutex;
-    AppController *m_controller;
-};
 
 namespace {
 
@@ -80,46 +44,6 @@ void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QStrin
     sizing.dontDonk = cfg.value(prefix + QStringLiteral("_dont_donk"), false).toBool();
 }
 
-QString dayKey(const QDate &date)
-{
-    return date.toString(Qt::ISODate);
-}
-
-QString playVsSolutionDayPrefix(const QDate &date)
-{
-    return QStringLiteral("playVsSolution/%1/").arg(dayKey(date));
-}
-
-QString solveActivityDayPrefix(const QDate &date)
-{
-    return QStringLiteral("solveActivity/%1/").arg(dayKey(date));
-}
-
-QVariantMap readPlayVsSolutionStats(QSettings &settings, const QString &prefix)
-{
-    const int hands = settings.value(prefix + QStringLiteral("hands"), 0).toInt();
-    const int mistakes = settings.value(prefix + QStringLiteral("mistakes"), 0).toInt();
-    const double evLossSum = settings.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
-    const int correct = std::max(0, hands - mistakes);
-    QVariantMap stats;
-    stats.insert(QStringLiteral("hands"), hands);
-    stats.insert(QStringLiteral("mistakes"), mistakes);
-    stats.insert(QStringLiteral("accuracyPct"),
-                 hands > 0 ? double(correct) / double(hands) * 100.0 : 0.0);
-    stats.insert(QStringLiteral("avgEvLoss"), hands > 0 ? evLossSum / double(hands) : 0.0);
-    return stats;
-}
-
-void addPlayVsSolutionHand(QSettings &settings, bool mistake, double loss, const QString &prefix)
-{
-    const int hands = settings.value(prefix + QStringLiteral("hands"), 0).toInt();
-    const int mistakes = settings.value(prefix + QStringLiteral("mistakes"), 0).toInt();
-    const double evLossSum = settings.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
-    settings.setValue(prefix + QStringLiteral("hands"), hands + 1);
-    settings.setValue(prefix + QStringLiteral("mistakes"), mistake ? mistakes + 1 : mistakes);
-    settings.setValue(prefix + QStringLiteral("evLossSum"), evLossSum + loss);
-}
-
 // Whether the range text holds at least one hand with a positive weight. A text the engine
 // cannot read counts as holding a hand when it names one, so that the worker reports the
 // reader's own error instead of a vague "Not ready".
@@ -150,55 +74,19 @@ bool isHandClassLabel(const QString &label)
 
 } // namespace
 
-AppController::AppController(QObject *parent)
-    : QObject(parent), m_estimateChannel(std::make_shared<EstimateChannel>(this))
+AppController::AppController(QObject *parent) : QObject(parent)
 {
-    m_systemMemoryText = QStringLiteral("—");
-    m_systemAvailableMemoryText = QStringLiteral("—");
-    m_solveRequiredMemoryText = QStringLiteral("—");
-
-    const char *const devVars[] = {"TARVENA_DEV_MODE", "GRAVITANE_DEV_MODE", "MORVIDE_DEV_MODE"};
-    for (const char *name : devVars) {
-        bool present = false;
-        const bool on = readEnvFlag(name, &present);
-        if (present) {
-            m_developerMode = on;
-            break;
-        }
-    }
-    qInfo().noquote() << "[devtools] compiled_in=1"
-                      << "TARVENA_DEV_MODE=" << qEnvironmentVariable("TARVENA_DEV_MODE")
-                      << "GRAVITANE_DEV_MODE=" << qEnvironmentVariable("GRAVITANE_DEV_MODE")
-                      << "MORVIDE_DEV_MODE=" << qEnvironmentVariable("MORVIDE_DEV_MODE")
-                      << "developerMode=" << (m_developerMode ? "true" : "false");
-
-    int threads = platform::activeProcessorCount();
-    if (threads <= 0) {
-        threads = QThread::idealThreadCount();
-        if (threads < 1)
-            threads = static_cast<int>(std::thread::hardware_concurrency());
-        if (threads < 2)
-            threads = 1;
-    }
-    m_systemThreadCount = threads;
-
-    m_systemMemoryBytes = platform::totalPhysicalMemory();
-    m_systemAvailableMemoryBytes = platform::availablePhysicalMemory();
-    m_systemMemoryText = formatGigabytes(m_systemMemoryBytes);
-    m_systemAvailableMemoryText = formatGigabytes(m_systemAvailableMemoryBytes);
-    refreshAvailableMemory();
-
-    m_memoryRefreshTimer.setInterval(2000);
-    m_memoryRefreshTimer.setSingleShot(false);
-    connect(&m_memoryRefreshTimer, &QTimer::timeout, this, &AppController::refreshAvailableMemory);
-    m_memoryRefreshTimer.start();
-
+    connect(&m_systemInfo, &SystemInfo::availableMemoryChanged, this,
+            &AppController::systemMemoryChanged);
+    connect(&m_memoryEstimator, &MemoryEstimator::estimateChanged, this,
+            &AppController::solveRequiredMemoryChanged);
+    connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
+            &AppController::memoryEstimatePendingChanged);
     setStatusText(tr("Ready"));
 }
 
 AppController::~AppController()
 {
-    m_estimateChannel->close();
     // The session's destructor cancels a running solve and waits for its worker, whose
     // reports are posted to this (still existing) object and discarded with it.
     m_session.cancel();
@@ -237,14 +125,6 @@ void AppController::setProgress(double progress)
 
 // --- text helpers ------------------------------------------------------------------------
 
-QString AppController::formatGigabytes(quint64 bytes)
-{
-    if (bytes == 0)
-        return QStringLiteral("—");
-    const double gb = static_cast<double>(bytes) / 1073741824.0;
-    return QStringLiteral("%1 GB").arg(gb, 0, 'f', gb < 10.0 ? 1 : 0);
-}
-
 QString AppController::normalizeCardText(const QString &text)
 {
     QString compact;
@@ -282,20 +162,6 @@ bool AppController::rangeHasHand(const QString &text)
 bool AppController::cfgHasText(const QVariantMap &cfg, const QString &key)
 {
     return !cfg.value(key).toString().trimmed().isEmpty();
-}
-
-bool AppController::readEnvFlag(const char *name, bool *present)
-{
-    const QByteArray raw = qgetenv(name);
-    if (raw.isEmpty()) {
-        if (present)
-            *present = false;
-        return false;
-    }
-    if (present)
-        *present = true;
-    const QByteArray word = raw.trimmed().toLower();
-    return word == "1" || word == "true" || word == "yes" || word == "on";
 }
 
 // --- solve control ------------------------------------------------------------------------
@@ -451,7 +317,7 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         return;
     }
     request.threadCount = std::clamp<std::uint64_t>(
-        request.threadCount, 1, static_cast<std::uint64_t>(m_systemThreadCount));
+        request.threadCount, 1, static_cast<std::uint64_t>(m_systemInfo.threadCount()));
     request.maxIterations = std::min<std::uint32_t>(request.maxIterations, kMaxIterations);
 
     setRunning(true);
@@ -610,7 +476,7 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
                       .arg(double(result.exploitability), 0, 'f', 4)
                       .arg(double(result.evOop), 0, 'f', 3)
                       .arg(double(result.evIp), 0, 'f', 3);
-        recordSolveActivity(result.iterations, double(result.exploitability));
+        m_statistics.recordSolveActivity(result.iterations, double(result.exploitability));
         emit solveStatsChanged();
         m_resultStartingPot = result.startingPot;
         m_resultIterations = result.iterations;
@@ -679,157 +545,42 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
 
 // --- statistics ---------------------------------------------------------------------------
 
-void AppController::recordSolveActivity(int iterations, double exploitability)
-{
-    QSettings settings;
-    const QString prefix = solveActivityDayPrefix(QDate::currentDate());
-    settings.setValue(prefix + QStringLiteral("solves"),
-                      settings.value(prefix + QStringLiteral("solves"), 0).toInt() + 1);
-    settings.setValue(prefix + QStringLiteral("iterationsSum"),
-                      settings.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong() +
-                          (iterations >= 1 ? iterations : 0));
-    // A measurement that is not a number must not poison the day's sum for good.
-    settings.setValue(prefix + QStringLiteral("exploitabilitySum"),
-                      settings.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble() +
-                          (std::isfinite(exploitability) ? exploitability : 0.0));
-}
-
 QVariantList AppController::solveActivityGridLastYear() const
 {
-    QSettings settings;
-    const QDate today = QDate::currentDate();
-    const QDate last = today.addDays((7 - today.dayOfWeek()) % 7);
-    const QDate first = last.addDays(-363);
-    QVariantList cells;
-    cells.reserve(364);
-    for (QDate day = first; day <= last; day = day.addDays(1)) {
-        const QString prefix = solveActivityDayPrefix(day);
-        const int solves = settings.value(prefix + QStringLiteral("solves"), 0).toInt();
-        const qlonglong iterations =
-            settings.value(prefix + QStringLiteral("iterationsSum"), 0).toLongLong();
-        const double exploitability =
-            settings.value(prefix + QStringLiteral("exploitabilitySum"), 0.0).toDouble();
-        QVariantMap cell;
-        cell.insert(QStringLiteral("isPadding"), false);
-        cell.insert(QStringLiteral("date"), dayKey(day));
-        cell.insert(QStringLiteral("isFuture"), day > today);
-        cell.insert(QStringLiteral("solves"), solves);
-        cell.insert(QStringLiteral("avgIterations"),
-                    solves > 0 ? double(iterations) / double(solves) : 0.0);
-        cell.insert(QStringLiteral("avgExploitability"),
-                    solves > 0 ? exploitability / double(solves) : 0.0);
-        cells.append(cell);
-    }
-    return cells;
+    return m_statistics.solveActivityGridLastYear();
 }
 
 int AppController::solvesToday() const
 {
-    QSettings settings;
-    return settings
-        .value(solveActivityDayPrefix(QDate::currentDate()) + QStringLiteral("solves"), 0)
-        .toInt();
+    return m_statistics.solvesToday();
 }
 
 void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss)
 {
-    const double loss = (std::isfinite(evLoss) && evLoss > 0.0) ? evLoss : 0.0;
-    const bool mistake = isMistake || loss > 0.0;
-    QSettings settings;
-    addPlayVsSolutionHand(settings, mistake, loss, QStringLiteral("playVsSolution/total/"));
-    addPlayVsSolutionHand(settings, mistake, loss, playVsSolutionDayPrefix(QDate::currentDate()));
+    m_statistics.recordPlayVsSolutionHand(isMistake, evLoss);
     emit playVsSolutionStatsChanged();
 }
 
 QVariantMap AppController::playVsSolutionStats() const
 {
-    QSettings settings;
-    const QVariantMap total =
-        readPlayVsSolutionStats(settings, QStringLiteral("playVsSolution/total/"));
-    const QVariantMap today =
-        readPlayVsSolutionStats(settings, playVsSolutionDayPrefix(QDate::currentDate()));
-    QVariantMap out;
-    out.insert(QStringLiteral("totalHands"), total.value(QStringLiteral("hands")));
-    out.insert(QStringLiteral("totalMistakes"), total.value(QStringLiteral("mistakes")));
-    out.insert(QStringLiteral("totalAccuracyPct"), total.value(QStringLiteral("accuracyPct")));
-    out.insert(QStringLiteral("totalAvgEvLoss"), total.value(QStringLiteral("avgEvLoss")));
-    out.insert(QStringLiteral("todayHands"), today.value(QStringLiteral("hands")));
-    out.insert(QStringLiteral("todayMistakes"), today.value(QStringLiteral("mistakes")));
-    out.insert(QStringLiteral("todayAccuracyPct"), today.value(QStringLiteral("accuracyPct")));
-    out.insert(QStringLiteral("todayAvgEvLoss"), today.value(QStringLiteral("avgEvLoss")));
-    return out;
+    return m_statistics.playVsSolutionStats();
 }
 
 void AppController::clearPlayVsSolutionStats()
 {
-    QSettings settings;
-    settings.remove(QStringLiteral("playVsSolution"));
+    m_statistics.clearPlayVsSolutionStats();
     emit playVsSolutionStatsChanged();
 }
 
-// --- system information and memory estimates ---------------------------------------------
-
-void AppController::refreshAvailableMemory()
-{
-    const quint64 bytes = platform::availablePhysicalMemory();
-    const QString text = formatGigabytes(bytes);
-    if (text != m_systemAvailableMemoryText || bytes != m_systemAvailableMemoryBytes) {
-        m_systemAvailableMemoryText = text;
-        m_systemAvailableMemoryBytes = bytes;
-        emit systemMemoryChanged();
-    }
-}
+// --- memory estimates ------------------------------------------------------------------------
 
 void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 {
-    const quint64 sequence = ++m_memoryEstimateSeq;
-    if (!m_memoryEstimatePending) {
-        m_memoryEstimatePending = true;
-        emit memoryEstimatePendingChanged();
-    }
-    std::shared_ptr<EstimateChannel> channel = m_estimateChannel;
-    // The estimate reads only its own copy of the map; the configuration is built without
-    // node locks, so it touches no member of the controller.
-    const SolveConfig config = buildSolveConfig(cfg, false);
-    try {
-        std::thread([channel, sequence, config] {
-            quint64 bytes = 0;
-            QString text = QStringLiteral("—");
-            try {
-                std::string error;
-                const MemoryEstimate estimate = SolveSession::estimateMemory(config, &error);
-                if (estimate.ok && estimate.totalBytes > 0) {
-                    bytes = estimate.totalBytes;
-                    text = formatGigabytes(bytes);
-                }
-            } catch (...) {
-                text = QStringLiteral("—");
-            }
-            channel->post([sequence, bytes, text](AppController *controller) {
-                controller->applyMemoryEstimate(sequence, bytes, text);
-            });
-        }).detach();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "Memory estimate thread could not start:" << e.what();
-    }
+    // Built without node locks: the estimate needs none and reads nothing of the controller.
+    m_memoryEstimator.request(buildSolveConfig(cfg, false));
 }
 
-void AppController::applyMemoryEstimate(quint64 sequence, quint64 bytes, const QString &text)
-{
-    if (sequence != m_memoryEstimateSeq.load())
-        return;
-    if (bytes != m_solveRequiredMemoryBytes || text != m_solveRequiredMemoryText) {
-        m_solveRequiredMemoryBytes = bytes;
-        m_solveRequiredMemoryText = text;
-        emit solveRequiredMemoryChanged();
-    }
-    if (m_memoryEstimatePending) {
-        m_memoryEstimatePending = false;
-        emit memoryEstimatePendingChanged();
-    }
-}
-
-// --- answered by later parts of the application layer -------------------------------------
+// --- tree metadata ----------------------------------------------------------------------------
 
 int AppController::treeNodeCount() const
 {
@@ -848,57 +599,6 @@ QVariantList AppController::nodeActions(int nodeIndex) const
     if (nodeIndex < 0 || nodeIndex >= m_treeNodeActions.size())
         return QVariantList();
     return m_treeNodeActions.at(nodeIndex).toList();
-}
-
-void AppController::openLicensesFolder() const {}
-void AppController::openThirdPartyNotices() const {}
-QString AppController::readTextResource(QString) const
-{
-    return QString();
-}
-bool AppController::saveProject(QUrl, QVariantMap) const
-{
-    return false;
-}
-QVariantMap AppController::loadProject(QUrl)
-{
-    return QVariantMap();
-}
-QVariantMap AppController::saveTextFile(QUrl, QString) const
-{
-    return QVariantMap();
-}
-QVariantMap AppController::readTextFile(QUrl) const
-{
-    return QVariantMap();
-}
-QVariantList AppController::nodeActionStats(int) const
-{
-    return QVariantList();
-}
-QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
-{
-    return QVariantList();
-}
-QVariantMap AppController::showdownWinner(QString, QString, QString) const
-{
-    return QVariantMap();
-}
-QVariantMap AppController::nodeHandStrategy(int) const
-{
-    return QVariantMap();
-}
-QVariantList AppController::nodeHandCombos(int) const
-{
-    return QVariantList();
-}
-QVariantList AppController::nodeSeatHandCombos(int, QString) const
-{
-    return QVariantList();
-}
-QVariantList AppController::nodeHandBuckets(int) const
-{
-    return QVariantList();
 }
 
 } // namespace tarvena_app

@@ -3,20 +3,17 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <atomic>
-#include <memory>
-
+#include "app/activity_statistics.h"
+#include "app/memory_estimator.h"
 #include "app/session/solve_records.h"
 #include "app/session/solve_session.h"
+#include "app/system_info.h"
 
 namespace tarvena_app {
-
-class EstimateChannel;
 
 // A lock as the controller keeps it per node and hand class.
 struct LockedAction {
@@ -24,10 +21,10 @@ struct LockedAction {
     double actionProb = 0.0; // already clamped to [0, 1]
 };
 
-// The one native object the interface binds to: solve control, progress and results, node
-// locks, statistics and machine information. Lives on the interface thread; every method,
-// property and signal is used there. Work of other threads (solve progress, memory estimates)
-// arrives as queued calls.
+// The one native object the interface binds to. It keeps solve control, progress and results and
+// the node locks itself, and forwards statistics, machine information and memory estimates to
+// the helpers it owns. Lives on the interface thread; every method, property and signal is used
+// there. Work of other threads (solve progress, memory estimates) arrives as queued calls.
 class AppController : public QObject
 {
     Q_OBJECT
@@ -56,8 +53,9 @@ class AppController : public QObject
     Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
     Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
     // True from a memory estimate request until the answer to the newest request is applied,
-    // whether or not that answer changed the figures: while it is true the shown estimate may
-    // be stale, so the shell does not let the spot be solved.
+    // whether or not that answer changed the figures, or until the estimate could not start:
+    // while it is true the shown estimate may be stale, so the shell does not let the spot be
+    // solved.
     Q_PROPERTY(
         bool memoryEstimatePending READ memoryEstimatePending NOTIFY memoryEstimatePendingChanged)
 
@@ -67,13 +65,13 @@ public:
 
     QString appDir() const;
     bool useTbb() const { return false; }
-    int systemThreadCount() const { return m_systemThreadCount; }
-    QString systemMemoryText() const { return m_systemMemoryText; }
-    QString systemAvailableMemoryText() const { return m_systemAvailableMemoryText; }
-    qulonglong systemMemoryBytes() const { return m_systemMemoryBytes; }
-    qulonglong systemAvailableMemoryBytes() const { return m_systemAvailableMemoryBytes; }
-    QString solveRequiredMemoryText() const { return m_solveRequiredMemoryText; }
-    qulonglong solveRequiredMemoryBytes() const { return m_solveRequiredMemoryBytes; }
+    int systemThreadCount() const { return m_systemInfo.threadCount(); }
+    QString systemMemoryText() const { return m_systemInfo.totalMemoryText(); }
+    QString systemAvailableMemoryText() const { return m_systemInfo.availableMemoryText(); }
+    qulonglong systemMemoryBytes() const { return m_systemInfo.totalMemoryBytes(); }
+    qulonglong systemAvailableMemoryBytes() const { return m_systemInfo.availableMemoryBytes(); }
+    QString solveRequiredMemoryText() const { return m_memoryEstimator.text(); }
+    qulonglong solveRequiredMemoryBytes() const { return m_memoryEstimator.bytes(); }
     bool running() const { return m_running; }
     double progress() const { return m_progress; }
     QString statusText() const { return m_statusText; }
@@ -84,8 +82,8 @@ public:
     double resultEvOop() const { return m_resultEvOop; }
     double resultEvIp() const { return m_resultEvIp; }
     QVariantList rootActions() const { return m_rootActions; }
-    bool developerMode() const { return m_developerMode; }
-    bool memoryEstimatePending() const { return m_memoryEstimatePending; }
+    bool developerMode() const { return m_systemInfo.developerMode(); }
+    bool memoryEstimatePending() const { return m_memoryEstimator.pending(); }
 
     Q_INVOKABLE void startSolve();
     Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
@@ -126,17 +124,11 @@ public:
     // locks only when `withNodeLocks` is set (then only on the interface thread).
     SolveConfig buildSolveConfig(const QVariantMap &cfg, bool withNodeLocks) const;
 
-    // Byte count as shown to the user: "—" for 0, else GB of 2^30 bytes.
-    static QString formatGigabytes(quint64 bytes);
     // Canonical board text: blanks removed, valid rank/suit pairs kept, other pairs dropped.
     static QString normalizeCardText(const QString &text);
     // Whether two adjacent characters of the trimmed text are both rank characters.
     static bool rangeHasHand(const QString &text);
     static bool cfgHasText(const QVariantMap &cfg, const QString &key);
-    static bool readEnvFlag(const char *name, bool *present);
-
-    // Adds one finished solve to today's activity (settings store).
-    static void recordSolveActivity(int iterations, double exploitability);
 
 signals:
     void runningChanged();
@@ -154,8 +146,6 @@ private:
     void setRunning(bool running);
     void setProgress(double progress);
     void applySolveProgress(const SolveProgress &report, quint64 generation);
-    void applyMemoryEstimate(quint64 sequence, quint64 bytes, const QString &text);
-    void refreshAvailableMemory();
     void clearNodeCaches();
     void clearResultMembers();
     QString strictBoardProblem(const QVariantMap &cfg) const;
@@ -182,24 +172,13 @@ private:
     QHash<int, QVariantList> m_seatHandCombosOopByNode;
     QHash<int, QVariantList> m_seatHandCombosIpByNode;
     SolveSession m_session;
-    int m_systemThreadCount = 1;
-    QString m_systemMemoryText;
-    QString m_systemAvailableMemoryText;
-    quint64 m_systemMemoryBytes = 0;
-    quint64 m_systemAvailableMemoryBytes = 0;
-    QTimer m_memoryRefreshTimer;
-    QString m_solveRequiredMemoryText;
-    quint64 m_solveRequiredMemoryBytes = 0;
-    std::atomic<quint64> m_memoryEstimateSeq{0};
-    bool m_developerMode = true;
-    bool m_memoryEstimatePending = false;
+    SystemInfo m_systemInfo;
+    MemoryEstimator m_memoryEstimator;
+    ActivityStatistics m_statistics;
 
     // Every accepted start, clear and project load moves this on; reports of an older
     // generation may only end the running state, never touch results or status.
     quint64 m_generation = 0;
-    // Shared with the detached estimate threads, so an answer that arrives after the
-    // controller is gone is dropped instead of posted to a dead object.
-    std::shared_ptr<EstimateChannel> m_estimateChannel;
 };
 
 } // namespace tarvena_app

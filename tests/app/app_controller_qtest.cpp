@@ -182,24 +182,6 @@ private slots:
         QVERIFY(controller.systemThreadCount() >= 1);
     }
 
-    void formatsByteCounts_data()
-    {
-        QTest::addColumn<qulonglong>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0ull << "—";
-        QTest::newRow("one byte") << 1ull << "0.0 GB";
-        QTest::newRow("six") << 6442450944ull << "6.0 GB";
-        QTest::newRow("just below ten") << 10700000000ull << "10.0 GB";
-        QTest::newRow("ten") << 10737418240ull << "10 GB";
-        QTest::newRow("sixteen") << 17000000000ull << "16 GB";
-    }
-    void formatsByteCounts()
-    {
-        QFETCH(qulonglong, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(AppController::formatGigabytes(bytes), text);
-    }
-
     void refusesRequestsThatCannotBeSolved_data()
     {
         QTest::addColumn<QString>("key");
@@ -430,27 +412,6 @@ private slots:
         QCOMPARE(stats.value("totalAvgEvLoss").toDouble(), 0.3 / 4);
         controller.clearPlayVsSolutionStats();
         QCOMPARE(controller.playVsSolutionStats().value("totalHands").toInt(), 0);
-    }
-
-    void solveActivityAveragesPerDayAndIgnoresNonFiniteExploitability()
-    {
-        QSettings().clear();
-        AppController::recordSolveActivity(400, 0.5);
-        AppController::recordSolveActivity(600, 0.7);
-        AppController::recordSolveActivity(0, qQNaN());
-        AppController controller;
-        const QVariantList grid = controller.solveActivityGridLastYear();
-        const QDate today = QDate::currentDate();
-        const int position = 363 - (7 - today.dayOfWeek()) % 7;
-        QVariantMap cell;
-        for (const QVariant &c : grid)
-            if (c.toMap().value("date").toString() == today.toString(Qt::ISODate))
-                cell = c.toMap();
-        QCOMPARE(grid.indexOf(cell), position);
-        QCOMPARE(cell.value("solves").toInt(), 3);
-        QCOMPARE(cell.value("avgIterations").toDouble(), 1000.0 / 3);
-        QCOMPARE(cell.value("avgExploitability").toDouble(), 1.2 / 3);
-        QCOMPARE(grid.last().toMap().value("isFuture").toBool(), today.dayOfWeek() != 7);
     }
 
 private:

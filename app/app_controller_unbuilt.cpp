@@ -1,0 +1,58 @@
+// Controller methods whose work is not built yet: each answers empty (false, an empty map or list)
+// and does nothing else. A method leaves this file when its work lands.
+#include "app/app_controller.h"
+
+namespace tarvena_app {
+
+void AppController::openLicensesFolder() const {}
+void AppController::openThirdPartyNotices() const {}
+QString AppController::readTextResource(QString) const
+{
+    return QString();
+}
+bool AppController::saveProject(QUrl, QVariantMap) const
+{
+    return false;
+}
+QVariantMap AppController::loadProject(QUrl)
+{
+    return QVariantMap();
+}
+QVariantMap AppController::saveTextFile(QUrl, QString) const
+{
+    return QVariantMap();
+}
+QVariantMap AppController::readTextFile(QUrl) const
+{
+    return QVariantMap();
+}
+QVariantList AppController::nodeActionStats(int) const
+{
+    return QVariantList();
+}
+QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
+{
+    return QVariantList();
+}
+QVariantMap AppController::showdownWinner(QString, QString, QString) const
+{
+    return QVariantMap();
+}
+QVariantMap AppController::nodeHandStrategy(int) const
+{
+    return QVariantMap();
+}
+QVariantList AppController::nodeHandCombos(int) const
+{
+    return QVariantList();
+}
+QVariantList AppController::nodeSeatHandCombos(int, QString) const
+{
+    return QVariantList();
+}
+QVariantList AppController::nodeHandBuckets(int) const
+{
+    return QVariantList();
+}
+
+} // namespace tarvena_app
