@@ -1,7 +1,14 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarvena
+import "ProjectSetup.js" as Setup
 
-// The set-up page: edits the spot. Every project field but the thread count comes from the shell
-// and every edit of one goes back to it.
+// The set-up page of a spot: board, game settings, bet sizing per player and street, and the two
+// players' ranges. The page owns no project state: each of the 36 project fields below is bound
+// by the shell to its own field and every edit assigns the page's property, whose change signal
+// the shell copies back at once.
 Item {
     id: root
 
@@ -9,18 +16,18 @@ Item {
     property var type: null
     property bool canSolve: true
 
-    // Project fields, as the shell holds them.
+    // ---- Project fields (the shell's project record less the thread count) ----
     property string boardText: ""
     property string oopRangeText: ""
     property string ipRangeText: ""
-    property string betSizesText: ""
+    property string betSizesText: "" // legacy: passes through unchanged
     property int maxIterations: 2000
-    property int startingPot: 100
-    property int effectiveStack: 100
-    property string startingStreet: "flop"
-    property real targetExploitability: 0.10
+    property int startingPot: 100 // chips
+    property int effectiveStack: 100 // chips
+    property string startingStreet: "flop" // always the street of the board
+    property real targetExploitability: 0.10 // percent of the starting pot
     property real rakePercent: 0.0
-    property int rakeCap: 0
+    property int rakeCap: 0 // chips
     property string oopFlopBetSizesText: ""
     property string oopTurnBetSizesText: ""
     property string oopRiverBetSizesText: ""
@@ -43,23 +50,423 @@ Item {
     property bool ipTurnAddAllIn: false
     property bool ipRiverAddAllIn: false
     property bool oopAddAllInIfJamLtEnabled: false
-    property real oopAddAllInIfJamLtPct: 0.0
+    property real oopAddAllInIfJamLtPct: 0.0 // percent of the pot
     property bool ipAddAllInIfJamLtEnabled: false
     property real ipAddAllInIfJamLtPct: 0.0
 
-    // The window width the page needs to show its rows without clipping.
-    readonly property int recommendedWindowWidth: 1540
-
     signal goToSolve()
 
-    // Opens the range-import dialog for "ip" or, for anything else, "oop".
-    function openImportRangeDialog(focusPlayer) {
+    // ---- Page state ----
+    readonly property var _controller: typeof appController !== "undefined" ? appController : null
+    readonly property bool developerMode: root._controller !== null
+                                          && root._controller.developerMode === true
+    // Raised on every change of language; lists with translated names read it.
+    property int _i18nRev: 0
+
+    readonly property real sizingStreetColumnWidth: 70
+    readonly property real gameSettingsInputColumnWidth: 60
+
+    // The slot whose card picker was opened last; -1 before the first.
+    property int editingCardIndex: -1
+    readonly property var usedBoardCards: Setup.boardCards(root.boardText)
+
+    // ---- Widths and heights ----
+    readonly property real _boardColumnWidth: Math.max(boardCard.boardDisplay.implicitWidth + 27,
+                                                       240)
+    readonly property real _row1RequiredWidth: 48 + root._boardColumnWidth
+                                                + 16 + (gameSettingsCard ? gameSettingsCard.implicitWidth : 420)
+                                                + 16 + (oopSizingCard ? oopSizingCard.implicitWidth : 520)
+                                                + 16 + (ipSizingCard ? ipSizingCard.implicitWidth : 520)
+    readonly property real _rangesRequiredWidth: 48 + root._matrixWidth(rangeRow.oopMatrix) + 16
+                                                 + root._matrixWidth(rangeRow.ipMatrix)
+    readonly property int recommendedWindowWidth: scroller
+                                                  ? Math.ceil(Math.max(root._row1RequiredWidth,
+                                                                       root._rangesRequiredWidth))
+                                                  : 1540
+
+    readonly property real uniformCardHeight: Math.max(boardCard.implicitHeight,
+                                                       gameSettingsCard.implicitHeight,
+                                                       oopSizingCard.implicitHeight,
+                                                       ipSizingCard.implicitHeight)
+    readonly property real uniformColumnHeight: Math.max(boardColumn.implicitHeight,
+                                                         gameSettingsCard.implicitHeight,
+                                                         oopSizingCard.implicitHeight,
+                                                         ipSizingCard.implicitHeight)
+
+    // ---- Range import (taken over by the range column) ----
+    property string _importTargetPlayer: "oop"
+    property string _importError: ""
+    property string _importRawText: ""
+    property string _importNormalizedText: ""
+    property string _importName: ""
+    property url _importFileUrl: ""
+
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property color _success: root.theme ? root.theme.success : "#3FB950"
+    readonly property color _warn: root.theme ? root.theme.warn : "#F0883E"
+
+    // The street always follows the board, however either arrives (an edit, the shell's binding,
+    // a stored project whose street disagrees with its board).
+    onBoardTextChanged: root._followBoard()
+    onStartingStreetChanged: root._followBoard()
+
+    Connections {
+        target: typeof languageManager !== "undefined" ? languageManager : null
+        ignoreUnknownSignals: true
+        function onCurrentLanguageChanged() { root._i18nRev += 1 }
     }
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("Setup")
-        color: root.theme ? root.theme.textMuted : "#8B949E"
-        font.pixelSize: 20
+    // ---- Board ----
+    function validBoard(s) {
+        return Setup.validBoard(s)
+    }
+
+    function inferStreetFromBoardText(s) {
+        return Setup.inferStreet(s)
+    }
+
+    function _boardCardsArray() {
+        return Setup.slotsOf(root.boardText)
+    }
+
+    function _setBoardFromCards(cards) {
+        root.boardText = Setup.boardFromSlots(cards)
+    }
+
+    function setBoardCardAt(index, card) {
+        const cards = root._boardCardsArray()
+        cards[index] = card
+        root._setBoardFromCards(cards)
+    }
+
+    function clearBoardFrom(index) {
+        const cards = root._boardCardsArray()
+        for (let i = index; i < cards.length; ++i)
+            cards[i] = ""
+        root._setBoardFromCards(cards)
+    }
+
+    function _followBoard() {
+        const street = Setup.inferStreet(root.boardText)
+        if (root.startingStreet !== street)
+            root.startingStreet = street
+    }
+
+    function _openCardPicker(index) {
+        root.editingCardIndex = index
+        root.positionCardPickerDialogUnderBoard()
+        cardPickerDialog.open()
+    }
+
+    // Puts the picker 8 px under the board's left edge, kept 12 px inside the window.
+    function positionCardPickerDialogUnderBoard() {
+        const win = root.Window.window
+        const board = boardCard.boardDisplay
+        if (!win || !board)
+            return
+        const corner = board.mapToItem(null, 0, board.height)
+        const x = Math.max(12, Math.min(corner.x, win.width - cardPickerDialog.implicitWidth - 12))
+        const y = Math.max(12, Math.min(corner.y + 8,
+                                        win.height - cardPickerDialog.implicitHeight - 12))
+        const local = cardPickerDialog.parent.mapFromItem(null, x, y)
+        cardPickerDialog.x = local.x
+        cardPickerDialog.y = local.y
+    }
+
+    // ---- Ranges ----
+    function _matrixWidth(matrix) {
+        return matrix ? matrix.implicitWidth : 0
+    }
+
+    // Opens the range-file dialog for "ip" or (anything else) "oop", after clearing an earlier
+    // import.
+    function openImportRangeDialog(focusPlayer) {
+        root._importTargetPlayer = focusPlayer === "ip" ? "ip" : "oop"
+        root._importError = ""
+        root._importRawText = ""
+        root._importNormalizedText = ""
+        root._importName = ""
+        importRangeDialog.open()
+    }
+
+    // ---- Scrolling ----
+    // One wheel event: half the angle delta (the horizontal one when there is no vertical one);
+    // with Shift it scrolls sideways and is taken, otherwise it scrolls down or up. Answers
+    // whether the event is taken.
+    function _scrollByWheel(angleX, angleY, shift) {
+        const step = (angleY !== 0 ? angleY : angleX) / 2
+        if (shift) {
+            const maxX = Math.max(0, scroller.contentWidth - scroller.width)
+            scroller.contentX = Math.min(maxX, Math.max(0, scroller.contentX - step))
+            return true
+        }
+        const maxY = Math.max(0, scroller.contentHeight - scroller.height)
+        scroller.contentY = Math.min(maxY, Math.max(0, scroller.contentY - step))
+        return false
+    }
+
+    function _onWheel(event) {
+        root._scrollByWheel(event.angleDelta.x, event.angleDelta.y,
+                            (event.modifiers & Qt.ShiftModifier) !== 0)
+        event.accepted = true
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "projectScroller"
+        anchors.fill: parent
+        clip: true
+        flickableDirection: Flickable.HorizontalAndVerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: Math.max(scroller.width, root._row1RequiredWidth, root._rangesRequiredWidth)
+        contentHeight: mainColumn.implicitHeight + 48
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+        }
+        ScrollBar.horizontal: ScrollBar {
+            policy: scroller.contentWidth > scroller.width + 1 ? ScrollBar.AsNeeded
+                                                               : ScrollBar.AlwaysOff
+        }
+
+        // Two handlers, as a handler reacts to one wheel direction: the vertical one takes every
+        // event with a vertical delta, the horizontal one the events that have none. Both take
+        // the event, since the scroll area's own wheel scrolling would move it a second time;
+        // children that scroll themselves (text areas) see the event first.
+        WheelHandler {
+            objectName: "projectWheel"
+            target: null
+            orientation: Qt.Vertical
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => root._onWheel(event)
+        }
+        WheelHandler {
+            target: null
+            orientation: Qt.Horizontal
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                if (event.angleDelta.y === 0)
+                    root._onWheel(event)
+                else
+                    event.accepted = true
+            }
+        }
+
+        ColumnLayout {
+            id: mainColumn
+            width: scroller.contentWidth
+            spacing: 24
+
+            Item {
+                implicitHeight: 8
+            }
+
+            // Header.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                spacing: 16
+
+                SectionHeader {
+                    objectName: "projectHeader"
+                    Layout.fillWidth: true
+                    theme: root.theme
+                    title: qsTr("Project Setup")
+                    subtitle: qsTr("Configure your game tree: board, ranges, and bet sizing.")
+                    badge: root.validBoard(root.boardText) ? qsTr("Ready") : qsTr("Setup Required")
+                    badgeColor: root.validBoard(root.boardText) ? root._success : root._warn
+                }
+                PrimaryButton {
+                    objectName: "continueToSolveButton"
+                    theme: root.theme
+                    text: qsTr("Continue to Solve →")
+                    enabled: root.canSolve
+                    onClicked: root.goToSolve()
+                }
+            }
+
+            // Row 1: board, game settings, the two sizing cards.
+            RowLayout {
+                id: row1
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                spacing: 16
+
+                ColumnLayout {
+                    id: boardColumn
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 12
+                    // The board column's own height (the board card's natural height), so that
+                    // the equal-height rule does not feed on itself.
+                    implicitHeight: boardCard.implicitHeight
+
+                    ProjectBoardCard {
+                        id: boardCard
+                        objectName: "boardCard"
+                        theme: root.theme
+                        controller: root._controller
+                        boardText: root.boardText
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumWidth: boardCard.boardDisplay.implicitWidth + 27
+                        Layout.maximumWidth: root._boardColumnWidth
+                        Layout.preferredWidth: root._boardColumnWidth
+                        Layout.preferredHeight: root.uniformCardHeight
+                        Layout.minimumHeight: root.uniformCardHeight
+                        onSlotClicked: index => root._openCardPicker(index)
+                    }
+                }
+
+                ProjectGameSettingsCard {
+                    id: gameSettingsCard
+                    objectName: "gameSettingsCard"
+                    theme: root.theme
+                    Layout.alignment: Qt.AlignTop
+                    Layout.minimumWidth: gameSettingsCard.implicitWidth
+                    Layout.maximumWidth: gameSettingsCard.implicitWidth
+                    Layout.preferredHeight: root.uniformColumnHeight
+                    Layout.minimumHeight: root.uniformColumnHeight
+                    inputColumnWidth: root.gameSettingsInputColumnWidth
+                    startingPot: root.startingPot
+                    effectiveStack: root.effectiveStack
+                    rakePercent: root.rakePercent
+                    rakeCap: root.rakeCap
+                    targetExploitability: root.targetExploitability
+                    onFieldEdited: (name, value) => root[name] = value
+                }
+
+                RowLayout {
+                    id: sizingRow
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredHeight: root.uniformColumnHeight
+                    Layout.minimumHeight: root.uniformColumnHeight
+                    spacing: 16
+
+                    ProjectSizingCard {
+                        id: oopSizingCard
+                        objectName: "oopSizingCard"
+                        theme: root.theme
+                        prefix: "oop"
+                        title: qsTr("OOP Sizing")
+                        showDontDonk: true
+                        streetColumnWidth: root.sizingStreetColumnWidth
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumWidth: oopSizingCard.implicitWidth
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: root.uniformColumnHeight
+                        Layout.minimumHeight: root.uniformColumnHeight
+                        betTexts: [root.oopFlopBetSizesText, root.oopTurnBetSizesText,
+                            root.oopRiverBetSizesText]
+                        raiseTexts: [root.oopFlopRaiseSizesText, root.oopTurnRaiseSizesText,
+                            root.oopRiverRaiseSizesText]
+                        addAllIn: [root.oopFlopAddAllIn, root.oopTurnAddAllIn, root.oopRiverAddAllIn]
+                        dontDonk: [root.oopFlopDontDonk, root.oopTurnDontDonk,
+                            root.oopRiverDontDonk]
+                        jamEnabled: root.oopAddAllInIfJamLtEnabled
+                        jamPct: root.oopAddAllInIfJamLtPct
+                        onFieldEdited: (name, value) => root[name] = value
+                    }
+
+                    ProjectSizingCard {
+                        id: ipSizingCard
+                        objectName: "ipSizingCard"
+                        theme: root.theme
+                        prefix: "ip"
+                        title: qsTr("IP Sizing")
+                        showDontDonk: false
+                        streetColumnWidth: root.sizingStreetColumnWidth
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumWidth: ipSizingCard.implicitWidth
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: root.uniformColumnHeight
+                        Layout.minimumHeight: root.uniformColumnHeight
+                        betTexts: [root.ipFlopBetSizesText, root.ipTurnBetSizesText,
+                            root.ipRiverBetSizesText]
+                        raiseTexts: [root.ipFlopRaiseSizesText, root.ipTurnRaiseSizesText,
+                            root.ipRiverRaiseSizesText]
+                        addAllIn: [root.ipFlopAddAllIn, root.ipTurnAddAllIn, root.ipRiverAddAllIn]
+                        jamEnabled: root.ipAddAllInIfJamLtEnabled
+                        jamPct: root.ipAddAllInIfJamLtPct
+                        onFieldEdited: (name, value) => root[name] = value
+                    }
+                }
+            }
+
+            // Row 2: the two range columns. Until the range columns exist, each shows its
+            // player's range text; `oopMatrix` and `ipMatrix` name their hand matrices for the
+            // page's width need.
+            RowLayout {
+                id: rangeRow
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                spacing: 16
+
+                property var oopMatrix: null
+                property var ipMatrix: null
+
+                Repeater {
+                    model: [
+                        { "title": qsTr("OOP Range"), "key": "oop" },
+                        { "title": qsTr("IP Range"), "key": "ip" }
+                    ]
+                    delegate: Card {
+                        required property var modelData
+                        objectName: modelData.key + "RangeColumn"
+                        theme: root.theme
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            spacing: 8
+                            Label {
+                                text: modelData.title
+                                color: root._text
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                text: modelData.key === "ip" ? root.ipRangeText : root.oopRangeText
+                                color: root._textMuted
+                                font.pixelSize: 12
+                                wrapMode: Text.WrapAnywhere
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                implicitHeight: 24
+            }
+        }
+    }
+
+    // ---- Pop-ups ----
+    ProjectCardPickerDialog {
+        id: cardPickerDialog
+        objectName: "cardPickerDialog"
+        theme: root.theme
+        editingIndex: root.editingCardIndex
+        usedCards: root.usedBoardCards
+        onCardChosen: card => root.setBoardCardAt(root.editingCardIndex, card)
+        onClearRequested: root.clearBoardFrom(root.editingCardIndex)
+    }
+
+    FileDialog {
+        id: importRangeDialog
+        objectName: "importRangeDialog"
+        title: qsTr("Import Range")
+        nameFilters: [qsTr("Range text (*.txt)"), qsTr("All Files (*)")]
+        onAccepted: root._importFileUrl = importRangeDialog.selectedFile
     }
 }

@@ -1,0 +1,507 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Tarvena
+import "fakes"
+
+// The project page: board editing, game settings, bet sizing and the frame, each edit checked
+// where it must arrive (the page's field, the shell's field and the solve request built from it).
+TestCase {
+    id: testCase
+    name: "ProjectPage"
+    width: 1540
+    height: 1000
+    when: windowShown
+    visible: true
+
+    Component {
+        id: pageComponent
+        ProjectPage {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    Theme {
+        id: theme
+    }
+
+    // Somewhere for the focus to go when a test leaves a field.
+    TextInput {
+        id: focusSink
+        width: 10
+        height: 10
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        appController.reset()
+    }
+
+    function makePage(props) {
+        const page = createTemporaryObject(pageComponent, testCase,
+                                           Object.assign({ "theme": theme }, props || {}))
+        verify(page !== null)
+        // Lay the page out before anything is clicked.
+        waitForRendering(page)
+        return page
+    }
+
+    function child(item, name) {
+        const found = findChild(item, name)
+        verify(found !== null, "no item named " + name)
+        return found
+    }
+
+    // Replaces a field's text by typing `keys` into it, one key at a time.
+    function typeInto(field, keys) {
+        field.forceActiveFocus()
+        verify(field.activeFocus)
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const ch of keys)
+            keyClick(ch)
+    }
+
+    function finishEditing(how) {
+        if (how === "enter")
+            keyClick(Qt.Key_Return)
+        else
+            focusSink.forceActiveFocus()
+    }
+
+    // ---- Board ----
+
+    // Each row fills or clears one slot through the card picker dialog, as a click would.
+    function test_boardSlots_data() {
+        return [
+            { tag: "third flop slot of an empty board", board: "", slot: 2, card: "Kd",
+              want: "____Kd", street: "flop", badge: "Setup Required" },
+            { tag: "turn after the first flop card", board: "Ah", slot: 3, card: "Td",
+              want: "Ah____Td", street: "flop", badge: "Setup Required" },
+            { tag: "turn completes a flop", board: "AhKdQc", slot: 3, card: "2s",
+              want: "AhKdQc2s", street: "turn", badge: "Ready" },
+            { tag: "river", board: "AhKdQc2s", slot: 4, card: "9h", want: "AhKdQc2s9h",
+              street: "river", badge: "Ready" },
+            { tag: "clear the second flop slot", board: "AhKdQcJs2c", slot: 1, card: "",
+              want: "Ah", street: "flop", badge: "Setup Required" },
+            { tag: "clear the river", board: "AhKdQcJs2c", slot: 4, card: "", want: "AhKdQcJs",
+              street: "turn", badge: "Ready" },
+            { tag: "other slots keep their case", board: "ahkdqc", slot: 3, card: "2c",
+              want: "ahkdqc2c", street: "turn", badge: "Ready" },
+            { tag: "blanks, a sixth card and a dangling character go", board: "Ah Kd Qc Js 2c 9d x",
+              slot: 0, card: "As", want: "AsKdQcJs2c", street: "river", badge: "Ready" },
+            { tag: "an invalid pair is kept", board: "AhXxQc", slot: 0, card: "Ks",
+              want: "KsXxQc", street: "flop", badge: "Setup Required" },
+            { tag: "an invalid pair is replaced", board: "AhXxQc", slot: 1, card: "Ks",
+              want: "AhKsQc", street: "flop", badge: "Ready" }
+        ]
+    }
+
+    function test_boardSlots(data) {
+        const page = makePage({ "boardText": data.board })
+        const dialog = child(page, "cardPickerDialog")
+        page._openCardPicker(data.slot)
+        tryCompare(dialog, "opened", true)
+        compare(page.editingCardIndex, data.slot)
+        if (data.card === "")
+            mouseClick(child(dialog.footer, "clearCardButton"))
+        else
+            mouseClick(child(dialog.contentItem, "cardBtn_" + data.card))
+        tryCompare(dialog, "visible", false)
+        compare(page.boardText, data.want)
+        compare(page.startingStreet, data.street)
+        compare(child(page, "projectHeader").badge, data.badge)
+    }
+
+    function test_boardSlotClickOpensThePickerUnderTheBoardWithUsedCardsGreyed() {
+        const page = makePage({ "boardText": "AhKdQc" })
+        const board = child(page, "boardDisplay")
+        const dialog = child(page, "cardPickerDialog")
+
+        // The river slot of a flop cannot be clicked.
+        const river = child(board, "boardCard4")
+        mouseClick(river)
+        wait(0)
+        compare(dialog.visible, false)
+
+        mouseClick(child(board, "boardCard0"))
+        tryCompare(dialog, "opened", true)
+        compare(page.editingCardIndex, 0)
+        compare(child(dialog.contentItem, "boardCardPicker").usedCards, ["Ah", "Kd", "Qc"])
+        // Under the board's left edge, 8 px down.
+        const corner = board.mapToItem(null, 0, board.height)
+        const at = dialog.contentItem.parent.mapToItem(null, 0, 0)
+        compare(Math.round(dialog.x + page.mapToItem(null, 0, 0).x), Math.round(corner.x))
+        compare(Math.round(dialog.y + page.mapToItem(null, 0, 0).y), Math.round(corner.y + 8))
+        verify(at.y >= corner.y)
+
+        // A used card cannot be chosen, not even the one in the edited slot.
+        mouseClick(child(dialog.contentItem, "cardBtn_Ah"))
+        compare(page.boardText, "AhKdQc")
+        // Cancel leaves the board alone.
+        mouseClick(child(dialog.footer, "cancelCardButton"))
+        tryCompare(dialog, "visible", false)
+        compare(page.boardText, "AhKdQc")
+
+        // Once a turn is set, the river slot reacts.
+        page.setBoardCardAt(3, "2s")
+        mouseClick(river)
+        tryCompare(dialog, "opened", true)
+        compare(page.editingCardIndex, 4)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_boardTests_data() {
+        return [
+            { tag: "empty", board: "", valid: false, street: "flop" },
+            { tag: "flop", board: "AhKdQc", valid: true, street: "flop" },
+            { tag: "lower case with blanks", board: " ah kd qc 2s ", valid: true, street: "turn" },
+            { tag: "river", board: "AhKdQc2s9h", valid: true, street: "river" },
+            { tag: "placeholder", board: "____Kd", valid: false, street: "flop" },
+            { tag: "gap with four cards", board: "AhKdQc__5s", valid: false, street: "turn" },
+            { tag: "dangling character", board: "AhKdQc2", valid: false, street: "flop" },
+            { tag: "six cards", board: "AhKdQc2s9h3d", valid: false, street: "river" },
+            { tag: "invalid pair", board: "AhKdXx", valid: false, street: "flop" }
+        ]
+    }
+
+    function test_boardTests(data) {
+        const page = makePage()
+        compare(page.validBoard(data.board), data.valid)
+        compare(page.inferStreetFromBoardText(data.board), data.street)
+    }
+
+    // The street follows the board whichever way either arrives, also when a stored street
+    // disagrees with its board.
+    function test_streetFollowsTheBoard() {
+        const holder = createTemporaryQmlObject(
+                         "import QtQuick; QtObject { property string board: ''; "
+                         + "property string street: 'flop' }", testCase)
+        const page = makePage()
+        page.boardText = Qt.binding(() => holder.board)
+        page.startingStreet = Qt.binding(() => holder.street)
+        holder.board = "AhKdQc2s"
+        compare(page.startingStreet, "turn")
+        holder.street = "flop"
+        compare(page.startingStreet, "turn")
+        page.setBoardCardAt(4, "9h")
+        compare(page.startingStreet, "river")
+        page.startingStreet = "flop"
+        compare(page.startingStreet, "river")
+    }
+
+    function test_memoryLine_data() {
+        const gb = 1073741824
+        return [
+            { tag: "no estimate yet", required: 0, available: 8 * gb,
+              text: "Solve RAM: — required • 8.0 GB available", warn: false },
+            { tag: "equal", required: 6 * gb, available: 6 * gb,
+              text: "Solve RAM: 6.0 GB required • 6.0 GB available", warn: false },
+            { tag: "too much", required: 12 * gb, available: 6 * gb,
+              text: "Solve RAM: 12 GB required • 6.0 GB available", warn: true }
+        ]
+    }
+
+    function test_memoryLine(data) {
+        const page = makePage()
+        const line = child(page, "memoryLine")
+        appController.setAvailableMemory(data.available)
+        appController.applyMemoryEstimate(data.required)
+        compare(line.text, data.text)
+        compare(Qt.colorEqual(line.color, data.warn ? theme.danger : theme.textMuted), true)
+    }
+
+    // ---- Game settings ----
+
+    function test_gameSettingField_data() {
+        return [
+            { tag: "pot 007", field: "startingPot", start: 100, keys: "007", end: "enter",
+              want: 7, shown: "7" },
+            { tag: "pot 0 is refused", field: "startingPot", start: 100, keys: "0", end: "enter",
+              want: 100, shown: "0" },
+            { tag: "pot 0 then leave", field: "startingPot", start: 100, keys: "0", end: "leave",
+              want: 100, shown: "100" },
+            { tag: "pot above the top", field: "startingPot", start: 100, keys: "250000",
+              end: "leave", want: 100, shown: "100" },
+            { tag: "pot by focus loss", field: "startingPot", start: 100, keys: "200",
+              end: "leave", want: 200, shown: "200" },
+            { tag: "letters cannot be typed", field: "startingPot", start: 100, keys: "1a2b",
+              end: "enter", want: 12, shown: "12" },
+            { tag: "no decimal point in a whole number", field: "effectiveStack", start: 100,
+              keys: "9.5", end: "enter", want: 95, shown: "95" },
+            { tag: "empty stack", field: "effectiveStack", start: 100, keys: "", end: "leave",
+              want: 100, shown: "100" },
+            { tag: "rake 5.250", field: "rakePercent", start: 0, keys: "5.250", end: "enter",
+              want: 5.25, shown: "5.25" },
+            { tag: "rake takes three decimals", field: "rakePercent", start: 0, keys: "1.2345",
+              end: "leave", want: 1.234, shown: "1.234" },
+            { tag: "rake emptied stays empty", field: "rakePercent", start: 5, keys: "",
+              end: "leave", want: 5, shown: "" },
+            { tag: "rake above 100 stays as typed", field: "rakePercent", start: 5, keys: "101",
+              end: "leave", want: 5, shown: "101" },
+            { tag: "no comma", field: "rakePercent", start: 0, keys: "2,5", end: "enter",
+              want: 25, shown: "25" },
+            { tag: "rake cap 0", field: "rakeCap", start: 30, keys: "0", end: "enter", want: 0,
+              shown: "0" },
+            { tag: "target 0.10", field: "targetExploitability", start: 0.5, keys: "0.10",
+              end: "enter", want: 0.1, shown: "0.1" },
+            { tag: "target takes six decimals", field: "targetExploitability", start: 0.5,
+              keys: "0.1234567", end: "leave", want: 0.123456, shown: "0.123456" },
+            { tag: "target starting with a point", field: "targetExploitability", start: 0.5,
+              keys: ".25", end: "enter", want: 0.25, shown: "0.25" }
+        ]
+    }
+
+    function test_gameSettingField(data) {
+        const page = makePage()
+        page[data.field] = data.start
+        const field = child(page, data.field)
+        const changes = createTemporarySignalSpy(page, data.field + "Changed")
+        typeInto(field, data.keys)
+        finishEditing(data.end)
+        compare(page[data.field], data.want)
+        compare(field.text, data.shown)
+        compare(changes.count, data.want === data.start ? 0 : 1,
+                "an entry that is not taken changes nothing")
+    }
+
+    function createTemporarySignalSpy(target, signalName) {
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy {}", testCase)
+        spy.target = target
+        spy.signalName = signalName
+        return spy
+    }
+
+    function test_gameSettingFieldsFollowTheirFields() {
+        const page = makePage()
+        const pot = child(page, "startingPot")
+        typeInto(pot, "200")
+        finishEditing("enter")
+        compare(page.startingPot, 200)
+        // A profile or a project sets another pot: the field shows it.
+        page.startingPot = 50
+        compare(pot.text, "50")
+        // A text left behind in the rake field gives way to the next change of the rake.
+        const rake = child(page, "rakePercent")
+        typeInto(rake, "")
+        finishEditing("leave")
+        compare(rake.text, "")
+        page.rakePercent = 2.5
+        compare(rake.text, "2.5")
+    }
+
+    function test_quickTargets() {
+        const page = makePage()
+        const target = child(page, "targetExploitability")
+        for (const [label, value] of [["0.5%", 0.5], ["1%", 1.0], ["0.1%", 0.1]]) {
+            mouseClick(child(page, "quickTarget" + label))
+            compare(page.targetExploitability, value, label)
+            compare(target.text, String(value), label)
+        }
+    }
+
+    // ---- Bet sizing ----
+
+    function test_sizeTextsAreStoredAsTyped_data() {
+        return [
+            { tag: "blanks kept, by Enter", name: "oopFlopBetSizesText", keys: "  33 ,75, 125 ",
+              end: "enter" },
+            { tag: "by focus loss", name: "ipRiverRaiseSizesText", keys: "60", end: "leave" },
+            { tag: "blanks only", name: "oopTurnRaiseSizesText", keys: "   ", end: "leave" },
+            { tag: "grammar left to the solve", name: "ipTurnBetSizesText", keys: "50, x2, e",
+              end: "enter" },
+            { tag: "emptied", name: "ipFlopBetSizesText", keys: "", end: "leave" }
+        ]
+    }
+
+    function test_sizeTextsAreStoredAsTyped(data) {
+        const page = makePage({ "ipFlopBetSizesText": "33" })
+        const field = child(page, data.name)
+        typeInto(field, data.keys)
+        finishEditing(data.end)
+        compare(page[data.name], data.keys)
+        compare(field.text, data.keys)
+        // Leaving it again unchanged writes the same text.
+        field.forceActiveFocus()
+        finishEditing("leave")
+        compare(page[data.name], data.keys)
+    }
+
+    function test_sizeFieldsAndSwitchesFollowAndWrite() {
+        const page = makePage()
+        page.oopRiverBetSizesText = "70"
+        compare(child(page, "oopRiverBetSizesText").text, "70")
+        compare(findChild(child(page, "ipSizingCard"), "ipFlopDontDonk"), null,
+                "IP has no don't-donk switch")
+        const names = ["oopFlopAddAllIn", "oopRiverDontDonk", "ipTurnAddAllIn",
+                       "ipAddAllInIfJamLtEnabled"]
+        for (const name of names) {
+            mouseClick(child(page, name))
+            compare(page[name], true, name)
+        }
+        page.oopTurnAddAllIn = true
+        compare(child(page, "oopTurnAddAllIn").checked, true)
+    }
+
+    function test_jamThreshold_data() {
+        return [
+            { tag: "12.5 while typing", keys: "12.5", end: "", live: 12.5, want: 12.5,
+              shown: "12.5" },
+            { tag: "12.500 shown as 12.5", keys: "12.500", end: "enter", live: 12.5, want: 12.5,
+              shown: "12.5" },
+            { tag: "a fourth decimal is refused", keys: "1.2345", end: "leave", live: 1.234,
+              want: 1.234, shown: "1.234" },
+            { tag: "above 1000 is never taken", keys: "1500", end: "leave", live: 150, want: 150,
+              shown: "150" },
+            { tag: "cleared", keys: "", end: "leave", live: 30, want: 30, shown: "30" }
+        ]
+    }
+
+    function test_jamThreshold(data) {
+        const page = makePage({ "oopAddAllInIfJamLtEnabled": true, "oopAddAllInIfJamLtPct": 30 })
+        const field = child(page, "oopAddAllInIfJamLtPct")
+        typeInto(field, data.keys)
+        compare(page.oopAddAllInIfJamLtPct, data.live, "taken while typing")
+        if (data.end !== "")
+            finishEditing(data.end)
+        else
+            focusSink.forceActiveFocus()
+        compare(page.oopAddAllInIfJamLtPct, data.want)
+        compare(field.text, data.shown)
+        compare(page.ipAddAllInIfJamLtPct, 0, "the other player's threshold is its own")
+    }
+
+    function test_jamThresholdSetElsewhere() {
+        const page = makePage({ "ipAddAllInIfJamLtEnabled": true })
+        const field = child(page, "ipAddAllInIfJamLtPct")
+        typeInto(field, "40")
+        finishEditing("enter")
+        focusSink.forceActiveFocus()
+        // A profile sets a threshold beyond the field's range: shown and kept.
+        page.ipAddAllInIfJamLtPct = 1500
+        compare(field.text, "1500")
+        field.forceActiveFocus()
+        focusSink.forceActiveFocus()
+        compare(page.ipAddAllInIfJamLtPct, 1500)
+        // Switched off, the field is greyed out and the value stays.
+        mouseClick(child(page, "ipAddAllInIfJamLtEnabled"))
+        compare(page.ipAddAllInIfJamLtEnabled, false)
+        compare(field.enabled, false)
+        compare(page.ipAddAllInIfJamLtPct, 1500)
+    }
+
+    // ---- Frame ----
+
+    function test_headerButtonFollowsCanSolve() {
+        const page = makePage({ "canSolve": false, "boardText": "AhKdQc" })
+        const button = child(page, "continueToSolveButton")
+        const spy = createTemporarySignalSpy(page, "goToSolve")
+        compare(child(page, "projectHeader").badge, "Ready", "the badge looks at the board only")
+        mouseClick(button)
+        compare(spy.count, 0)
+        page.canSolve = true
+        mouseClick(button)
+        compare(spy.count, 1)
+    }
+
+    function test_rowOneCardsShareOneHeight() {
+        const page = makePage()
+        const names = ["boardCard", "gameSettingsCard", "oopSizingCard", "ipSizingCard"]
+        const oop = child(page, "oopSizingCard")
+        const ip = child(page, "ipSizingCard")
+        verify(oop.implicitHeight > ip.implicitHeight, "OOP has the don't-donk row")
+        for (const name of names)
+            tryCompare(child(page, name), "height", page.uniformColumnHeight)
+    }
+
+    // At its recommended width the page shows row 1 whole; narrower, it scrolls sideways.
+    function test_recommendedWidthShowsRowOneWhole() {
+        const page = makePage()
+        const scroller = child(page, "projectScroller")
+        const ip = child(page, "ipSizingCard")
+        page.width = page.recommendedWindowWidth
+        waitForRendering(page)
+        compare(scroller.contentWidth, page.width)
+        const right = ip.mapToItem(page, ip.width, 0).x
+        verify(right <= page.width - 24 + 0.5, "right edge " + right + " of " + page.width)
+        compare(ip.width >= ip.implicitWidth, true)
+
+        page.width = 1100
+        compare(scroller.contentWidth, page.recommendedWindowWidth)
+        compare(Number.isInteger(page.recommendedWindowWidth), true)
+    }
+
+    function test_wheel_data() {
+        return [
+            { tag: "down", dx: 0, dy: -120, shift: false, x: 0, y: 60 },
+            { tag: "sideways with Shift", dx: 0, dy: -120, shift: true, x: 60, y: 0 },
+            { tag: "a horizontal delta scrolls vertically", dx: -120, dy: 0, shift: false, x: 0,
+              y: 60 },
+            { tag: "stops at the left end", dx: 0, dy: 120, shift: true, x: 0, y: 0 },
+            { tag: "stops at the right end", dx: 0, dy: -12000, shift: true, x: "max", y: 0 }
+        ]
+    }
+
+    function test_wheel(data) {
+        const page = makePage()
+        page.width = 900
+        page.height = 400
+        const scroller = child(page, "projectScroller")
+        waitForRendering(page)
+        mouseWheel(scroller, 450, 30, data.dx, data.dy, Qt.NoButton,
+                   data.shift ? Qt.ShiftModifier : Qt.NoModifier)
+        const maxX = scroller.contentWidth - scroller.width
+        compare(scroller.contentX, data.x === "max" ? maxX : data.x)
+        compare(scroller.contentY, data.y)
+    }
+
+    function test_shiftWheelDoesNothingWhenTheContentFits() {
+        const page = makePage()
+        const scroller = child(page, "projectScroller")
+        waitForRendering(page)
+        compare(scroller.contentWidth, scroller.width)
+        compare(scroller.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
+        mouseWheel(scroller, 450, 30, 0, -120, Qt.NoButton, Qt.ShiftModifier)
+        compare(scroller.contentX, 0)
+    }
+
+    function test_openImportRangeDialogChoosesThePlayer_data() {
+        return [
+            { tag: "ip", focus: "ip", want: "ip" },
+            { tag: "oop", focus: "oop", want: "oop" },
+            { tag: "anything else", focus: "IP", want: "oop" }
+        ]
+    }
+
+    function test_openImportRangeDialogChoosesThePlayer(data) {
+        const page = makePage()
+        page._importError = "earlier"
+        page._importRawText = "AA"
+        page.openImportRangeDialog(data.focus)
+        compare(page._importTargetPlayer, data.want)
+        compare(page._importError, "")
+        compare(page._importRawText, "")
+        const dialog = child(page, "importRangeDialog")
+        compare(dialog.title, "Import Range")
+        tryCompare(dialog, "visible", true)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
+    // Run under a decimal-comma locale too (a second ctest entry): numbers must read the same.
+    function test_numbersIgnoreTheLocale() {
+        const page = makePage()
+        const rake = child(page, "rakePercent")
+        typeInto(rake, "0.5")
+        finishEditing("enter")
+        compare(page.rakePercent, 0.5)
+        const target = child(page, "targetExploitability")
+        typeInto(target, "0,3")
+        finishEditing("leave")
+        compare(page.targetExploitability, 3, "a comma is refused, never a decimal point")
+        page.oopAddAllInIfJamLtPct = 12.5
+        compare(child(page, "oopAddAllInIfJamLtPct").text, "12.5")
+    }
+}
