@@ -2,8 +2,8 @@
 
 // The project record (`projectState`): the 37 project fields of the shell, exported under their
 // own names and applied back from presets and project files. The order is the order in which a
-// record is applied; `startingStreet` comes after `boardText` on purpose, so that a record's street
-// wins over one derived from its board.
+// record is applied; `startingStreet` comes after `boardText`. The project page then brings the
+// street in line with the board, so a stored street that disagrees with its board does not last.
 //
 // Kinds: "string"; "int" (a whole number); "real"; "bool"; "street" ("flop", "turn" or "river");
 // "threads" (a whole number clamped to the machine's thread count).

@@ -148,8 +148,13 @@ TestCase {
             { tag: "bool from text", field: "oopFlopDontDonk", value: "TRUE", want: true },
             { tag: "bool from 1", field: "oopRiverAddAllIn", value: 1, want: true },
             { tag: "bool from word", field: "ipAddAllInIfJamLtEnabled", value: "yes", want: undefined },
-            { tag: "known street", field: "startingStreet", value: "turn", want: "turn" },
-            { tag: "street in capitals", field: "startingStreet", value: " River ", want: "river" },
+            { tag: "known street", field: "startingStreet", value: "turn", board: "QsJh2h3c",
+              want: "turn" },
+            { tag: "street in capitals", field: "startingStreet", value: " River ",
+              board: "QsJh2h3c4d", want: "river" },
+            // The street always follows the board (the project page re-derives it).
+            { tag: "street against the board", field: "startingStreet", value: "turn",
+              want: "flop" },
             { tag: "unknown street", field: "startingStreet", value: "preflop", want: undefined },
             { tag: "street from number", field: "startingStreet", value: 2, want: undefined },
             { tag: "threads within the machine", field: "threadCount", value: "4", want: 4 },
@@ -167,6 +172,8 @@ TestCase {
         const before = shell.exportProjectState()
         const record = {}
         record[data.field] = data.value
+        if (data.board !== undefined)
+            record["boardText"] = data.board
         record["rakeCap"] = data.field === "rakeCap" ? data.value : 11 // a valid neighbour
         shell.applyProjectState(record)
         const want = data.want === undefined ? before[data.field] : data.want

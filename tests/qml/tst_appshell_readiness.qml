@@ -282,7 +282,7 @@ TestCase {
     function test_requestCarriesTheThirtySixKeysWithTheTargetInChips() {
         const { shell, fake } = makeReadyShell()
         const record = {
-            "boardText": " Qs Jh 2h ", "oopRangeText": "AA, KK ", "ipRangeText": "50%",
+            "boardText": " Qs Jh 2h 3c ", "oopRangeText": "AA, KK ", "ipRangeText": "50%",
             "betSizesText": "99", "maxIterations": 321, "startingPot": 180, "effectiveStack": 910,
             "threadCount": 5, "startingStreet": "turn", "targetExploitability": 0.5,
             "rakePercent": 4.5, "rakeCap": 17,
@@ -300,7 +300,7 @@ TestCase {
         }
         settle(shell, fake, record, gib)
         const want = {
-            "board": " Qs Jh 2h ", "oop_range": "AA, KK ", "ip_range": "50%",
+            "board": " Qs Jh 2h 3c ", "oop_range": "AA, KK ", "ip_range": "50%",
             "max_iterations": 321, "target_exploitability": 0.9, "starting_pot": 180,
             "effective_stack": 910, "rake_percent": 4.5, "rake_cap": 17, "starting_street": "turn",
             "thread_count": 5,

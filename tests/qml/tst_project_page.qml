@@ -4,8 +4,9 @@ import QtTest
 import Tarvena
 import "fakes"
 
-// The project page: board editing, game settings, bet sizing and the frame, each edit checked
-// where it must arrive (the page's field, the shell's field and the solve request built from it).
+// The project page inside the real shell (with a fake controller): board editing, game settings,
+// bet sizing and the frame, each edit checked where it must arrive (the page's field, the shell's
+// field and the solve request built from it).
 TestCase {
     id: testCase
     name: "ProjectPage"
@@ -14,16 +15,21 @@ TestCase {
     when: windowShown
     visible: true
 
+    property var shell: null
+    property var fake: null
+    readonly property var theme: testCase.shell ? testCase.shell.theme : null
+
     Component {
-        id: pageComponent
-        ProjectPage {
+        id: fakeComponent
+        FakeAppController {}
+    }
+
+    Component {
+        id: shellComponent
+        AppShell {
             width: testCase.width
             height: testCase.height
         }
-    }
-
-    Theme {
-        id: theme
     }
 
     // Somewhere for the focus to go when a test leaves a field.
@@ -38,10 +44,17 @@ TestCase {
         appController.reset()
     }
 
-    function makePage(props) {
-        const page = createTemporaryObject(pageComponent, testCase,
-                                           Object.assign({ "theme": theme }, props || {}))
-        verify(page !== null)
+    // A shell showing its project page; `fields` are set on the shell, which hands them down.
+    function makePage(fields) {
+        fake = createTemporaryObject(fakeComponent, testCase)
+        shell = createTemporaryObject(shellComponent, testCase,
+                                      { "controller": fake, "estimateDebounceMs": 20 })
+        verify(shell !== null)
+        shell.hasProject = true
+        shell.navIndex = 1
+        const page = child(shell, "projectPage")
+        for (const name in fields || {})
+            shell[name] = fields[name]
         // Lay the page out before anything is clicked.
         waitForRendering(page)
         return page
@@ -111,6 +124,7 @@ TestCase {
         tryCompare(dialog, "visible", false)
         compare(page.boardText, data.want)
         compare(page.startingStreet, data.street)
+        compare([shell.boardText, shell.startingStreet], [data.want, data.street])
         compare(child(page, "projectHeader").badge, data.badge)
     }
 
@@ -174,22 +188,27 @@ TestCase {
     }
 
     // The street follows the board whichever way either arrives, also when a stored street
-    // disagrees with its board.
-    function test_streetFollowsTheBoard() {
-        const holder = createTemporaryQmlObject(
-                         "import QtQuick; QtObject { property string board: ''; "
-                         + "property string street: 'flop' }", testCase)
+    // disagrees with its board; a loaded project replaces an edited board.
+    function test_boardAndStreetReachTheShell() {
         const page = makePage()
-        page.boardText = Qt.binding(() => holder.board)
-        page.startingStreet = Qt.binding(() => holder.street)
-        holder.board = "AhKdQc2s"
-        compare(page.startingStreet, "turn")
-        holder.street = "flop"
-        compare(page.startingStreet, "turn")
+        shell.boardText = "AhKdQc2s"
+        compare([page.startingStreet, shell.startingStreet], ["turn", "turn"])
         page.setBoardCardAt(4, "9h")
-        compare(page.startingStreet, "river")
-        page.startingStreet = "flop"
-        compare(page.startingStreet, "river")
+        compare([shell.boardText, shell.startingStreet], ["AhKdQc2s9h", "river"])
+
+        // A project whose stored street disagrees with its board.
+        child(shell, "homePage").projectLoaded({ "boardText": "7c8c9c", "startingStreet": "river" },
+                                               false)
+        compare([page.boardText, page.startingStreet], ["7c8c9c", "flop"])
+        compare(shell.startingStreet, "flop")
+        // The same board with another stored street.
+        shell.applyProjectState({ "startingStreet": "turn" })
+        shell.syncPagesFromRoot()
+        compare([page.startingStreet, shell.startingStreet], ["flop", "flop"])
+        // The next board edit starts from the loaded board.
+        page.setBoardCardAt(3, "Td")
+        compare(shell.boardText, "7c8c9cTd")
+        compare(shell.startingStreet, "turn")
     }
 
     function test_memoryLine_data() {
@@ -256,12 +275,13 @@ TestCase {
 
     function test_gameSettingField(data) {
         const page = makePage()
-        page[data.field] = data.start
+        shell[data.field] = data.start
         const field = child(page, data.field)
         const changes = createTemporarySignalSpy(page, data.field + "Changed")
         typeInto(field, data.keys)
         finishEditing(data.end)
         compare(page[data.field], data.want)
+        compare(shell[data.field], data.want)
         compare(field.text, data.shown)
         compare(changes.count, data.want === data.start ? 0 : 1,
                 "an entry that is not taken changes nothing")
@@ -280,15 +300,16 @@ TestCase {
         typeInto(pot, "200")
         finishEditing("enter")
         compare(page.startingPot, 200)
-        // A profile or a project sets another pot: the field shows it.
-        page.startingPot = 50
+        compare(shell.startingPot, 200)
+        // A project with another pot: the field shows it.
+        child(shell, "homePage").projectLoaded({ "startingPot": 50 }, false)
         compare(pot.text, "50")
         // A text left behind in the rake field gives way to the next change of the rake.
         const rake = child(page, "rakePercent")
         typeInto(rake, "")
         finishEditing("leave")
         compare(rake.text, "")
-        page.rakePercent = 2.5
+        shell.rakePercent = 2.5
         compare(rake.text, "2.5")
     }
 
@@ -306,22 +327,29 @@ TestCase {
 
     function test_sizeTextsAreStoredAsTyped_data() {
         return [
-            { tag: "blanks kept, by Enter", name: "oopFlopBetSizesText", keys: "  33 ,75, 125 ",
-              end: "enter" },
-            { tag: "by focus loss", name: "ipRiverRaiseSizesText", keys: "60", end: "leave" },
-            { tag: "blanks only", name: "oopTurnRaiseSizesText", keys: "   ", end: "leave" },
-            { tag: "grammar left to the solve", name: "ipTurnBetSizesText", keys: "50, x2, e",
-              end: "enter" },
-            { tag: "emptied", name: "ipFlopBetSizesText", keys: "", end: "leave" }
+            { tag: "blanks kept, by Enter", name: "oopFlopBetSizesText",
+              key: "oop_flop_bet_sizes", keys: "  33 ,75, 125 ", end: "enter", filled: true },
+            { tag: "by focus loss", name: "ipRiverRaiseSizesText", key: "ip_river_raise_sizes",
+              keys: "60", end: "leave", filled: true },
+            { tag: "blanks only", name: "oopTurnRaiseSizesText", key: "oop_turn_raise_sizes",
+              keys: "   ", end: "leave", filled: false },
+            { tag: "grammar left to the solve", name: "ipTurnBetSizesText",
+              key: "ip_turn_bet_sizes", keys: "50, x2, e", end: "enter", filled: true },
+            { tag: "emptied", name: "ipFlopBetSizesText", key: "ip_flop_bet_sizes", keys: "",
+              end: "leave", filled: false }
         ]
     }
 
     function test_sizeTextsAreStoredAsTyped(data) {
-        const page = makePage({ "ipFlopBetSizesText": "33" })
+        const page = makePage()
+        shell.resetToDefaults()
         const field = child(page, data.name)
         typeInto(field, data.keys)
         finishEditing(data.end)
         compare(page[data.name], data.keys)
+        compare(shell[data.name], data.keys)
+        compare(shell._solveMemCfg()[data.key], data.keys, "sent as typed")
+        compare(shell._hasSizingFilled(), data.filled)
         compare(field.text, data.keys)
         // Leaving it again unchanged writes the same text.
         field.forceActiveFocus()
@@ -331,7 +359,7 @@ TestCase {
 
     function test_sizeFieldsAndSwitchesFollowAndWrite() {
         const page = makePage()
-        page.oopRiverBetSizesText = "70"
+        shell.oopRiverBetSizesText = "70"
         compare(child(page, "oopRiverBetSizesText").text, "70")
         compare(findChild(child(page, "ipSizingCard"), "ipFlopDontDonk"), null,
                 "IP has no don't-donk switch")
@@ -339,9 +367,9 @@ TestCase {
                        "ipAddAllInIfJamLtEnabled"]
         for (const name of names) {
             mouseClick(child(page, name))
-            compare(page[name], true, name)
+            compare(shell[name], true, name)
         }
-        page.oopTurnAddAllIn = true
+        shell.oopTurnAddAllIn = true
         compare(child(page, "oopTurnAddAllIn").checked, true)
     }
 
@@ -380,7 +408,7 @@ TestCase {
         finishEditing("enter")
         focusSink.forceActiveFocus()
         // A profile sets a threshold beyond the field's range: shown and kept.
-        page.ipAddAllInIfJamLtPct = 1500
+        child(shell, "homePage").projectLoaded({ "ipAddAllInIfJamLtPct": 1500 }, false)
         compare(field.text, "1500")
         field.forceActiveFocus()
         focusSink.forceActiveFocus()
@@ -394,16 +422,48 @@ TestCase {
 
     // ---- Frame ----
 
-    function test_headerButtonFollowsCanSolve() {
-        const page = makePage({ "canSolve": false, "boardText": "AhKdQc" })
+    // "Continue to Solve" follows the shell's readiness; the badge looks at the board only.
+    function test_continueToSolveFollowsTheShellsReadiness() {
+        const page = makePage()
+        fake.estimateAutoAnswerBytes = 1073741824
+        shell.resetToDefaults()
         const button = child(page, "continueToSolveButton")
-        const spy = createTemporarySignalSpy(page, "goToSolve")
-        compare(child(page, "projectHeader").badge, "Ready", "the badge looks at the board only")
+        const badge = child(page, "projectHeader")
+        tryCompare(page, "canSolve", true)
+        compare(badge.badge, "Ready")
+
+        const raise = child(page, "ipRiverRaiseSizesText")
+        typeInto(raise, "  ")
+        finishEditing("enter")
+        tryCompare(page, "canSolve", false)
+        compare(badge.badge, "Ready")
+        compare(button.enabled, false)
         mouseClick(button)
-        compare(spy.count, 0)
-        page.canSolve = true
+        compare(shell.navIndex, 1)
+
+        typeInto(raise, "60")
+        finishEditing("enter")
+        tryCompare(page, "canSolve", true)
         mouseClick(button)
-        compare(spy.count, 1)
+        compare(shell.navIndex, 2)
+    }
+
+    // A committed pot restarts the shell's estimate delay, a new target does not; the request
+    // carries the target in chips.
+    function test_gameSettingsReachTheSolveRequest() {
+        const page = makePage()
+        shell.resetToDefaults()
+        tryCompare(shell, "_estimateDue", false)
+        for (const [pot, pct, chips] of [["100", "0.1", 0.1], ["250", "1", 2.5]]) {
+            typeInto(child(page, "startingPot"), pot)
+            finishEditing("enter")
+            compare(shell._estimateDue, true, "a new pot asks for a new estimate")
+            tryCompare(shell, "_estimateDue", false)
+            typeInto(child(page, "targetExploitability"), pct)
+            finishEditing("leave")
+            compare(shell._estimateDue, false, "a new target does not")
+            fuzzyCompare(shell._solveMemCfg().target_exploitability, chips, 1e-12)
+        }
     }
 
     function test_rowOneCardsShareOneHeight() {
@@ -421,14 +481,15 @@ TestCase {
         const page = makePage()
         const scroller = child(page, "projectScroller")
         const ip = child(page, "ipSizingCard")
-        page.width = page.recommendedWindowWidth
+        shell.width += page.recommendedWindowWidth - page.width
+        compare(page.width, page.recommendedWindowWidth)
         waitForRendering(page)
         compare(scroller.contentWidth, page.width)
         const right = ip.mapToItem(page, ip.width, 0).x
         verify(right <= page.width - 24 + 0.5, "right edge " + right + " of " + page.width)
         compare(ip.width >= ip.implicitWidth, true)
 
-        page.width = 1100
+        shell.width = 1100
         compare(scroller.contentWidth, page.recommendedWindowWidth)
         compare(Number.isInteger(page.recommendedWindowWidth), true)
     }
@@ -446,8 +507,8 @@ TestCase {
 
     function test_wheel(data) {
         const page = makePage()
-        page.width = 900
-        page.height = 400
+        shell.width = 900
+        shell.height = 400
         const scroller = child(page, "projectScroller")
         waitForRendering(page)
         mouseWheel(scroller, 450, 30, data.dx, data.dy, Qt.NoButton,
@@ -501,7 +562,7 @@ TestCase {
         typeInto(target, "0,3")
         finishEditing("leave")
         compare(page.targetExploitability, 3, "a comma is refused, never a decimal point")
-        page.oopAddAllInIfJamLtPct = 12.5
+        shell.oopAddAllInIfJamLtPct = 12.5
         compare(child(page, "oopAddAllInIfJamLtPct").text, "12.5")
     }
 }
