@@ -178,3 +178,237 @@ function countOn(weights) {
     }
     return n
 }
+
+// ---------------------------------------------------------------------------------------------
+// The project page's reader and writers.
+
+function _isPairText(two) {
+    return two.length === 2 && two.charAt(0).toUpperCase() === two.charAt(1).toUpperCase()
+}
+
+// Ranks from index `from` to index `to` inclusive, walking in whichever direction leads there.
+function _walk(from, to, make) {
+    var out = []
+    var step = from <= to ? 1 : -1
+    for (var r = from; ; r += step) {
+        out.push(make(PW.RANKS[r]))
+        if (r === to)
+            break
+    }
+    return out
+}
+
+// The keys one page token (without its weight) stands for: hand labels where it can be read,
+// else the token itself (or a part of it) as an inert key; a "+" whose second rank is not below
+// the first stands for nothing.
+function pageExpand(hand) {
+    var h = _text(hand)
+    if (h.indexOf("-") >= 0) {
+        var parts = h.split("-")
+        var a = parts[0], b = parts[1]
+        if (parts.length === 2 && _isPairText(a) && _isPairText(b)) {
+            var ra = rankIndex(a.charAt(0)), rb = rankIndex(b.charAt(0))
+            if (ra < 0 || rb < 0)
+                return [a]
+            return _walk(ra, rb, function (r) { return r + r })
+        }
+        if (parts.length === 2 && a.length === 3 && b.length === 3) {
+            var first = a.charAt(0).toUpperCase()
+            var suffix = a.charAt(2).toLowerCase()
+            if (first !== b.charAt(0).toUpperCase() || suffix !== b.charAt(2).toLowerCase()
+                    || rankIndex(a.charAt(1)) < 0 || rankIndex(b.charAt(1)) < 0)
+                return [a]
+            return _walk(rankIndex(a.charAt(1)), rankIndex(b.charAt(1)),
+                         function (r) { return first + r + suffix })
+        }
+    }
+    if (h.length > 0 && h.charAt(h.length - 1) === "+") {
+        var base = h.substring(0, h.length - 1)
+        if (_isPairText(base)) {
+            var pr = rankIndex(base.charAt(0))
+            return pr < 0 ? [base] : _walk(0, pr, function (r) { return r + r })
+        }
+        if (base.length === 3) {
+            var hi = rankIndex(base.charAt(0)), lo = rankIndex(base.charAt(1))
+            if (hi < 0 || lo < 0)
+                return [base]
+            var out = []
+            for (var k = lo; k > hi; --k)
+                out.push(PW.RANKS[hi] + PW.RANKS[k] + base.charAt(2).toLowerCase())
+            return out
+        }
+        return [base]
+    }
+    if (h.length === 2) {
+        if (_isPairText(h))
+            return [h.toUpperCase()]
+        var pair = h.toUpperCase()
+        return [pair + "s", pair + "o"]
+    }
+    if (h.length === 3)
+        return [h.substring(0, 2).toUpperCase() + h.charAt(2).toLowerCase()]
+    return [h]
+}
+
+// The weight a page token carries: 1 without ":", else the number after the first ":" (up to
+// a second ":") limited to [0, 1], or 1 when no number is there.
+function _tokenWeight(token) {
+    var colon = token.indexOf(":")
+    if (colon < 0)
+        return 1.0
+    var n = leadingNumber(token.substring(colon + 1).split(":")[0])
+    return isFinite(n) ? PW.clamp01(n) : 1.0
+}
+
+function _tokenBase(token) {
+    var colon = token.indexOf(":")
+    return colon < 0 ? token : token.substring(0, colon)
+}
+
+// Range text to a map from key to weight in [0, 1] (a percentage is not limited); the last
+// token that covers a label decides its weight.
+function pageParse(text) {
+    var map = {}
+    if (_text(text).trim().length === 0)
+        return map
+    var percent = percentOf(text)
+    if (!isNaN(percent)) {
+        for (var i = 0; i < GRID_LABELS.length; ++i)
+            map[GRID_LABELS[i]] = percent / 100
+        return map
+    }
+    var list = tokens(text)
+    for (var t = 0; t < list.length; ++t) {
+        if (list[t].length < 2)
+            continue
+        var weight = _tokenWeight(list[t])
+        var keys = pageExpand(_tokenBase(list[t]))
+        for (var k = 0; k < keys.length; ++k)
+            map[keys[k]] = weight
+    }
+    return map
+}
+
+function _sharesLabel(keys, labels) {
+    for (var i = 0; i < keys.length; ++i) {
+        if (labels.indexOf(keys[i]) >= 0)
+            return true
+    }
+    return false
+}
+
+// The hand labels among `keys`, each once, as pieces at `weight` (exact weights).
+function _labelPieces(keys, weight, skip) {
+    var out = []
+    for (var i = 0; i < keys.length; ++i) {
+        if (isLabel(keys[i]) && skip.indexOf(keys[i]) < 0 && out.indexOf(keys[i]) < 0)
+            out.push(keys[i])
+    }
+    return out.map(function (label) { return _piece(label, weight, formatExactWeight) })
+}
+
+// The range text after a click on one hand class. currentWeight above 0 takes the class out;
+// a token that covers more than the class (a span, a "+", a percentage) is replaced by the other
+// classes it covers, at its weight. Otherwise the class is appended at addWeight (in [0, 1]).
+function toggleHand(rangeText, hand, currentWeight, addWeight) {
+    var clicked = pageExpand(hand)
+    var percent = percentOf(rangeText)
+    if (!isNaN(percent)) {
+        if (currentWeight > 0)
+            return _labelPieces(GRID_LABELS, PW.clamp01(percent / 100), clicked).join(", ")
+        return _addedPiece(hand, addWeight)
+    }
+    var list = tokens(rangeText)
+    if (currentWeight > 0) {
+        var kept = []
+        for (var i = 0; i < list.length; ++i) {
+            var keys = pageExpand(_tokenBase(list[i]))
+            if (!_sharesLabel(keys, clicked))
+                kept.push(list[i])
+            else
+                kept = kept.concat(_labelPieces(keys, _tokenWeight(list[i]), clicked))
+        }
+        return kept.join(", ")
+    }
+    list.push(_addedPiece(hand, addWeight))
+    return list.join(", ")
+}
+
+// A hand at a weight in the page's short format; at 0.999 or more the hand alone.
+function _withShortWeight(hand, w) {
+    return w >= 0.999 ? hand : hand + ":" + formatShortWeight(w)
+}
+
+function _addedPiece(hand, addWeight) {
+    var n = Number(addWeight)
+    return _withShortWeight(hand, isFinite(n) ? PW.clamp01(n) : 1.0)
+}
+
+// True when a text holds two adjacent rank characters (either case) somewhere.
+function _hasRankPair(text) {
+    for (var i = 0; i + 1 < text.length; ++i) {
+        if (rankIndex(text.charAt(i)) >= 0 && rankIndex(text.charAt(i + 1)) >= 0)
+            return true
+    }
+    return false
+}
+
+// True when the engine's reader takes `token` for exactly `keys`, the page's reading of it:
+// single classes and two-rank forms in any case, "JJ+", "A8s+" with a gap of two ranks or more,
+// and spans written from the higher end down.
+function _engineReadsAlike(token, keys) {
+    if (keys.length === 0 || keys.some(function (k) { return !isLabel(k) }))
+        return false
+    if (token.length <= 3 && /^[^+-]*$/.test(token))
+        return true
+    if (token.length === 3 && token.charAt(2) === "+")
+        return true
+    if (token.length === 4 && token.charAt(3) === "+")
+        return rankIndex(token.charAt(1)) - rankIndex(token.charAt(0)) >= 2
+    var parts = token.split("-")
+    if (parts.length !== 2)
+        return false
+    var at = parts[0].length === 2 ? 0 : 1
+    return rankIndex(parts[0].charAt(at)) < rankIndex(parts[1].charAt(at))
+}
+
+// The text of a range file as range text. A weight after ":" applies to its own token and to
+// the tokens without a weight since the previous weighted one. Tokens without two adjacent rank
+// characters (percentages, numbers, words, exact two-card hands) are dropped. A token that the
+// engine would read differently from the page (an ascending span, "76s+", a class the page
+// cannot read) is written as the hand classes the page reads in it, or dropped without any.
+function normalizeImported(rawText) {
+    var out = []
+    var pending = []
+    var flush = function (weight) {
+        var n = Number(weight)
+        var w = isFinite(n) ? PW.clamp01(n) : 1.0
+        for (var i = 0; i < pending.length; ++i) {
+            var token = pending[i].trim()
+            if (token.length === 0 || !_hasRankPair(token))
+                continue
+            var keys = pageExpand(token)
+            var pieces = _engineReadsAlike(token, keys) ? [token] : keys.filter(function (k, idx) {
+                return isLabel(k) && keys.indexOf(k) === idx
+            })
+            for (var p = 0; p < pieces.length; ++p)
+                out.push(_withShortWeight(pieces[p], w))
+        }
+        pending = []
+    }
+    var list = tokens(rawText)
+    for (var t = 0; t < list.length; ++t) {
+        var token = list[t].trim()
+        var colon = token.indexOf(":")
+        if (colon >= 0) {
+            var base = token.substring(0, colon).trim()
+            if (base.length > 0)
+                pending.push(base)
+            flush(leadingNumber(token.substring(colon + 1).trim()))
+        } else {
+            pending.push(token)
+        }
+    }
+    flush(1.0)
+    return out.join(", ")
+}
