@@ -61,6 +61,15 @@ function leadingNumber(text) {
     return m ? Number(m[0]) : NaN
 }
 
+// Every hand class, in grid order, at the weight of a text in the percentage form (not limited).
+function _percentMap(text) {
+    var map = {}
+    var w = percentOf(text) / 100
+    for (var i = 0; i < GRID_LABELS.length; ++i)
+        map[GRID_LABELS[i]] = w
+    return map
+}
+
 // Pieces of a text: separated by runs of commas and white space; empty pieces dropped.
 function tokens(text) {
     var parts = _text(text).split(/[,\s]+/)
@@ -119,12 +128,8 @@ function editorParse(text) {
     var t = _text(text)
     if (t.trim().length === 0)
         return map
-    var percent = percentOf(t)
-    if (!isNaN(percent)) {
-        for (var i = 0; i < GRID_LABELS.length; ++i)
-            map[GRID_LABELS[i]] = percent / 100
-        return map
-    }
+    if (!isNaN(percentOf(t)))
+        return _percentMap(t)
     var pieces = tokens(t)
     for (var p = 0; p < pieces.length; ++p) {
         var piece = pieces[p]
@@ -271,12 +276,8 @@ function pageParse(text) {
     var map = {}
     if (_text(text).trim().length === 0)
         return map
-    var percent = percentOf(text)
-    if (!isNaN(percent)) {
-        for (var i = 0; i < GRID_LABELS.length; ++i)
-            map[GRID_LABELS[i]] = percent / 100
-        return map
-    }
+    if (!isNaN(percentOf(text)))
+        return _percentMap(text)
     var list = tokens(text)
     for (var t = 0; t < list.length; ++t) {
         if (list[t].length < 2)
