@@ -206,7 +206,7 @@ function _walk(from, to, make) {
 // The keys one page token (without its weight) stands for: hand labels where it can be read,
 // else the token itself (or a part of it) as an inert key; a "+" whose second rank is not below
 // the first stands for nothing.
-function pageExpand(hand) {
+function expandHand(hand) {
     var h = _text(hand)
     if (h.indexOf("-") >= 0) {
         var parts = h.split("-")
@@ -272,7 +272,7 @@ function _tokenBase(token) {
 
 // Range text to a map from key to weight in [0, 1] (a percentage is not limited); the last
 // token that covers a label decides its weight.
-function pageParse(text) {
+function parseRangeWeights(text) {
     var map = {}
     if (_text(text).trim().length === 0)
         return map
@@ -283,7 +283,7 @@ function pageParse(text) {
         if (list[t].length < 2)
             continue
         var weight = _tokenWeight(list[t])
-        var keys = pageExpand(_tokenBase(list[t]))
+        var keys = expandHand(_tokenBase(list[t]))
         for (var k = 0; k < keys.length; ++k)
             map[keys[k]] = weight
     }
@@ -312,7 +312,7 @@ function _labelPieces(keys, weight, skip) {
 // a token that covers more than the class (a span, a "+", a percentage) is replaced by the other
 // classes it covers, at its weight. Otherwise the class is appended at addWeight (in [0, 1]).
 function toggleHand(rangeText, hand, currentWeight, addWeight) {
-    var clicked = pageExpand(hand)
+    var clicked = expandHand(hand)
     var percent = percentOf(rangeText)
     if (!isNaN(percent)) {
         if (currentWeight > 0)
@@ -323,7 +323,7 @@ function toggleHand(rangeText, hand, currentWeight, addWeight) {
     if (currentWeight > 0) {
         var kept = []
         for (var i = 0; i < list.length; ++i) {
-            var keys = pageExpand(_tokenBase(list[i]))
+            var keys = expandHand(_tokenBase(list[i]))
             if (!_sharesLabel(keys, clicked))
                 kept.push(list[i])
             else
@@ -378,7 +378,7 @@ function _engineReadsAlike(token, keys) {
 // characters (percentages, numbers, words, exact two-card hands) are dropped. A token that the
 // engine would read differently from the page (an ascending span, "76s+", a class the page
 // cannot read) is written as the hand classes the page reads in it, or dropped without any.
-function normalizeImported(rawText) {
+function normalizeImportedRangeText(rawText) {
     var out = []
     var pending = []
     var flush = function (weight) {
@@ -388,7 +388,7 @@ function normalizeImported(rawText) {
             var token = pending[i].trim()
             if (token.length === 0 || !_hasRankPair(token))
                 continue
-            var keys = pageExpand(token)
+            var keys = expandHand(token)
             var pieces = _engineReadsAlike(token, keys) ? [token] : keys.filter(function (k, idx) {
                 return isLabel(k) && keys.indexOf(k) === idx
             })

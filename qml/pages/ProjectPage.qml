@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tarvena
 import "ProjectSetup.js" as Setup
+import "../components/RangeText.js" as RangeText
 
 // The set-up page of a spot: board, game settings, bet sizing per player and street, and the two
 // players' ranges. The page owns no project state: each of the 36 project fields below is bound
@@ -93,13 +93,11 @@ Item {
                                                          oopSizingCard.implicitHeight,
                                                          ipSizingCard.implicitHeight)
 
-    // ---- Range import (taken over by the range column) ----
-    property string _importTargetPlayer: "oop"
-    property string _importError: ""
-    property string _importRawText: ""
-    property string _importNormalizedText: ""
-    property string _importName: ""
-    property url _importFileUrl: ""
+    // ---- Ranges ----
+    // The players' range libraries (categories, selections, folders, click weights, trees) and
+    // the dialogs that change the Custom trees.
+    readonly property alias rangeLibrary: rangeLibrary
+    readonly property alias rangeDialogs: rangeDialogs
 
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
@@ -182,12 +180,23 @@ Item {
     // Opens the range-file dialog for "ip" or (anything else) "oop", after clearing an earlier
     // import.
     function openImportRangeDialog(focusPlayer) {
-        root._importTargetPlayer = focusPlayer === "ip" ? "ip" : "oop"
-        root._importError = ""
-        root._importRawText = ""
-        root._importNormalizedText = ""
-        root._importName = ""
-        importRangeDialog.open()
+        rangeDialogs.openImportRangeDialog(focusPlayer)
+    }
+
+    function parseRangeWeights(text) {
+        return RangeText.parseRangeWeights(text)
+    }
+
+    function expandHand(hand) {
+        return RangeText.expandHand(hand)
+    }
+
+    function toggleHand(rangeText, hand, currentWeight, addWeight) {
+        return RangeText.toggleHand(rangeText, hand, currentWeight, addWeight)
+    }
+
+    function normalizeImportedRangeText(rawText) {
+        return RangeText.normalizeImportedRangeText(rawText)
     }
 
     // ---- Scrolling ----
@@ -397,9 +406,8 @@ Item {
                 }
             }
 
-            // Row 2: the two range columns. Until the range columns exist, each shows its
-            // player's range text; `oopMatrix` and `ipMatrix` name their hand matrices for the
-            // page's width need.
+            // Row 2: the two range columns; `oopMatrix` and `ipMatrix` name their hand
+            // matrices for the page's width need.
             RowLayout {
                 id: rangeRow
                 Layout.fillWidth: true
@@ -407,41 +415,39 @@ Item {
                 Layout.rightMargin: 24
                 spacing: 16
 
-                property var oopMatrix: null
-                property var ipMatrix: null
+                property var oopMatrix: oopRangeColumn.matrix
+                property var ipMatrix: ipRangeColumn.matrix
 
-                Repeater {
-                    model: [
-                        { "title": qsTr("OOP Range"), "key": "oop" },
-                        { "title": qsTr("IP Range"), "key": "ip" }
-                    ]
-                    delegate: Card {
-                        required property var modelData
-                        objectName: modelData.key + "RangeColumn"
-                        theme: root.theme
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                RangeColumn {
+                    id: oopRangeColumn
+                    objectName: "oopRangeColumn"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    theme: root.theme
+                    player: "oop"
+                    title: qsTr("OOP Range")
+                    dotColor: root.theme ? root.theme.actionBet : "#A371F7"
+                    rangeText: root.oopRangeText
+                    clickWeightPct: rangeLibrary.oopClickWeightPct
+                    onRangeTextEdited: text => root.oopRangeText = text
+                    onClickWeightEdited: pct => rangeLibrary.oopClickWeightPct = pct
+                }
 
-                        ColumnLayout {
-                            anchors.fill: parent
-                            spacing: 8
-                            Label {
-                                text: modelData.title
-                                color: root._text
-                                font.pixelSize: 15
-                                font.bold: true
-                            }
-                            Label {
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                text: modelData.key === "ip" ? root.ipRangeText : root.oopRangeText
-                                color: root._textMuted
-                                font.pixelSize: 12
-                                wrapMode: Text.WrapAnywhere
-                            }
-                        }
-                    }
+                RangeColumn {
+                    id: ipRangeColumn
+                    objectName: "ipRangeColumn"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    theme: root.theme
+                    player: "ip"
+                    title: qsTr("IP Range")
+                    dotColor: root.theme ? root.theme.info : "#58A6FF"
+                    rangeText: root.ipRangeText
+                    clickWeightPct: rangeLibrary.ipClickWeightPct
+                    onRangeTextEdited: text => root.ipRangeText = text
+                    onClickWeightEdited: pct => rangeLibrary.ipClickWeightPct = pct
                 }
             }
 
@@ -462,11 +468,19 @@ Item {
         onClearRequested: root.clearBoardFrom(root.editingCardIndex)
     }
 
-    FileDialog {
-        id: importRangeDialog
-        objectName: "importRangeDialog"
-        title: qsTr("Import Range")
-        nameFilters: [qsTr("Range text (*.txt)"), qsTr("All Files (*)")]
-        onAccepted: root._importFileUrl = importRangeDialog.selectedFile
+    RangeLibrary {
+        id: rangeLibrary
+        i18nRevision: root._i18nRev
+    }
+
+    RangeLibraryDialogs {
+        id: rangeDialogs
+        objectName: "rangeDialogs"
+        anchors.fill: parent
+        theme: root.theme
+        library: rangeLibrary
+        controller: root._controller
+        oopRangeText: root.oopRangeText
+        ipRangeText: root.ipRangeText
     }
 }

@@ -143,7 +143,7 @@ ColumnLayout {
                     Layout.preferredWidth: implicitWidth
                     Layout.preferredHeight: implicitHeight
                     theme: root.theme
-                    weights: RT.pageParse(root.rangeText)
+                    weights: RT.parseRangeWeights(root.rangeText)
                     editable: true
                     cellSize: 36
                     onHandPainted: (hand, desiredOn, currentWeight) => root._painted(hand, desiredOn,

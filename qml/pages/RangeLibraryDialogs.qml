@@ -92,7 +92,7 @@ Item {
             importRangeNameDialog.open()
             return
         }
-        root._importRangeNormalizedText = RT.normalizeImported(answer.text ? answer.text : "")
+        root._importRangeNormalizedText = RT.normalizeImportedRangeText(answer.text ? answer.text : "")
         if (root._importRangeNormalizedText.trim().length === 0)
             root._importRangeError = qsTr("Import failed: file contained no recognizable hands.")
         importRangeNameDialog.nameField.text = root.suggestedRangeName(fileUrl)

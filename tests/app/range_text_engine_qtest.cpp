@@ -58,13 +58,13 @@ void RangeTextEngine::solverReadsWhatTheInterfaceWrites_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QVariantList>("args");
-    // The interface reader the written text is shown with: "pageParse" or "editorParse".
+    // The interface reader the written text is shown with: "parseRangeWeights" or "editorParse".
     QTest::addColumn<QString>("reader");
 
     const auto toggle = [](const char *tag, const char *text, const char *hand, double current,
                            double add) {
         QTest::newRow(tag) << "toggleHand" << QVariantList{text, hand, current, add}
-                           << "pageParse";
+                           << "parseRangeWeights";
     };
     toggle("add full", "AA, KK:0.5", "QQ", 0, 1);
     toggle("add short weight", "AA", "T9s", 0, 0.0625);
@@ -79,7 +79,7 @@ void RangeTextEngine::solverReadsWhatTheInterfaceWrites_data()
     toggle("remove a class written twice", "JJ+, TT+:0.2, KK:0.4", "KK", 0.4, 1);
 
     const auto import = [](const char *tag, const char *raw) {
-        QTest::newRow(tag) << "normalizeImported" << QVariantList{raw} << "pageParse";
+        QTest::newRow(tag) << "normalizeImportedRangeText" << QVariantList{raw} << "parseRangeWeights";
     };
     import("import groups", "AA KK\nQQ:0.5, AKs\r\nA8s+ 99-22:0.25");
     import("import spans both ways", "22-55, A2s-A5s:0.5, KTo-KQo, A5s-A2s");

@@ -538,13 +538,14 @@ TestCase {
 
     function test_openImportRangeDialogChoosesThePlayer(data) {
         const page = makePage()
-        page._importError = "earlier"
-        page._importRawText = "AA"
+        const dialogs = page.rangeDialogs
+        dialogs._importRangeError = "earlier"
+        dialogs._importRangeNormalizedText = "AA"
         page.openImportRangeDialog(data.focus)
-        compare(page._importTargetPlayer, data.want)
-        compare(page._importError, "")
-        compare(page._importRawText, "")
-        const dialog = child(page, "importRangeDialog")
+        compare(dialogs._importRangeFocusPlayer, data.want)
+        compare(dialogs._importRangeError, "")
+        compare(dialogs._importRangeNormalizedText, "")
+        const dialog = dialogs.importRangeFileDialog
         compare(dialog.title, "Import Range")
         tryCompare(dialog, "visible", true)
         dialog.close()

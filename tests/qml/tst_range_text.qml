@@ -65,13 +65,13 @@ TestCase {
     }
 
     function test_readsWholeMaps(data) {
-        compare(sortedEntries(RT.pageParse(data.text)), expected(data.map))
+        compare(sortedEntries(RT.parseRangeWeights(data.text)), expected(data.map))
     }
 
     function test_spansListInWalkingOrder() {
-        compare(RT.pageExpand("22-55"), ["22", "33", "44", "55"])
-        compare(RT.pageExpand("A2s-A5s"), ["A2s", "A3s", "A4s", "A5s"])
-        compare(RT.pageExpand("JJ+"), ["AA", "KK", "QQ", "JJ"])
+        compare(RT.expandHand("22-55"), ["22", "33", "44", "55"])
+        compare(RT.expandHand("A2s-A5s"), ["A2s", "A3s", "A4s", "A5s"])
+        compare(RT.expandHand("JJ+"), ["AA", "KK", "QQ", "JJ"])
     }
 
     function test_togglesOneClass_data() {
@@ -134,6 +134,6 @@ TestCase {
     }
 
     function test_normalisesImportedText(data) {
-        compare(RT.normalizeImported(data.raw), data.out)
+        compare(RT.normalizeImportedRangeText(data.raw), data.out)
     }
 }

@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+import Tarvena
+import "fakes"
+
+// The range columns and the range library inside the real shell's project page: edits reach the
+// shell's project fields, and the Custom library outlives the page.
+TestCase {
+    id: testCase
+    name: "ProjectPageRanges"
+    width: 1540
+    height: 1000
+    when: windowShown
+    visible: true
+
+    Settings {
+        id: store
+        category: "ranges"
+    }
+
+    Component {
+        id: fakeComponent
+        FakeAppController {}
+    }
+
+    Component {
+        id: appShell
+        AppShell {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        for (const key of ["oopCustomRangesJson", "ipCustomRangesJson"])
+            store.setValue(key, "")
+        store.sync()
+        appController.reset()
+    }
+
+    function makeShell(fields) {
+        const fake = createTemporaryObject(fakeComponent, testCase)
+        const shell = createTemporaryObject(appShell, testCase,
+                                            { "controller": fake, "estimateDebounceMs": 20 })
+        verify(shell !== null)
+        shell.hasProject = true
+        shell.navIndex = 1
+        for (const name in fields || {})
+            shell[name] = fields[name]
+        waitForRendering(findChild(shell, "projectPage"))
+        return shell
+    }
+
+    function press(matrix, idx) {
+        const step = matrix.cellSize + matrix.cellSpacing
+        mouseClick(matrix, (idx % 13) * step + matrix.cellSize / 2,
+                   Math.floor(idx / 13) * step + matrix.cellSize / 2)
+    }
+
+    function test_paintingReachesTheShellPerPlayer() {
+        const shell = makeShell({ "oopRangeText": "QQ+:0.5", "ipRangeText": "" })
+        const page = findChild(shell, "projectPage")
+        const oop = findChild(page, "oopMatrix"), ip = findChild(page, "ipMatrix")
+        page.rangeLibrary.ipClickWeightPct = 25
+        press(oop, 14)     // KK out of QQ+
+        press(ip, 84)      // 88 in at the IP click weight
+        compare([shell.oopRangeText, shell.ipRangeText], ["AA:0.5, QQ:0.5", "88:0.25"])
+        compare(oop.weights["AA"], 0.5)
+        compare(ip.weights["88"], 0.25)
+        compare(page.recommendedWindowWidth >= 48 + 492 + 16 + 492, true)
+    }
+
+    function test_deletingALibraryItemKeepsTheProjectRange() {
+        const shell = makeShell({ "oopRangeText": "AA:0.5, KK" })
+        const page = findChild(shell, "projectPage")
+        const lib = page.rangeLibrary
+        lib.oopCustomRanges = [{ "id": "a", "type": "range", "name": "A", "value": "22" },
+                               { "id": "b", "type": "range", "name": "B", "value": "33" }]
+        lib.oopSelectedId = "b"
+        page.rangeDialogs.deleteSelectedItem("oop")
+        compare([lib.oopSelectedId, shell.oopRangeText], ["a", "AA:0.5, KK"])
+        lib.oopSelectedId = "a"
+        page.rangeDialogs.deleteSelectedItem("oop")
+        compare([lib.oopCustomRanges, lib.oopSelectedId, shell.oopRangeText], [[], "", "AA:0.5, KK"])
+    }
+
+    function test_customLibraryOutlivesThePage() {
+        let shell = makeShell({ "oopRangeText": "AA:0.5, KK", "ipRangeText": "50%" })
+        let page = findChild(shell, "projectPage")
+        page.rangeDialogs.openSaveRangeDialog("ip")
+        page.rangeDialogs.saveRangeDialog.nameField.text = "half"
+        verify(page.rangeDialogs.commitSaveRange())
+        page.rangeDialogs.saveRangeDialog.close()
+        appController.cannedReadTextFileResult = { "ok": true, "error": "", "text": "JJ+ AKs:0.5" }
+        page.openImportRangeDialog("oop")
+        page.rangeDialogs.importRangeFileDialog.close()
+        page.rangeDialogs.importRangeFile("file:///r/BTN.txt")
+        verify(page.rangeDialogs.commitImportRange())
+        page.rangeDialogs.importRangeNameDialog.close()
+        shell.destroy()
+        wait(0)
+        shell = makeShell({})
+        page = findChild(shell, "projectPage")
+        compare(page.rangeLibrary.oopCustomRanges.map(n => [n.name, n.value]),
+                [["BTN", "JJ+:0.5, AKs:0.5"]])
+        compare(page.rangeLibrary.ipCustomRanges.map(n => [n.name, n.value]),
+                [["half", "50%"], ["BTN", "JJ+:0.5, AKs:0.5"]])
+    }
+}
