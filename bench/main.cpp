@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,25 +71,41 @@ std::uint32_t parse_count(const char *option, const char *text)
     return static_cast<std::uint32_t>(value);
 }
 
+constexpr const char *kUsage =
+    "usage: %s SPOT [--threads N] [--check-every N] [--max-iter N] [--target-pct X]\n"
+    "  SPOT           a spot file (key=value lines)\n"
+    "  --threads N    solver threads, 1 to %u (default: the spot's threads)\n"
+    "  --check-every N  measure the exploitability every N iterations; 0 = after the last only\n"
+    "  --max-iter N   iteration limit (default: the spot's max_iter)\n"
+    "  --target-pct X stop once the exploitability is at most X %% of the pot\n";
+
 int run(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s SPOT [--threads N] [--check-every N] [--max-iter N] "
-                     "[--target-pct X]\n",
-                     argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf(kUsage, argv[0], tarvena_bench::kMaxThreads);
+            return 0;
+        }
+    }
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, kUsage, argv[0], tarvena_bench::kMaxThreads);
         return 2;
     }
     tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(argv[1]);
     for (int i = 2; i < argc; ++i) {
         const char *option = argv[i];
+        if (std::strcmp(option, "--threads") != 0 && std::strcmp(option, "--check-every") != 0 &&
+            std::strcmp(option, "--max-iter") != 0 && std::strcmp(option, "--target-pct") != 0)
+            throw std::invalid_argument(std::string("unknown option ") + option +
+                                        " (--help lists the options)");
         if (i + 1 >= argc)
             throw std::invalid_argument(std::string(option) + " needs a value");
         const char *value = argv[++i];
         if (std::strcmp(option, "--threads") == 0) {
             spot.threads = parse_count(option, value);
-            if (spot.threads == 0)
-                throw std::invalid_argument("--threads must be at least 1");
+            if (spot.threads == 0 || spot.threads > tarvena_bench::kMaxThreads)
+                throw std::invalid_argument("--threads must be between 1 and " +
+                                            std::to_string(tarvena_bench::kMaxThreads));
         } else if (std::strcmp(option, "--check-every") == 0) {
             spot.check_every = parse_count(option, value);
         } else if (std::strcmp(option, "--max-iter") == 0) {
@@ -96,10 +113,9 @@ int run(int argc, char **argv)
         } else if (std::strcmp(option, "--target-pct") == 0) {
             char *end = nullptr;
             spot.target_pct = std::strtod(value, &end);
-            if (*value == '\0' || *end != '\0' || !(spot.target_pct >= 0))
-                throw std::invalid_argument("--target-pct needs a non-negative number");
-        } else {
-            throw std::invalid_argument(std::string("unknown option ") + option);
+            if (*value == '\0' || *end != '\0' || !std::isfinite(spot.target_pct) ||
+                spot.target_pct < 0)
+                throw std::invalid_argument("--target-pct needs a finite non-negative number");
         }
     }
 
@@ -132,6 +148,7 @@ int run(int argc, char **argv)
     // solve() first prepares the node states (allocating every regret and strategy sum); its
     // time is the time to the first report less that iteration's own time.
     double prepare_s = -1.0;
+    bool any_measurement = false; // the solver reports 0 until it has measured
     config.progress = [&](std::uint32_t iteration, float exploitability, double millis) {
         if (prepare_s < 0.0)
             prepare_s = seconds_since(solve_start) - millis / 1000.0;
@@ -139,6 +156,7 @@ int run(int argc, char **argv)
                               (spot.check_every > 0 && iteration % spot.check_every == 0);
         if (!measured)
             return;
+        any_measurement = true;
         std::printf("iter %u  t=%.3f s  exploitability=%.6f chips  %.4f%% of pot\n", iteration,
                     seconds_since(solve_start), exploitability,
                     static_cast<double>(exploitability) / pot * 100.0);
@@ -151,13 +169,23 @@ int run(int argc, char **argv)
 
     if (prepare_s >= 0.0)
         std::printf("state preparation %.3f s of the solve time\n", prepare_s);
-    const std::array<float, 2> ev = solver.expected_values(game);
+    // Without an iteration there is no strategy to value and no exploitability: say "none"
+    // rather than print figures that were never computed.
+    char expl[32] = "none", ev_oop[32] = "none", ev_ip[32] = "none";
+    if (any_measurement)
+        std::snprintf(expl, sizeof expl, "%.4f",
+                      static_cast<double>(solver.exploitability) / pot * 100.0);
+    else
+        std::printf("no exploitability measured (no iteration ran)\n");
+    if (solver.iterations_done > 0) {
+        const std::array<float, 2> ev = solver.expected_values(game);
+        std::snprintf(ev_oop, sizeof ev_oop, "%.4f", static_cast<double>(ev[0]));
+        std::snprintf(ev_ip, sizeof ev_ip, "%.4f", static_cast<double>(ev[1]));
+    }
     std::printf("RESULT name=%s threads=%u iterations=%u build_s=%.3f solve_s=%.3f "
-                "expl_pct_pot=%.4f ev_oop=%.4f ev_ip=%.4f decision_nodes=%llu peak_rss_mib=%ld\n",
-                spot.name.c_str(), spot.threads, solver.iterations_done, build_s, solve_s,
-                static_cast<double>(solver.exploitability) / pot * 100.0,
-                static_cast<double>(ev[0]), static_cast<double>(ev[1]),
-                static_cast<unsigned long long>(decision_nodes), peak_rss_mib());
+                "expl_pct_pot=%s ev_oop=%s ev_ip=%s decision_nodes=%llu peak_rss_mib=%ld\n",
+                spot.name.c_str(), spot.threads, solver.iterations_done, build_s, solve_s, expl,
+                ev_oop, ev_ip, static_cast<unsigned long long>(decision_nodes), peak_rss_mib());
     return 0;
 }
 

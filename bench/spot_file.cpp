@@ -1,6 +1,7 @@
 #include "spot_file.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,26 +20,31 @@ std::string trim(const std::string &text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-long long read_integer(const std::string &value, int line, long long low, long long high)
+std::string where(int line, const std::string &key)
+{
+    return "line " + std::to_string(line) + " (" + key + "): ";
+}
+
+long long read_integer(const std::string &key, const std::string &value, int line, long long low,
+                       long long high)
 {
     errno = 0;
     char *end = nullptr;
     const long long number = std::strtoll(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || errno != 0 || number < low || number > high)
-        throw std::invalid_argument("line " + std::to_string(line) + ": '" + value +
-                                    "' is not an integer in [" + std::to_string(low) + ", " +
+        throw std::invalid_argument(where(line, key) + "'" + value + "' is not an integer in [" + std::to_string(low) + ", " +
                                     std::to_string(high) + "]");
     return number;
 }
 
-double read_number(const std::string &value, int line)
+double read_number(const std::string &key, const std::string &value, int line)
 {
     errno = 0;
     char *end = nullptr;
     const double number = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0' || errno != 0 || !(number >= 0))
-        throw std::invalid_argument("line " + std::to_string(line) + ": '" + value +
-                                    "' is not a non-negative number");
+    if (value.empty() || *end != '\0' || errno != 0 || !std::isfinite(number) || number < 0)
+        throw std::invalid_argument(where(line, key) + "'" + value +
+                                    "' is not a finite non-negative number");
     return number;
 }
 
@@ -63,7 +69,8 @@ BenchSpot parse_spot(const std::string &text)
             continue;
         const std::size_t eq = content.find('=');
         if (eq == std::string::npos)
-            throw std::invalid_argument("line " + std::to_string(line) + ": expected key=value");
+            throw std::invalid_argument("line " + std::to_string(line) + ": expected key=value, got '" +
+                                        content + "'");
         const std::string key = trim(content.substr(0, eq));
         const std::string value = trim(content.substr(eq + 1));
 
@@ -81,28 +88,27 @@ BenchSpot parse_spot(const std::string &text)
         } else if (key == "board") {
             spot.board = value;
         } else if (key == "pot") {
-            spot.pot = static_cast<int>(read_integer(value, line, 1, kMaxChips));
+            spot.pot = static_cast<int>(read_integer(key, value, line, 1, kMaxChips));
             have_pot = true;
         } else if (key == "stack") {
-            spot.stack = static_cast<int>(read_integer(value, line, 0, kMaxChips));
+            spot.stack = static_cast<int>(read_integer(key, value, line, 0, kMaxChips));
             have_stack = true;
         } else if (key == "oop_range") {
             spot.oop_range = value;
         } else if (key == "ip_range") {
             spot.ip_range = value;
         } else if (key == "allin") {
-            spot.allin = read_integer(value, line, 0, 1) == 1;
+            spot.allin = read_integer(key, value, line, 0, 1) == 1;
         } else if (key == "target_pct") {
-            spot.target_pct = read_number(value, line);
+            spot.target_pct = read_number(key, value, line);
         } else if (key == "max_iter") {
-            spot.max_iter = static_cast<std::uint32_t>(read_integer(value, line, 0, kMaxCount));
+            spot.max_iter = static_cast<std::uint32_t>(read_integer(key, value, line, 0, kMaxCount));
         } else if (key == "check_every") {
-            spot.check_every = static_cast<std::uint32_t>(read_integer(value, line, 0, kMaxCount));
+            spot.check_every = static_cast<std::uint32_t>(read_integer(key, value, line, 0, kMaxCount));
         } else if (key == "threads") {
-            spot.threads = static_cast<std::uint32_t>(read_integer(value, line, 1, 1024));
+            spot.threads = static_cast<std::uint32_t>(read_integer(key, value, line, 1, kMaxThreads));
         } else {
-            throw std::invalid_argument("line " + std::to_string(line) + ": unknown key '" + key +
-                                        "'");
+            throw std::invalid_argument(where(line, key) + "unknown key");
         }
     }
     const char *missing = nullptr;

@@ -7,6 +7,9 @@
 
 namespace tarvena_bench {
 
+// Most solver threads a spot or the command line may ask for.
+inline constexpr std::uint32_t kMaxThreads = 1024;
+
 struct BenchSpot {
     std::string name;
     std::string board; // board text; its length decides the starting street
@@ -24,9 +27,9 @@ struct BenchSpot {
     std::uint32_t threads = 1;
 };
 
-// Reads a spot from its text. Throws std::invalid_argument naming the line for a line without
-// "=", an unknown key or a value that is not a number where one is needed, and when name, board,
-// pot, stack or a range is missing.
+// Reads a spot from its text. Throws std::invalid_argument naming the line (and the key) for a
+// line without "=", an unknown key or a value that is not a number within its bounds where one is
+// needed, and naming the key when name, board, pot, stack or a range is missing.
 BenchSpot parse_spot(const std::string &text);
 
 // Reads the file at path; throws std::runtime_error when it cannot be read.

@@ -1,0 +1,65 @@
+// Shared checks of the fuzz targets: a reader may refuse its input only with one of its own
+// messages and exception kinds; anything else (another exception type, a message no reader
+// writes, a crash or a sanitizer report) ends the run as a finding.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+
+namespace tarvena_fuzz {
+
+[[noreturn]] inline void finding(const char *what, std::string_view detail)
+{
+    std::fprintf(stderr, "FINDING: %s: %.*s\n", what, static_cast<int>(detail.size()),
+                 detail.data());
+    std::abort();
+}
+
+// The message must begin with one of `prefixes`.
+inline void expect_message(const std::exception &error,
+                           std::initializer_list<std::string_view> prefixes)
+{
+    const std::string_view message = error.what();
+    for (std::string_view prefix : prefixes) {
+        if (message.substr(0, prefix.size()) == prefix)
+            return;
+    }
+    finding("unexpected error message", message);
+}
+
+// Runs `read`; a std::invalid_argument or std::out_of_range with a known message is a refusal
+// and gives false, success gives true.
+template <typename Read>
+bool read_or_refuse(Read &&read, std::initializer_list<std::string_view> prefixes)
+{
+    try {
+        read();
+        return true;
+    } catch (const std::invalid_argument &error) {
+        expect_message(error, prefixes);
+    } catch (const std::out_of_range &error) {
+        expect_message(error, prefixes);
+    } catch (const std::exception &error) {
+        finding("unexpected exception kind", error.what());
+    }
+    return false;
+}
+
+// Messages of the card readers.
+inline constexpr std::initializer_list<std::string_view> kCardMessages = {
+    "Board must have 6, 8 or 10 characters",
+    "Card token must consist of two characters",
+    "Invalid rank character",
+    "Invalid suit character",
+    "Flop string must contain exactly three cards",
+    "Flop cards must be unique",
+    "Cards must differ",
+    "Duplicate cards are not allowed",
+    "Card code must be in [0, 52)",
+};
+
+} // namespace tarvena_fuzz
