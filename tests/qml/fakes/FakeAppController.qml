@@ -48,6 +48,9 @@ QtObject {
     // Behaviour switches a test may set.
     // startSolveWithConfig() marks the controller running (as when the checks pass).
     property bool startMarksRunning: true
+    // The status text that startSolveWithConfig() leaves ("Starting...", or a refusal such as
+    // "Not ready: enter a valid board first" or "Already running").
+    property string startStatusText: "Starting..."
     // When 0 or more, every estimate request is answered with this byte count on the next turn
     // of the event loop; -1 leaves answering to applyMemoryEstimate().
     property real estimateAutoAnswerBytes: -1
@@ -131,6 +134,7 @@ QtObject {
         ++startCalls
         lastStartConfig = cfg
         statusText = "Starting..."
+        statusText = startStatusText
         if (startMarksRunning)
             running = true
     }
@@ -366,6 +370,7 @@ QtObject {
             solveRequiredMemoryChanged()
         }
         startMarksRunning = true
+        startStatusText = "Starting..."
         estimateAutoAnswerBytes = -1
         callLog = []
         estimateRequests = []
