@@ -43,6 +43,14 @@ TestCase {
         }
     }
 
+    Component {
+        id: shellComponent
+        AppShell {
+            width: 1400
+            height: 1100
+        }
+    }
+
     SignalSpy {
         id: resultsSpy
         signalName: "goToResults"
@@ -511,5 +519,33 @@ TestCase {
         compare(page.elapsedTime, "00:00")
         compare(statValue(page, "speedStat"), "100")
         compare(page.estimatedRemaining, "00:00")
+    }
+
+    // ---- In the shell ----
+
+    function test_inTheShellStartSendsWhatF5SendsAndLeadsToResults() {
+        const fake = createTemporaryObject(fakeComponent, testCase,
+                                           { "estimateAutoAnswerBytes": 1073741824 })
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { "controller": fake, "estimateDebounceMs": 10 })
+        const page = findChild(shell, "solvePage")
+        shell.resetToDefaults()
+        tryCompare(shell, "canSolve", true)
+        shell.requestPage(2)
+        compare(shell.navIndex, 2)
+        tryVerify(() => page.visible && page.width > 0)
+        waitForRendering(page)
+
+        // A pick on the page reaches the shell; Start sends the shell's own request.
+        findChild(page, "threadsBox").activated(3) // "4"
+        compare(shell.threadCount, 4)
+        tryCompare(page, "canSolve", true) // the new count's estimate has arrived
+        mouseClick(findChild(page, "startSolveButton"))
+        compare(fake.lastStartConfig, shell._solveMemCfg())
+        compare(fake.lastStartConfig.thread_count, 4)
+
+        apply(fake, done250)
+        mouseClick(findChild(page, "viewResultsButton"))
+        compare(shell.navIndex, 3)
     }
 }
