@@ -46,6 +46,8 @@ Dialog {
 
     modal: true
     focus: true
+    // Each opening decides afresh whether the name field takes the focus.
+    onClosed: field.focus = false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Controls.Overlay.overlay
     padding: 0

@@ -369,6 +369,22 @@ TestCase {
         compare(JSON.parse(stored("ip")).length, 2)
     }
 
+    function test_importNameFieldTakesFocusOnlyWithoutAnError() {
+        const d = makePage().dialogs
+        const dialog = d.importRangeNameDialog
+        const answers = [{ "ok": true, "error": "", "text": "AA" },
+                         { "ok": false, "error": "File does not exist.", "text": "" },
+                         { "ok": true, "error": "", "text": "KK" }]
+        for (const answer of answers) {
+            appController.cannedReadTextFileResult = answer
+            d.importRangeFile("file:///r/a.txt")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.nameField.activeFocus, answer.ok)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
     function test_deleteKeepsTheRangeText_data() {
         return [
             { "tag": "a range in an open folder", "open": ["f1"], "selected": "r1",
