@@ -1,7 +1,9 @@
 // tarvena_bench: solves one benchmark spot and prints its figures.
 //
 //   tarvena_bench SPOT [--threads N] [--check-every N] [--max-iter N] [--target-pct X]
+//                      [--compress]
 //
+// --compress keeps regrets and strategy sums packed in 16 bits between visits.
 // Prints one line per exploitability measurement and, last, one RESULT line whose keys and order
 // other tools rely on.
 #include "spot_file.h"
@@ -72,12 +74,13 @@ std::uint32_t parse_count(const char *option, const char *text)
 }
 
 constexpr const char *kUsage =
-    "usage: %s SPOT [--threads N] [--check-every N] [--max-iter N] [--target-pct X]\n"
+    "usage: %s SPOT [--threads N] [--check-every N] [--max-iter N] [--target-pct X] [--compress]\n"
     "  SPOT           a spot file (key=value lines)\n"
     "  --threads N    solver threads, 1 to %u (default: the spot's threads)\n"
     "  --check-every N  measure the exploitability every N iterations; 0 = after the last only\n"
     "  --max-iter N   iteration limit (default: the spot's max_iter)\n"
-    "  --target-pct X stop once the exploitability is at most X %% of the pot\n";
+    "  --target-pct X stop once the exploitability is at most X %% of the pot\n"
+    "  --compress     keep regrets and strategy sums packed in 16 bits between visits\n";
 
 int run(int argc, char **argv)
 {
@@ -92,8 +95,13 @@ int run(int argc, char **argv)
         return 2;
     }
     tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(argv[1]);
+    bool compress = false;
     for (int i = 2; i < argc; ++i) {
         const char *option = argv[i];
+        if (std::strcmp(option, "--compress") == 0) {
+            compress = true;
+            continue;
+        }
         if (std::strcmp(option, "--threads") != 0 && std::strcmp(option, "--check-every") != 0 &&
             std::strcmp(option, "--max-iter") != 0 && std::strcmp(option, "--target-pct") != 0)
             throw std::invalid_argument(std::string("unknown option ") + option +
@@ -144,6 +152,7 @@ int run(int argc, char **argv)
     config.target_exploitability = static_cast<float>(spot.target_pct / 100.0 * pot);
     config.check_interval = spot.check_every;
     config.threads = spot.threads;
+    config.compress = compress;
     Clock::time_point solve_start;
     // solve() first prepares the node states (allocating every regret and strategy sum); its
     // time is the time to the first report less that iteration's own time.

@@ -334,30 +334,28 @@ void DiscountedCfr::prepare_states(const Game &game)
     states_.resize(count);
     const bool compress = compress_;
 
-    // Without packing, every node's floats get their place in one block: all regrets in node
-    // order, then all strategy sums. Places are counted in units of StateBlock::kSlotAlign
-    // floats. When the block cannot be had (or is too large to count that way) the floats come
-    // from the heap.
-    std::vector<std::uint32_t> slot_of;
+    // Every node's arrays get their place in one block: all regrets in node order, then all
+    // strategy sums, as floats or (packed) as 16-bit codes. Places are counted in 32-byte units.
+    // When the block cannot be had (or is too large to count that way) the arrays come from the
+    // heap.
+    const std::size_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
+    std::vector<std::uint32_t> slot_of(count, 0);
     std::uint64_t slot_units = 0;
     state_block_.release();
-    if (!compress) {
-        slot_of.assign(count, 0);
-        for (std::size_t n = 0; n < count && !slot_of.empty(); ++n) {
-            const GameNode &node = nodes[n];
-            if (node.kind != kNodeDecision || node.actions.empty())
-                continue;
-            slot_of[n] = static_cast<std::uint32_t>(slot_units);
-            slot_units += StateBlock::slot_floats(node.actions.size() *
-                                                  game.context().hands(node.player).size()) /
-                          StateBlock::kSlotAlign;
-            if (slot_units > UINT32_MAX)
-                slot_of.clear();
-        }
-        if (slot_of.empty() || !state_block_.reset(2 * slot_units * StateBlock::kSlotAlign))
-            slot_of = std::vector<std::uint32_t>();
+    for (std::size_t n = 0; n < count && !slot_of.empty(); ++n) {
+        const GameNode &node = nodes[n];
+        if (node.kind != kNodeDecision || node.actions.empty())
+            continue;
+        slot_of[n] = static_cast<std::uint32_t>(slot_units);
+        slot_units += StateBlock::slot_units(
+            node.actions.size() * game.context().hands(node.player).size(), entry_bytes);
+        if (slot_units > UINT32_MAX)
+            slot_of.clear();
     }
-    const std::size_t slot_floats = slot_units * StateBlock::kSlotAlign;
+    if (slot_of.empty() || !state_block_.reset(2 * slot_units * StateBlock::kSlotAlign))
+        slot_of = std::vector<std::uint32_t>();
+    char *const block = reinterpret_cast<char *>(state_block_.data());
+    const std::size_t half_bytes = slot_units * StateBlock::kSlotBytes;
     parallel_for(count, [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t n = begin; n < end; ++n) {
             const GameNode &node = nodes[n];
@@ -368,23 +366,13 @@ void DiscountedCfr::prepare_states(const Game &game)
             state.prepared = true;
             state.num_actions = node.actions.size();
             state.num_hands = game.context().hands(node.player).size();
-            const std::size_t entries = state.num_actions * state.num_hands;
+            char *regret_slot = nullptr;
+            char *strategy_slot = nullptr;
             if (!slot_of.empty()) {
-                float *base =
-                    state_block_.data() + std::size_t{slot_of[n]} * StateBlock::kSlotAlign;
-                state.regrets = StateFloats::in_slot(base, entries);
-                state.cumulative_strategy = StateFloats::in_slot(base + slot_floats, entries);
+                regret_slot = block + std::size_t{slot_of[n]} * StateBlock::kSlotBytes;
+                strategy_slot = regret_slot + half_bytes;
             }
-            state.regrets.assign(entries, 0.0f);
-            state.cumulative_strategy.assign(entries, 0.0f);
-            state.packed_regrets.clear();
-            state.packed_strategy.clear();
-            state.regret_scale = 1.0f;
-            state.strategy_scale = 1.0f;
-            if (compress) {
-                pack_regrets(state, true);
-                pack_strategy_sum(state, true);
-            }
+            reset_state_values(state, compress, regret_slot, strategy_slot);
         }
     });
 }
@@ -552,14 +540,13 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
             return;
         }
         const std::size_t size = num_actions * hands;
-        StateFloats &regrets = unpacked_regrets(state, compress_);
-        StateFloats &cumulative = unpacked_strategy_sum(state, compress_);
-
         float *action_values = grow_buffer(f.action_values, size);
         // The regrets and strategy sums are updated once the children return; ask for them
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
-        prefetch_for_update(regrets.data(), size);
-        prefetch_for_update(cumulative.data(), size);
+        if (!compress_) {
+            prefetch_for_update(state.regrets.data(), size);
+            prefetch_for_update(state.cumulative_strategy.data(), size);
+        }
         const TerminalPairDone paired =
             terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), action_values, hands);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
@@ -570,6 +557,9 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
                                            Span(action_values + a * hands, hands), depth + 1, s);
                        });
 
+        // Packed values are unpacked into this depth's frame for the update and packed again.
+        const std::span<float> regrets = unpacked_regrets(state, compress_, f.regrets);
+        const std::span<float> cumulative = unpacked_strategy_sum(state, compress_, f.strategy_sum);
         float *strategy = grow_buffer(f.strategy, size);
         float *sums = grow_buffer(f.strategy_sums, hands);
         regret_matching(strategy, sums, regrets.data(), num_actions, hands);
@@ -579,8 +569,8 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         scale_and_add(cumulative.data(), strategy, strategy_weight_, size);
         discount_and_add_regrets(regrets.data(), action_values, out.data(), num_actions, hands,
                                  positive_discount_, negative_discount_);
-        pack_regrets(state, compress_);
-        pack_strategy_sum(state, compress_);
+        pack_regrets(state, compress_, regrets);
+        pack_strategy_sum(state, compress_, cumulative);
         return;
     }
 
@@ -590,7 +580,6 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
     const std::size_t other_hands = opp.size();
-    StateFloats &regrets = unpacked_regrets(state, compress_);
     if (state.num_hands != other_hands) {
         std::fill(out.begin(), out.end(), 0.0f);
         return;
@@ -598,7 +587,8 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
     const std::size_t other_size = num_actions * other_hands;
     float *strategy = grow_buffer(f.opponent_strategy, other_size);
     float *sums = grow_buffer(f.opponent_sums, other_hands);
-    regret_matching(strategy, sums, regrets.data(), num_actions, other_hands);
+    regret_matching(strategy, sums, unpacked_regrets(state, compress_, f.regrets).data(),
+                    num_actions, other_hands);
     overlay_locks(strategy, lock, other_size);
     float *action_reach = grow_buffer(f.action_reach, other_size);
     for (std::size_t a = 0; a < num_actions; ++a)
@@ -681,7 +671,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         } else {
             float *strategy = grow_buffer(f.strategy, size);
             float *sums = grow_buffer(f.strategy_sums, hands);
-            average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_),
+            average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_, f.strategy_sum),
                                   num_actions, hands);
             for (std::size_t h = 0; h < hands; ++h) {
                 double total = 0.0;
@@ -701,8 +691,8 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     const std::size_t other_hands = opp.size();
     float *strategy = grow_buffer(f.opponent_strategy, num_actions * other_hands);
     float *sums = grow_buffer(f.opponent_sums, other_hands);
-    average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_), num_actions,
-                          other_hands);
+    average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_, f.strategy_sum),
+                          num_actions, other_hands);
     float *child_values = grow_buffer(f.child_values, num_actions * hands);
     const bool split = split_decision_[node] != 0 && threads_ > 1;
     if (split || terminal_pair_[node] != kNoTerminalPair) {
@@ -783,8 +773,9 @@ std::vector<float> DiscountedCfr::average_strategy(std::uint64_t node)
         return {};
     std::vector<float> strategy(num_actions * hands);
     std::vector<float> sums(hands);
-    average_strategy_into(strategy.data(), sums.data(), unpacked_strategy_sum(state, compress_),
-                          num_actions, hands);
+    std::vector<float> unpacked;
+    average_strategy_into(strategy.data(), sums.data(),
+                          unpacked_strategy_sum(state, compress_, unpacked), num_actions, hands);
     return strategy;
 }
 

@@ -171,6 +171,54 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     smallest_nonzero = low + 1u;
 }
 
+[[gnu::always_inline]] inline float largest_magnitude_body(const float *__restrict x, std::size_t n)
+{
+    // Magnitudes compare like their bit patterns with the sign cleared; patterns above
+    // infinity's are NaNs and count as 0. Masks instead of conditionals keep the loop vectorised.
+    constexpr std::uint32_t kInfinity = 0x7F800000u;
+    std::uint32_t high = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(x[i]) & 0x7FFFFFFFu;
+        const std::uint32_t keep = 0u - static_cast<std::uint32_t>(bits <= kInfinity);
+        const std::uint32_t magnitude = bits & keep;
+        high = magnitude > high ? magnitude : high;
+    }
+    return std::bit_cast<float>(high);
+}
+
+[[gnu::always_inline]] inline void quantize_int16_body(std::int16_t *__restrict dst,
+                                                       const float *__restrict src, float m,
+                                                       std::size_t n)
+{
+    // code = round(32767 * c) with c = q = src / m clamped to [-1, 1], halves away from zero,
+    // and 0 for NaN. Inside the range 32767 * c is 32767 * q; outside it (or for NaN) the
+    // product is masked to 0 and the code is the clamped end (or 0). Rounding without a library
+    // call: truncate (|x| <= 32767, so the conversion and the difference are exact), then step
+    // away from zero on a half or more. Masks instead of conditionals keep the loop vectorised.
+    for (std::size_t i = 0; i < n; ++i) {
+        const float q = src[i] / m;
+        const std::int32_t above = static_cast<std::int32_t>(q > 1.0f);
+        const std::int32_t below = static_cast<std::int32_t>(q < -1.0f);
+        const std::uint32_t inside =
+            0u - static_cast<std::uint32_t>(static_cast<int>(q <= 1.0f) & static_cast<int>(q >= -1.0f));
+        const float x = std::bit_cast<float>(std::bit_cast<std::uint32_t>(32767.0f * q) & inside);
+        std::int32_t t = static_cast<std::int32_t>(x);
+        const float fraction = x - static_cast<float>(t);
+        t += static_cast<std::int32_t>(fraction >= 0.5f) -
+             static_cast<std::int32_t>(fraction <= -0.5f);
+        t += 32767 * (above - below);
+        dst[i] = static_cast<std::int16_t>(t);
+    }
+}
+
+[[gnu::always_inline]] inline void dequantize_int16_body(float *__restrict dst,
+                                                         const std::int16_t *__restrict src,
+                                                         float scale, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        dst[i] = (static_cast<float>(src[i]) / 32767.0f) * scale;
+}
+
 } // namespace
 
 namespace reference_kernels {
@@ -229,6 +277,21 @@ void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
                         std::uint32_t &smallest_nonzero)
 {
     bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
+}
+
+float largest_magnitude(const float *x, std::size_t n)
+{
+    return largest_magnitude_body(x, n);
+}
+
+void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n)
+{
+    quantize_int16_body(dst, src, m, n);
+}
+
+void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n)
+{
+    dequantize_int16_body(dst, src, scale, n);
 }
 
 } // namespace reference_kernels
@@ -301,6 +364,23 @@ discount_and_add_regrets(float *regrets, const float *action_values, const float
     bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
 }
 
+[[gnu::target("avx2")]] float largest_magnitude(const float *x, std::size_t n)
+{
+    return largest_magnitude_body(x, n);
+}
+
+[[gnu::target("avx2")]] void quantize_int16(std::int16_t *dst, const float *src, float m,
+                                            std::size_t n)
+{
+    quantize_int16_body(dst, src, m, n);
+}
+
+[[gnu::target("avx2")]] void dequantize_int16(float *dst, const std::int16_t *src, float scale,
+                                              std::size_t n)
+{
+    dequantize_int16_body(dst, src, scale, n);
+}
+
 } // namespace avx2
 #endif
 
@@ -323,6 +403,9 @@ struct KernelTable {
                                std::size_t num_hands);
     void (*bit_pattern_bounds)(const float *x, std::size_t n, std::uint32_t &largest,
                                std::uint32_t &smallest_nonzero);
+    float (*largest_magnitude)(const float *x, std::size_t n);
+    void (*quantize_int16)(std::int16_t *dst, const float *src, float m, std::size_t n);
+    void (*dequantize_int16)(float *dst, const std::int16_t *src, float scale, std::size_t n);
     bool avx2;
 };
 
@@ -341,6 +424,9 @@ KernelTable choose_kernels()
                 &avx2::scale_into,
                 &avx2::sum_rows_in_double,
                 &avx2::bit_pattern_bounds,
+                &avx2::largest_magnitude,
+                &avx2::quantize_int16,
+                &avx2::dequantize_int16,
                 true};
 #endif
     return {&reference_kernels::add_scaled,
@@ -353,6 +439,9 @@ KernelTable choose_kernels()
             &reference_kernels::scale_into,
             &reference_kernels::sum_rows_in_double,
             &reference_kernels::bit_pattern_bounds,
+            &reference_kernels::largest_magnitude,
+            &reference_kernels::quantize_int16,
+            &reference_kernels::dequantize_int16,
             false};
 }
 
@@ -423,6 +512,21 @@ void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
                         std::uint32_t &smallest_nonzero)
 {
     kernels().bit_pattern_bounds(x, n, largest, smallest_nonzero);
+}
+
+float largest_magnitude(const float *x, std::size_t n)
+{
+    return kernels().largest_magnitude(x, n);
+}
+
+void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n)
+{
+    kernels().quantize_int16(dst, src, m, n);
+}
+
+void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n)
+{
+    kernels().dequantize_int16(dst, src, scale, n);
 }
 
 } // namespace tarvena

@@ -51,6 +51,16 @@ void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::siz
 void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
                         std::uint32_t &smallest_nonzero);
 
+// The largest magnitude |x[i]| of the n floats, NaNs left out; 0 when there is none above 0.
+float largest_magnitude(const float *x, std::size_t n);
+
+// 16-bit codes of n floats against the magnitude m > 0: round(32767 * clamp(src[i] / m, -1, 1)),
+// halves away from zero; a NaN gives 0.
+void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n);
+
+// dst[i] = (src[i] / 32767) * scale, each operation in float.
+void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n);
+
 // True when the kernels above run their AVX2 build (chosen once, by what the processor supports).
 bool kernels_use_avx2();
 
@@ -72,6 +82,9 @@ void scale_into(float *dst, const float *src, float s, std::size_t n);
 void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
 void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
                         std::uint32_t &smallest_nonzero);
+float largest_magnitude(const float *x, std::size_t n);
+void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n);
+void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n);
 } // namespace reference_kernels
 
 } // namespace tarvena

@@ -1,5 +1,7 @@
 #include "solver_engine/solver_storage.h"
 
+#include "solver_engine/kernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,169 +13,111 @@
 
 namespace tarvena {
 
-void pack_int16(std::span<const float> src, std::vector<std::int16_t> &dst, float &scale)
+namespace {
+
+// Packs src into the n = src.size() codes `codes` gives room for; returns the scale.
+template <typename Room> float pack_codes(std::span<const float> src, Room &&codes)
 {
     if (src.empty()) {
-        dst.clear();
-        scale = 1.0f;
-        return;
+        codes(0);
+        return 1.0f;
     }
-    // A NaN never compares greater, so it leaves the maximum unchanged.
-    float m = 0.0f;
-    for (const float x : src) {
-        const float a = std::fabs(x);
-        if (a > m)
-            m = a;
-    }
+    const float m = largest_magnitude(src.data(), src.size());
+    std::int16_t *dst = codes(src.size());
     if (static_cast<double>(m) <= 1e-9) {
-        scale = 1.0f;
-        dst.assign(src.size(), 0);
-        return;
+        std::fill_n(dst, src.size(), std::int16_t{0});
+        return 1.0f;
     }
-    scale = m;
-    dst.resize(src.size());
-    for (std::size_t i = 0; i < src.size(); ++i) {
-        const float q = src[i] / m;
-        const float c = q > 1.0f ? 1.0f : (q < -1.0f ? -1.0f : q);
-        // Converting NaN to an integer is undefined; a NaN entry carries no value, so store 0.
-        if (std::isnan(c)) {
-            dst[i] = 0;
-            continue;
-        }
-        dst[i] = static_cast<std::int16_t>(std::round(kPackedUnit * c));
-    }
+    quantize_int16(dst, src.data(), m, src.size());
+    return m;
 }
 
-void unpack_int16(StateFloats &dst, const std::vector<std::int16_t> &src, float scale,
-                  std::uint64_t num_actions, std::uint64_t num_hands)
+} // namespace
+
+void pack_int16(std::span<const float> src, std::vector<std::int16_t> &dst, float &scale)
+{
+    scale = pack_codes(src, [&dst](std::size_t n) {
+        dst.resize(n);
+        return dst.data();
+    });
+}
+
+void pack_int16(std::span<const float> src, StateCodes &dst, float &scale)
+{
+    scale = pack_codes(src, [&dst](std::size_t n) { return dst.overwrite(n).data(); });
+}
+
+std::span<float> unpack_int16(std::vector<float> &buffer, std::span<const std::int16_t> src,
+                              float scale, std::uint64_t num_actions, std::uint64_t num_hands)
 {
     const std::uint64_t n = num_actions * num_hands;
-    dst.assign(n, 0.0f);
-    if (src.empty() || !(scale > 0.0f) || num_actions == 0 || num_hands == 0 || src.size() < n)
-        return;
-    for (std::uint64_t i = 0; i < n; ++i)
-        dst[i] = (static_cast<float>(src[i]) / kPackedUnit) * scale;
-}
-
-StateFloats &unpacked_regrets(NodeState &state, bool compress)
-{
-    if (compress && state.regrets.empty())
-        unpack_int16(state.regrets, state.packed_regrets, state.regret_scale, state.num_actions,
-                     state.num_hands);
-    return state.regrets;
-}
-
-StateFloats &unpacked_strategy_sum(NodeState &state, bool compress)
-{
-    if (compress && state.cumulative_strategy.empty())
-        unpack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale,
-                     state.num_actions, state.num_hands);
-    return state.cumulative_strategy;
-}
-
-void pack_regrets(NodeState &state, bool compress)
-{
-    if (!compress || state.regrets.empty())
-        return;
-    pack_int16(state.regrets, state.packed_regrets, state.regret_scale);
-    StateFloats().swap(state.regrets);
-}
-
-void pack_strategy_sum(NodeState &state, bool compress)
-{
-    if (!compress || state.cumulative_strategy.empty())
-        return;
-    pack_int16(state.cumulative_strategy, state.packed_strategy, state.strategy_scale);
-    StateFloats().swap(state.cumulative_strategy);
-}
-
-StateFloats &StateFloats::operator=(const StateFloats &other)
-{
-    if (this != &other)
-        copy_from(other.data(), other.size());
-    return *this;
-}
-
-StateFloats &StateFloats::operator=(StateFloats &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        take(other);
+    const std::span<float> dst(grow_buffer(buffer, n), n);
+    if (src.empty() || !(scale > 0.0f) || num_actions == 0 || num_hands == 0 || src.size() < n) {
+        std::fill(dst.begin(), dst.end(), 0.0f);
+        return dst;
     }
-    return *this;
+    dequantize_int16(dst.data(), src.data(), scale, n);
+    return dst;
 }
 
-StateFloats &StateFloats::operator=(std::initializer_list<float> values)
+std::span<float> unpacked_regrets(NodeState &state, bool compress, std::vector<float> &buffer)
 {
-    copy_from(values.begin(), values.size());
-    return *this;
+    if (!compress)
+        return {state.regrets.data(), state.regrets.size()};
+    return unpack_int16(buffer, state.packed_regrets, state.regret_scale, state.num_actions,
+                        state.num_hands);
 }
 
-StateFloats StateFloats::in_slot(float *slot, std::size_t capacity) noexcept
+std::span<float> unpacked_strategy_sum(NodeState &state, bool compress,
+                                       std::vector<float> &buffer)
 {
-    StateFloats floats;
-    if (slot != nullptr && capacity <= kMaxSize) {
-        floats.data_ = slot;
-        floats.capacity_ = static_cast<std::uint32_t>(capacity) | kSlotBit;
-    }
-    return floats;
+    if (!compress)
+        return {state.cumulative_strategy.data(), state.cumulative_strategy.size()};
+    return unpack_int16(buffer, state.packed_strategy, state.strategy_scale, state.num_actions,
+                        state.num_hands);
 }
 
-void StateFloats::reserve_discarding(std::size_t n)
+void pack_regrets(NodeState &state, bool compress, std::span<const float> values)
 {
-    if (n > kMaxSize)
-        throw std::length_error("node state too large");
-    if (n <= capacity())
+    if (compress)
+        pack_int16(values, state.packed_regrets, state.regret_scale);
+}
+
+void pack_strategy_sum(NodeState &state, bool compress, std::span<const float> values)
+{
+    if (compress)
+        pack_int16(values, state.packed_strategy, state.strategy_scale);
+}
+
+void reset_state_values(NodeState &state, bool compress, void *regret_slot, void *strategy_slot)
+{
+    const std::size_t entries = state.num_actions * state.num_hands;
+    state.regret_scale = 1.0f;
+    state.strategy_scale = 1.0f;
+    const bool slots = regret_slot != nullptr && strategy_slot != nullptr;
+    if (compress) {
+        // What packing A x H zeros gives.
+        StateFloats().swap(state.regrets);
+        StateFloats().swap(state.cumulative_strategy);
+        if (slots) {
+            state.packed_regrets =
+                StateCodes::in_slot(static_cast<std::int16_t *>(regret_slot), entries);
+            state.packed_strategy =
+                StateCodes::in_slot(static_cast<std::int16_t *>(strategy_slot), entries);
+        }
+        state.packed_regrets.assign(entries, 0);
+        state.packed_strategy.assign(entries, 0);
         return;
-    float *memory = new float[n];
-    release();
-    data_ = memory;
-    capacity_ = static_cast<std::uint32_t>(n);
-}
-
-void StateFloats::assign(std::size_t n, float value)
-{
-    reserve_discarding(n);
-    std::fill_n(data_, n, value);
-    size_ = static_cast<std::uint32_t>(n);
-}
-
-void StateFloats::copy_from(const float *values, std::size_t n)
-{
-    reserve_discarding(n);
-    std::copy_n(values, n, data_);
-    size_ = static_cast<std::uint32_t>(n);
-}
-
-void StateFloats::swap(StateFloats &other) noexcept
-{
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
-}
-
-void StateFloats::take(StateFloats &other) noexcept
-{
-    data_ = other.data_;
-    size_ = other.size_;
-    capacity_ = other.capacity_;
-    other.data_ = nullptr;
-    other.size_ = 0;
-    other.capacity_ = 0;
-}
-
-void StateFloats::release() noexcept
-{
-    if ((capacity_ & kSlotBit) == 0)
-        delete[] data_;
-    data_ = nullptr;
-    size_ = 0;
-    capacity_ = 0;
-}
-
-bool operator==(const StateFloats &a, const StateFloats &b) noexcept
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    if (slots) {
+        state.regrets = StateFloats::in_slot(static_cast<float *>(regret_slot), entries);
+        state.cumulative_strategy =
+            StateFloats::in_slot(static_cast<float *>(strategy_slot), entries);
+    }
+    state.regrets.assign(entries, 0.0f);
+    state.cumulative_strategy.assign(entries, 0.0f);
+    StateCodes().swap(state.packed_regrets);
+    StateCodes().swap(state.packed_strategy);
 }
 
 namespace {

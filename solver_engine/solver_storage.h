@@ -2,77 +2,155 @@
 // recursive passes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace tarvena {
 
-// The float array of a node state: it owns heap memory, or it lives in a place given to it in
-// advance (a slot of a StateBlock) until it outgrows it, and never frees a slot. Sixteen bytes,
-// so that the states of nodes holding nothing (most nodes of a tree) stay small. Copies always
-// own heap memory.
-class StateFloats
+// An array of a node state (floats, or 16-bit codes when packed): it owns heap memory, or it
+// lives in a place given to it in advance (a slot of a StateBlock) until it outgrows it, and
+// never frees a slot. Sixteen bytes, so that the states of nodes holding nothing (most nodes of a
+// tree) stay small. Copies always own heap memory.
+template <typename T> class StateArray
 {
 public:
-    using value_type = float;
+    using value_type = T;
     using size_type = std::size_t;
-    using iterator = float *;
-    using const_iterator = const float *;
+    using iterator = T *;
+    using const_iterator = const T *;
 
-    StateFloats() noexcept = default;
-    StateFloats(std::size_t n, float value) { assign(n, value); }
-    StateFloats(std::initializer_list<float> values) { copy_from(values.begin(), values.size()); }
-    StateFloats(const StateFloats &other) { copy_from(other.data(), other.size()); }
-    StateFloats(StateFloats &&other) noexcept { take(other); }
-    StateFloats &operator=(const StateFloats &other);
-    StateFloats &operator=(StateFloats &&other) noexcept;
-    StateFloats &operator=(std::initializer_list<float> values);
-    ~StateFloats() { release(); }
+    StateArray() noexcept = default;
+    StateArray(std::size_t n, T value) { assign(n, value); }
+    StateArray(std::initializer_list<T> values) { copy_from(values.begin(), values.size()); }
+    StateArray(const StateArray &other) { copy_from(other.data(), other.size()); }
+    StateArray(StateArray &&other) noexcept { take(other); }
+    StateArray &operator=(const StateArray &other)
+    {
+        if (this != &other)
+            copy_from(other.data(), other.size());
+        return *this;
+    }
+    StateArray &operator=(StateArray &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    StateArray &operator=(std::initializer_list<T> values)
+    {
+        copy_from(values.begin(), values.size());
+        return *this;
+    }
+    ~StateArray() { release(); }
 
-    // Empty, with room for `capacity` floats at `slot`, which outlives it.
-    static StateFloats in_slot(float *slot, std::size_t capacity) noexcept;
+    // Empty, with room for `capacity` entries at `slot`, which outlives it.
+    static StateArray in_slot(T *slot, std::size_t capacity) noexcept
+    {
+        StateArray array;
+        if (slot != nullptr && capacity <= kMaxSize) {
+            array.data_ = slot;
+            array.capacity_ = static_cast<std::uint32_t>(capacity) | kSlotBit;
+        }
+        return array;
+    }
 
     // n copies of value, in the memory held when it is large enough, else in new heap memory.
-    // Raises std::length_error beyond 2^31 - 1 floats.
-    void assign(std::size_t n, float value);
+    // Raises std::length_error beyond 2^31 - 1 entries.
+    void assign(std::size_t n, T value)
+    {
+        std::fill_n(overwrite(n).data(), n, value);
+    }
+    // n entries whose contents the caller overwrites (what was held is not kept), in the memory
+    // held when it is large enough, else in new heap memory.
+    std::span<T> overwrite(std::size_t n)
+    {
+        reserve_discarding(n);
+        size_ = static_cast<std::uint32_t>(n);
+        return {data_, n};
+    }
     void clear() noexcept { size_ = 0; }
-    void swap(StateFloats &other) noexcept;
+    void swap(StateArray &other) noexcept
+    {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
 
-    float *data() noexcept { return data_; }
-    const float *data() const noexcept { return data_; }
+    T *data() noexcept { return data_; }
+    const T *data() const noexcept { return data_; }
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
-    float &operator[](std::size_t i) noexcept { return data_[i]; }
-    const float &operator[](std::size_t i) const noexcept { return data_[i]; }
-    float *begin() noexcept { return data_; }
-    float *end() noexcept { return data_ + size_; }
-    const float *begin() const noexcept { return data_; }
-    const float *end() const noexcept { return data_ + size_; }
+    T &operator[](std::size_t i) noexcept { return data_[i]; }
+    const T &operator[](std::size_t i) const noexcept { return data_[i]; }
+    T *begin() noexcept { return data_; }
+    T *end() noexcept { return data_ + size_; }
+    const T *begin() const noexcept { return data_; }
+    const T *end() const noexcept { return data_ + size_; }
 
-    friend bool operator==(const StateFloats &a, const StateFloats &b) noexcept;
+    friend bool operator==(const StateArray &a, const StateArray &b) noexcept
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
     static constexpr std::uint32_t kSlotBit = 0x80000000u; // in capacity_: memory is a slot
     static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
 
     std::size_t capacity() const noexcept { return capacity_ & ~kSlotBit; }
-    // Room for n floats (contents not kept), heap memory when what is held is too small.
-    void reserve_discarding(std::size_t n);
-    void copy_from(const float *values, std::size_t n);
-    void take(StateFloats &other) noexcept;
-    void release() noexcept;
+    // Room for n entries (contents not kept), heap memory when what is held is too small.
+    void reserve_discarding(std::size_t n)
+    {
+        if (n > kMaxSize)
+            throw std::length_error("node state too large");
+        if (n <= capacity())
+            return;
+        T *memory = new T[n];
+        release();
+        data_ = memory;
+        capacity_ = static_cast<std::uint32_t>(n);
+    }
+    void copy_from(const T *values, std::size_t n)
+    {
+        reserve_discarding(n);
+        std::copy_n(values, n, data_);
+        size_ = static_cast<std::uint32_t>(n);
+    }
+    void take(StateArray &other) noexcept
+    {
+        data_ = other.data_;
+        size_ = other.size_;
+        capacity_ = other.capacity_;
+        other.data_ = nullptr;
+        other.size_ = 0;
+        other.capacity_ = 0;
+    }
+    void release() noexcept
+    {
+        if ((capacity_ & kSlotBit) == 0)
+            delete[] data_;
+        data_ = nullptr;
+        size_ = 0;
+        capacity_ = 0;
+    }
 
-    float *data_ = nullptr;
+    T *data_ = nullptr;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
 };
 
-// One block of memory for the float arrays of every node state, so that they lie in node order
+using StateFloats = StateArray<float>;
+using StateCodes = StateArray<std::int16_t>;
+
+// One block of memory for the arrays of every node state, so that they lie in node order
 // (the passes visit nodes in ascending index order, which the hardware prefetchers follow) and
 // the system can back them with large pages (far fewer page faults while the states are set up,
 // far fewer address-translation misses while they are walked).
@@ -82,6 +160,7 @@ public:
     // Floats per slot are rounded up to this, so every slot starts on a 32-byte boundary, the
     // width of the vector kernels' loads.
     static constexpr std::size_t kSlotAlign = 8;
+    static constexpr std::size_t kSlotBytes = kSlotAlign * sizeof(float);
 
     StateBlock() = default;
     StateBlock(const StateBlock &) = delete;
@@ -99,6 +178,11 @@ public:
     {
         return (n + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
     }
+    // 32-byte units an array of n entries of `bytes` bytes each takes in the block.
+    static constexpr std::size_t slot_units(std::size_t n, std::size_t bytes)
+    {
+        return (n * bytes + kSlotBytes - 1) / kSlotBytes;
+    }
 
 private:
     float *data_ = nullptr;
@@ -108,9 +192,9 @@ private:
 // action-major (entry a * H + h for action a and hand h of the acting seat's hand list).
 //
 // Storage: with compression off the packed vectors stay empty and the float vectors hold the
-// values. With compression on, a float vector that is not empty holds the current values (its
-// packed copy may be older); an empty float vector means the values live in the packed copy and
-// its scale.
+// values. With compression on the float vectors stay empty and the values live in the packed
+// copies and their scales only: a pass unpacks them into its scratch memory for the length of a
+// visit (see unpacked_regrets), so between visits each value takes two bytes.
 //
 // The members are ordered so that the struct has no padding holes (one per node of the tree).
 struct NodeState {
@@ -118,8 +202,8 @@ struct NodeState {
     std::uint64_t num_hands = 0;
     StateFloats regrets;
     StateFloats cumulative_strategy;
-    std::vector<std::int16_t> packed_regrets;
-    std::vector<std::int16_t> packed_strategy;
+    StateCodes packed_regrets;
+    StateCodes packed_strategy;
     float regret_scale = 1.0f;
     float strategy_scale = 1.0f;
     std::uint8_t player = 0; // seat acting at the node, 0 out of position, 1 in position
@@ -134,20 +218,31 @@ inline constexpr float kPackedUnit = 32767.0f;
 // scale 1; m <= 1e-9 gives all zeros and scale 1. A NaN entry packs as 0.
 void pack_int16(std::span<const float> src, std::vector<std::int16_t> &dst, float &scale);
 
-// dst = A x H zeros, then dst[i] = (src[i] / 32767) * scale when src holds at least A x H codes
-// and scale, A and H are positive; otherwise dst stays all zero.
-void unpack_int16(StateFloats &dst, const std::vector<std::int16_t> &src, float scale,
-                  std::uint64_t num_actions, std::uint64_t num_hands);
+// The same into a state's packed copy (its memory reused when large enough).
+void pack_int16(std::span<const float> src, StateCodes &dst, float &scale);
 
-// The state's regrets as floats, unpacking them in place first when compression is on and the
-// float vector is empty (the packed copy stays). Without compression: the float vector as is.
-StateFloats &unpacked_regrets(NodeState &state, bool compress);
-StateFloats &unpacked_strategy_sum(NodeState &state, bool compress);
+// Unpacks A x H values into the first A x H entries of buffer (grown when shorter, never shrunk)
+// and returns them: (src[i] / 32767) * scale when src holds at least A x H codes and scale, A
+// and H are positive; otherwise all zero.
+std::span<float> unpack_int16(std::vector<float> &buffer, std::span<const std::int16_t> src,
+                              float scale, std::uint64_t num_actions, std::uint64_t num_hands);
 
-// With compression on and a non-empty float vector: packs it and releases the float storage (the
-// memory saving is the point of packing). With compression off: nothing.
-void pack_regrets(NodeState &state, bool compress);
-void pack_strategy_sum(NodeState &state, bool compress);
+// The state's regrets as floats for one visit. Without compression: the state's own float
+// vector. With compression: the packed copy unpacked into buffer (scratch memory of the caller),
+// A x H entries; the state itself is not changed.
+std::span<float> unpacked_regrets(NodeState &state, bool compress, std::vector<float> &buffer);
+std::span<float> unpacked_strategy_sum(NodeState &state, bool compress,
+                                       std::vector<float> &buffer);
+
+// With compression on: packs a visit's updated values (A x H floats) into the state's packed
+// copy and scale. With compression off: nothing (the visit updated the state's floats in place).
+void pack_regrets(NodeState &state, bool compress, std::span<const float> values);
+void pack_strategy_sum(NodeState &state, bool compress, std::span<const float> values);
+
+// A prepared state's storage of A x H zeros: float vectors, or with compression packed zeros
+// with scale 1; in the given slots of a StateBlock (room for A x H floats, or codes) when there
+// are any, else on the heap.
+void reset_state_values(NodeState &state, bool compress, void *regret_slot, void *strategy_slot);
 
 // Temporaries of one recursion depth. Buffers start empty and are only grown (see grow_buffer);
 // only the first n entries a step asks for are meaningful.
@@ -162,6 +257,9 @@ struct ScratchFrame {
     std::vector<float> opponent_strategy;
     std::vector<float> opponent_sums;
     std::vector<float> action_reach;
+    // A node state's values unpacked for the visit at this depth (compressed storage only).
+    std::vector<float> regrets;
+    std::vector<float> strategy_sum;
 };
 
 // Grows buf to at least n entries (never shrinks it) and returns its data. New entries are 0;

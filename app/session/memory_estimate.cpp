@@ -22,13 +22,11 @@ template <typename T> std::uint64_t capacityBytes(const std::vector<T> &list)
     return static_cast<std::uint64_t>(list.capacity()) * sizeof(T);
 }
 
-// Bytes per entry of a decision node's A x H per-hand, per-action state. Plain storage keeps
-// the float regrets and the float cumulative strategy. Packed storage keeps both int16 copies
-// for good, and a float copy wherever a vector is unpacked: the evaluation passes and queries
-// leave every cumulative strategy unpacked and the regret pass leaves the opponent's regrets
-// unpacked, so at its peak packed storage can hold both forms of everything.
+// Bytes per entry of a decision node's A x H per-hand, per-action state: the float regrets and
+// the float cumulative strategy, or with packed storage their two int16 copies only (a pass
+// unpacks a node's values into its scratch frames for the length of a visit).
 constexpr std::uint64_t kPlainEntryBytes = 2 * sizeof(float);
-constexpr std::uint64_t kPackedEntryBytes = 2 * sizeof(float) + 2 * sizeof(std::int16_t);
+constexpr std::uint64_t kPackedEntryBytes = 2 * sizeof(std::int16_t);
 
 // Copies of the result snapshot alive at once: the worker's final report and the receiver's copy.
 constexpr std::uint64_t kResultCopies = 2;
@@ -109,14 +107,15 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
             strategyBytes += hands * node.actions.size() * entryBytes;
         }
 
-        // A frame holds up to five A x H vectors and five H vectors at a decision, and one
-        // children x H vector at a chance node. Stacks: one per seat for the regret passes, one
+        // A frame holds up to seven A x H vectors (two of them the unpacked values of packed
+        // storage) and five H vectors at a decision, and one children x H vector at a chance
+        // node. Stacks: one per seat for the regret passes, one
         // for the evaluation running on the solve thread, and one per pool worker when there are
         // chance nodes (the pool splits only their children).
         std::uint64_t floatsPerStack = 0;
         bool hasChance = false;
         for (std::size_t d = 0; d < actionsAtDepth.size(); ++d) {
-            floatsPerStack += (5 * actionsAtDepth[d] + 5 + chanceChildrenAtDepth[d]) * handsMax;
+            floatsPerStack += (7 * actionsAtDepth[d] + 5 + chanceChildrenAtDepth[d]) * handsMax;
             hasChance = hasChance || chanceChildrenAtDepth[d] > 0;
         }
         const std::uint64_t poolWorkers = std::max<std::uint64_t>(config.threadCount, 1) - 1;

@@ -63,10 +63,10 @@ TEST(MemoryEstimate, CountsNodesAndHandsOfTheSpot)
     EXPECT_EQ(again.treeBytes, estimate.treeBytes);
 }
 
-TEST(MemoryEstimate, CompressedStorageIsNeverCountedBelowPlainStorage)
+TEST(MemoryEstimate, CompressedStorageCountsTwoBytesPerValue)
 {
-    // Packed storage keeps int16 copies beside float copies that the passes leave unpacked, so
-    // at its peak it holds more than plain storage, never half of it.
+    // Packed storage holds its values only as int16 codes between visits: half the bytes of
+    // plain storage for the values, plus the same scratch frames (two more vectors per frame).
     SolveConfig plain = riverSpot();
     SolveConfig packed = riverSpot();
     packed.compress = true;
@@ -75,7 +75,8 @@ TEST(MemoryEstimate, CompressedStorageIsNeverCountedBelowPlainStorage)
     ASSERT_TRUE(a.ok && b.ok);
     EXPECT_EQ(a.cardContextBytes, b.cardContextBytes);
     EXPECT_EQ(a.treeBytes, b.treeBytes);
-    EXPECT_GT(b.strategyBytes, a.strategyBytes);
+    EXPECT_LT(b.strategyBytes, a.strategyBytes);
+    EXPECT_GT(2 * b.strategyBytes, a.strategyBytes);
 }
 
 TEST(MemoryEstimate, ReportsBadRequestsWithTheirMessage)

@@ -529,6 +529,7 @@ struct RunRecord {
     std::array<float, 2> br{};
     std::array<std::vector<float>, 2> root_values;
     std::array<std::vector<float>, 2> deep_values;
+    std::vector<std::vector<float>> average_strategies; // per node
 };
 
 RunRecord run_with_threads(const Game &game, std::uint64_t threads, std::uint32_t iterations,
@@ -550,6 +551,8 @@ RunRecord run_with_threads(const Game &game, std::uint64_t threads, std::uint32_
         record.root_values[seat] = solver.node_cfvalues(game, 0, seat);
         record.deep_values[seat] = solver.node_cfvalues(game, deep_node, seat);
     }
+    for (std::uint64_t n = 0; n < game.nodes().size(); ++n)
+        record.average_strategies.push_back(solver.average_strategy(n));
     record.states = solver.states();
     return record;
 }
@@ -569,6 +572,10 @@ void expect_identical_runs(const RunRecord &one, const RunRecord &many)
         expect_bitwise_equal(one.root_values[seat], many.root_values[seat], "root values" + s);
         expect_bitwise_equal(one.deep_values[seat], many.deep_values[seat], "deep values" + s);
     }
+    ASSERT_EQ(one.average_strategies.size(), many.average_strategies.size());
+    for (std::size_t n = 0; n < one.average_strategies.size(); ++n)
+        expect_bitwise_equal(one.average_strategies[n], many.average_strategies[n],
+                             "average strategy of node " + std::to_string(n));
     ASSERT_EQ(one.states.size(), many.states.size());
     for (std::size_t n = 0; n < one.states.size(); ++n) {
         const std::string node = "node " + std::to_string(n);
@@ -614,6 +621,19 @@ TEST(Determinism, CompressedStorageIsThreadCountIndependentToo)
     const RunRecord one = run_with_threads(*game, 1, 8, true, deep);
     const RunRecord eight = run_with_threads(*game, 8, 8, true, deep);
     expect_identical_runs(one, eight);
+
+    // After the run, the measurements and every query, the values are held packed only.
+    std::size_t prepared = 0;
+    for (const NodeState &state : eight.states) {
+        if (!state.prepared)
+            continue;
+        ++prepared;
+        EXPECT_TRUE(state.regrets.empty());
+        EXPECT_TRUE(state.cumulative_strategy.empty());
+        EXPECT_EQ(state.packed_regrets.size(), state.num_actions * state.num_hands);
+        EXPECT_EQ(state.packed_strategy.size(), state.num_actions * state.num_hands);
+    }
+    EXPECT_GT(prepared, 0u);
 }
 
 // ---------------------------------------------------------------------------------------------

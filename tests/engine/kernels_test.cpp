@@ -243,6 +243,44 @@ TEST(Kernels, BitPatternBoundsSkipPositiveZero)
     }
 }
 
+TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInBothBuilds)
+{
+    // The plain formula: std::round, the largest magnitude by float comparison skipping NaNs.
+    std::vector<float> src = awkward_floats(997, 5);
+    const float m = 3.0f;
+    for (const float half : {0.5f, 1.5f, 2.5f, 16383.5f, 32766.5f}) // codes exactly on a half
+        for (const float sign : {1.0f, -1.0f})
+            src.push_back(sign * half / 32767.0f * m);
+    src.insert(src.end(), {kNaN, 7.0f, -7.0f, std::numeric_limits<float>::infinity(), -0.0f});
+    float plain_m = 0.0f;
+    for (const float x : src)
+        plain_m = std::fabs(x) > plain_m ? std::fabs(x) : plain_m;
+    EXPECT_EQ(tarvena::largest_magnitude(src.data(), src.size()), plain_m);
+    EXPECT_EQ(tarvena::reference_kernels::largest_magnitude(src.data(), src.size()), plain_m);
+    const float small[] = {kNaN, -2.0f, 1.0f, kNaN};
+    EXPECT_EQ(tarvena::largest_magnitude(small, 4), 2.0f);
+    EXPECT_EQ(tarvena::largest_magnitude(small, 1), 0.0f);
+
+    std::vector<std::int16_t> codes(src.size()), ref_codes(src.size());
+    tarvena::quantize_int16(codes.data(), src.data(), m, src.size());
+    tarvena::reference_kernels::quantize_int16(ref_codes.data(), src.data(), m, src.size());
+    EXPECT_EQ(codes, ref_codes);
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        const float q = src[i] / m;
+        const float c = q > 1.0f ? 1.0f : (q < -1.0f ? -1.0f : q);
+        const auto expected =
+            std::isnan(c) ? std::int16_t{0} : static_cast<std::int16_t>(std::round(32767.0f * c));
+        EXPECT_EQ(codes[i], expected) << "entry " << i << " value " << src[i];
+    }
+
+    std::vector<float> back(src.size()), ref_back(src.size());
+    tarvena::dequantize_int16(back.data(), codes.data(), m, codes.size());
+    tarvena::reference_kernels::dequantize_int16(ref_back.data(), codes.data(), m, codes.size());
+    expect_same_bits(back, ref_back, "dequantize_int16");
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        EXPECT_EQ(back[i], (static_cast<float>(codes[i]) / 32767.0f) * m) << i;
+}
+
 TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
 {
     namespace ref = tarvena::reference_kernels;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -43,8 +45,8 @@ TEST(PackInt16, PacksAndUnpacksTheReferenceVectors)
         EXPECT_EQ(scale, c.scale);
         EXPECT_EQ(codes, c.codes);
 
-        StateFloats back = {9.0f};
-        unpack_int16(back, codes, scale, 1, c.src.size());
+        std::vector<float> buffer = {9.0f};
+        const std::span<float> back = unpack_int16(buffer, codes, scale, 1, c.src.size());
         ASSERT_EQ(back.size(), c.unpacked.size());
         for (std::size_t i = 0; i < back.size(); ++i)
             EXPECT_FLOAT_EQ(back[i], c.unpacked[i]) << i;
@@ -59,8 +61,8 @@ TEST(PackInt16, RoundTripErrorIsAtMostHalfAStep)
     std::vector<std::int16_t> codes;
     float scale = 0.0f;
     pack_int16(src, codes, scale);
-    StateFloats back;
-    unpack_int16(back, codes, scale, 2, 300);
+    std::vector<float> buffer;
+    const std::span<float> back = unpack_int16(buffer, codes, scale, 2, 300);
     ASSERT_EQ(back.size(), src.size());
     for (std::size_t i = 0; i < src.size(); ++i)
         EXPECT_LE(std::fabs(back[i] - src[i]), scale / 32767.0f * 0.5f + 1e-4f) << i;
@@ -85,53 +87,67 @@ TEST(PackInt16, UnusableCopyUnpacksToZeros)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        StateFloats dst = {5.0f};
-        unpack_int16(dst, c.src, c.scale, c.actions, c.hands);
-        EXPECT_EQ(dst, StateFloats(c.actions * c.hands, 0.0f));
+        std::vector<float> buffer(8, 5.0f); // longer than needed: only A x H entries are written
+        const std::span<float> dst = unpack_int16(buffer, c.src, c.scale, c.actions, c.hands);
+        EXPECT_EQ(std::vector<float>(dst.begin(), dst.end()),
+                  std::vector<float>(c.actions * c.hands, 0.0f));
+        EXPECT_EQ(buffer[7], 5.0f);
     }
-    StateFloats dst = {5.0f};
-    unpack_int16(dst, codes, 1.0f, 0, 4);
-    EXPECT_TRUE(dst.empty());
+    std::vector<float> buffer = {5.0f};
+    EXPECT_TRUE(unpack_int16(buffer, codes, 1.0f, 0, 4).empty());
 }
 
-TEST(NodeStateStorage, CompressionMovesValuesBetweenFloatAndPackedForm)
+TEST(NodeStateStorage, CompressedValuesLiveOnlyInThePackedCopyBetweenVisits)
 {
     NodeState state;
     state.prepared = true;
     state.num_actions = 2;
     state.num_hands = 2;
-    state.regrets = {1.0f, -2.0f, 0.5f, 4.0f};
-    state.cumulative_strategy = {0.0f, 3.0f, 3.0f, 0.0f};
+    std::vector<float> scratch;
 
-    // Without compression nothing moves.
-    pack_regrets(state, false);
-    pack_strategy_sum(state, false);
-    EXPECT_EQ(&unpacked_regrets(state, false), &state.regrets);
-    EXPECT_EQ(state.regrets, (StateFloats{1.0f, -2.0f, 0.5f, 4.0f}));
+    // Without compression the visit works on the state's own floats; packing changes nothing.
+    reset_state_values(state, false, nullptr, nullptr);
+    EXPECT_EQ(state.regrets, StateFloats(4, 0.0f));
+    std::span<float> regrets = unpacked_regrets(state, false, scratch);
+    EXPECT_EQ(regrets.data(), state.regrets.data());
+    regrets[1] = -2.0f;
+    pack_regrets(state, false, regrets);
+    EXPECT_EQ(state.regrets[1], -2.0f);
     EXPECT_TRUE(state.packed_regrets.empty());
-    EXPECT_TRUE(state.packed_strategy.empty());
+    EXPECT_TRUE(scratch.empty());
 
-    pack_regrets(state, true);
-    pack_strategy_sum(state, true);
+    // With compression a prepared state holds packed zeros and no floats.
+    reset_state_values(state, true, nullptr, nullptr);
+    EXPECT_TRUE(state.regrets.empty());
+    EXPECT_TRUE(state.cumulative_strategy.empty());
+    EXPECT_EQ(state.packed_regrets, (StateCodes{0, 0, 0, 0}));
+    EXPECT_EQ(state.packed_strategy, (StateCodes{0, 0, 0, 0}));
+    EXPECT_EQ(state.regret_scale, 1.0f);
+
+    // A visit unpacks into scratch, updates there and packs back; the state keeps no floats.
+    regrets = unpacked_regrets(state, true, scratch);
+    ASSERT_EQ(regrets.size(), 4u);
+    EXPECT_EQ(regrets.data(), scratch.data());
+    const float updated[] = {1.0f, -2.0f, 0.5f, 4.0f};
+    std::copy(std::begin(updated), std::end(updated), regrets.begin());
+    pack_regrets(state, true, regrets);
+    pack_strategy_sum(state, true, std::vector<float>{0.0f, 3.0f, 3.0f, 0.0f});
     EXPECT_TRUE(state.regrets.empty());
     EXPECT_TRUE(state.cumulative_strategy.empty());
     EXPECT_EQ(state.regret_scale, 4.0f);
-    EXPECT_EQ(state.packed_regrets, (std::vector<std::int16_t>{8192, -16384, 4096, 32767}));
+    EXPECT_EQ(state.packed_regrets, (StateCodes{8192, -16384, 4096, 32767}));
     EXPECT_EQ(state.strategy_scale, 3.0f);
-    EXPECT_EQ(state.packed_strategy, (std::vector<std::int16_t>{0, 32767, 32767, 0}));
+    EXPECT_EQ(state.packed_strategy, (StateCodes{0, 32767, 32767, 0}));
 
-    // Unpacking restores the values and keeps the packed copy.
-    const StateFloats &regrets = unpacked_regrets(state, true);
-    ASSERT_EQ(regrets.size(), 4u);
+    // The next visit sees the packed values, whatever the scratch held meanwhile.
+    std::fill(scratch.begin(), scratch.end(), 9.0f);
+    regrets = unpacked_regrets(state, true, scratch);
     EXPECT_NEAR(regrets[0], 1.0f, 1e-3f);
     EXPECT_NEAR(regrets[1], -2.0f, 1e-3f);
     EXPECT_EQ(regrets[3], 4.0f);
-    EXPECT_EQ(state.packed_regrets.size(), 4u);
-    EXPECT_EQ(unpacked_strategy_sum(state, true), (StateFloats{0.0f, 3.0f, 3.0f, 0.0f}));
-
-    // A non-empty float vector is current: unpacking again leaves an edited value alone.
-    state.regrets[0] = 7.0f;
-    EXPECT_EQ(unpacked_regrets(state, true)[0], 7.0f);
+    const std::span<float> sums = unpacked_strategy_sum(state, true, scratch);
+    EXPECT_EQ(std::vector<float>(sums.begin(), sums.end()),
+              (std::vector<float>{0.0f, 3.0f, 3.0f, 0.0f}));
 }
 
 TEST(StateBlock, FloatsStayInTheirSlotUntilTheyOutgrowIt)
