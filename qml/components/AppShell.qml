@@ -183,6 +183,20 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        TopBar {
+            id: topbar
+            objectName: "topBar"
+            Layout.fillWidth: true
+            theme: root.theme
+            controller: root.controller
+            canSolve: root.canSolve
+            projectEnabled: root.hasProject
+            currentPage: root.navIndex
+            maxIterations: root.maxIterations
+            targetExploitability: root.targetExploitability
+            onNavigate: index => root.requestPage(index)
+        }
+
         StackLayout {
             id: stack
             objectName: "pageStack"
