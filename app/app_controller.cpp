@@ -510,7 +510,8 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
         m_treeNodeActions.clear();
         m_treeNodeMeta.reserve(static_cast<qsizetype>(result.nodes.size()));
         m_treeNodeActions.reserve(static_cast<qsizetype>(result.nodes.size()));
-        for (const NodeMeta &node : result.nodes) {
+        for (std::size_t i = 0; i < result.nodes.size(); ++i) {
+            const NodeMeta node = result.nodes[i];
             QVariantMap meta;
             meta.insert(QStringLiteral("nodeType"), QString::fromStdString(node.nodeType));
             meta.insert(QStringLiteral("chanceDeal"), QString::fromStdString(node.chanceDeal));

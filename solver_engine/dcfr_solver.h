@@ -84,7 +84,10 @@ public:
     std::array<float, 2> expected_values(const Game &game);
 
     // Average strategy of a decision node, A x H action-major; empty for an index out of range,
-    // a node that is not a prepared decision node, or one without actions or hands.
+    // a node that is not a prepared decision node, or one without actions or hands. This and
+    // action_frequencies touch the node's own state only (unpacking it in place under
+    // compression), so calls for different nodes may run on several threads at once, though
+    // never beside solve() or the value queries.
     std::vector<float> average_strategy(std::uint64_t node);
 
     // Per action, the mean over the acting seat's hands of the average strategy (every listed

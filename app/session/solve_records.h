@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/session/node_meta_table.h"
+
 namespace tarvena_app {
 
 // Sizing of one seat on one street, in the interface's sizing text: comma-separated sizes where a
@@ -58,28 +60,10 @@ struct SolveConfig {
     std::vector<NodeLock> nodeLocks; // only for a re-solve with stored locks
 };
 
-// One action of a node in a solved tree.
-struct NodeActionMeta {
-    std::string name;       // display label, such as "Bet 75%" or a dealt card "Ah"
-    std::string actionType; // action type with size, such as "bet 75%"
-    float frequency = 0.0f; // finite, >= 0; the node's frequencies sum to 1
-    std::int32_t childIndex = 0;
-};
-
-// One node of the betting tree of a solved spot, by nodeIndex.
-struct NodeMeta {
-    std::string nodeType;   // "decision", "chance" or "terminal"
-    std::string chanceDeal; // chance nodes: "turn" or "river"; empty otherwise
-    std::string player;     // decision nodes: "OOP" or "IP"; empty otherwise
-    std::int32_t pot = 0;
-    std::int32_t investedOop = 0;
-    std::int32_t investedIp = 0;
-    std::vector<NodeActionMeta> actions; // in the node's action order
-};
-
 // Outcome of one solve. With ok true the root lists have one entry per root action and `nodes`
 // one entry per tree node (nodes[0] is the root); otherwise only error, board and the numbers
-// filled in before the solve stopped are meaningful.
+// filled in before the solve stopped are meaningful. A large result is meant to be moved: the
+// node table of a flop tree holds tens of megabytes.
 struct ResultSnapshot {
     bool ok = false;
     std::string error; // empty when ok; "Cancelled", the error message or "Unknown error"
@@ -93,7 +77,7 @@ struct ResultSnapshot {
     std::vector<std::string> rootActionNames;
     std::vector<std::string> rootActionTypes;
     std::vector<float> rootFrequencies;
-    std::vector<NodeMeta> nodes;
+    NodeMetaTable nodes;
 };
 
 // One progress report; `result` is present only in the final report of a solve.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -17,12 +18,14 @@
 #include <vector>
 
 #include "app/session/action_labels.h"
+#include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
 #include "solver_engine/card_context.h"
 #include "solver_engine/dcfr_solver.h"
 #include "solver_engine/game.h"
 #include "solver_engine/hand_class.h"
+#include "solver_engine/worker_pool.h"
 
 namespace tarvena_app {
 
@@ -158,50 +161,155 @@ void applyNodeLocks(tarvena::Game &game, const std::vector<NodeLock> &locks)
     }
 }
 
-NodeMeta nodeMeta(const tarvena::GameNode &node, std::int32_t labelPot,
-                  const std::vector<float> &rawFrequencies)
+// The label texts of actions, each made once per distinct (kind, amount, label pot): a flop tree
+// repeats a few thousand labels over a million actions. Each thread keeps its own cache and
+// turns to the table, under `mutex`, only for a label it has not seen.
+class ActionTexts
 {
-    NodeMeta meta;
-    switch (node.kind) {
-    case tarvena::kNodeDecision:
-        meta.nodeType = "decision";
-        meta.player = node.player == tarvena::kSeatIp ? "IP" : "OOP";
-        break;
-    case tarvena::kNodeChance:
-        meta.nodeType = "chance";
-        if (node.turn == tarvena::kNoCard)
-            meta.chanceDeal = "turn";
-        else if (node.river == tarvena::kNoCard)
-            meta.chanceDeal = "river";
-        break;
-    default:
-        meta.nodeType = "terminal";
-        break;
-    }
-    meta.pot = node.pot;
-    meta.investedOop = node.invested[tarvena::kSeatOop];
-    meta.investedIp = node.invested[tarvena::kSeatIp];
+public:
+    ActionTexts(NodeMetaTable &table, std::mutex &mutex) : m_table(table), m_mutex(mutex) {}
 
-    const std::size_t n = node.actions.size();
-    if (n == 0)
-        return meta;
-    const std::vector<float> frequencies = cleanFrequencies(rawFrequencies, n);
-    meta.actions.reserve(n);
-    for (std::size_t a = 0; a < n; ++a) {
-        NodeActionMeta action;
-        action.name = actionDisplayLabel(node.actions[a], labelPot);
-        action.actionType = actionShortLabel(node.actions[a], labelPot);
-        action.frequency = frequencies[a];
-        action.childIndex =
-            a < node.children.size() ? static_cast<std::int32_t>(node.children[a]) : 0;
-        meta.actions.push_back(std::move(action));
+    // (display label, action type) as text numbers of the table.
+    std::pair<std::uint32_t, std::uint32_t> of(const tarvena::PlanAction &action,
+                                               std::int32_t labelPot)
+    {
+        // Only bets and raises read the pot, and only bets, raises and deals the amount.
+        const bool sized =
+            action.kind == tarvena::kActionBet || action.kind == tarvena::kActionRaise;
+        const bool amounted = sized || action.kind == tarvena::kActionDeal;
+        const Key key{action.kind, amounted ? action.amount : 0, sized ? labelPot : 0};
+        const auto found = m_ids.find(key);
+        if (found != m_ids.end())
+            return found->second;
+        const std::string name = actionDisplayLabel(action, labelPot);
+        const std::string type = actionShortLabel(action, labelPot);
+        std::pair<std::uint32_t, std::uint32_t> ids;
+        {
+            std::lock_guard lock(m_mutex);
+            ids = {m_table.intern(name), m_table.intern(type)};
+        }
+        m_ids.emplace(key, ids);
+        return ids;
     }
-    return meta;
+
+private:
+    struct Key {
+        std::uint8_t kind;
+        std::int32_t amount;
+        std::int32_t pot;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const
+        {
+            const std::uint64_t bits = (std::uint64_t(std::uint32_t(key.amount)) << 32) ^
+                                       std::uint64_t(std::uint32_t(key.pot)) ^
+                                       (std::uint64_t(key.kind) << 56);
+            return std::hash<std::uint64_t>{}(bits * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    NodeMetaTable &m_table;
+    std::mutex &m_mutex;
+    std::unordered_map<Key, std::pair<std::uint32_t, std::uint32_t>, KeyHash> m_ids;
+};
+
+// The root's actions as the snapshot's root lists; the label pot is the starting pot (the root's
+// pot when that is not above 0).
+void fillRootActions(ResultSnapshot &snapshot, const tarvena::Game &game,
+                     tarvena::DiscountedCfr &solver)
+{
+    const tarvena::GameNode &root = game.nodes().front();
+    const std::int32_t pot = game.config().starting_pot > 0 ? game.config().starting_pot : root.pot;
+    const std::vector<float> frequencies =
+        cleanFrequencies(solver.action_frequencies(0), root.actions.size());
+    snapshot.rootActionNames.clear();
+    snapshot.rootActionTypes.clear();
+    snapshot.rootFrequencies.clear();
+    for (std::size_t a = 0; a < root.actions.size(); ++a) {
+        snapshot.rootActionNames.push_back(actionDisplayLabel(root.actions[a], pot));
+        snapshot.rootActionTypes.push_back(actionShortLabel(root.actions[a], pot));
+        snapshot.rootFrequencies.push_back(frequencies[a]);
+    }
 }
 
-// Sends the final report, moving the snapshot into it so that a large result is not held twice
-// by the worker. Nothing may leave the worker thread, so a callback that throws ends the report
-// silently.
+// One entry per tree node: kind, seat, deal, pot and investments, and per action its texts
+// (label pot: the node's pot when above 0, else the starting pot), its cleaned frequency and its
+// child. Reading every strategy sum of the solve, this runs on `threads` threads; each node
+// writes only its own entries.
+NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &solver,
+                             std::uint64_t threads)
+{
+    const std::vector<tarvena::GameNode> &nodes = game.nodes();
+    std::vector<NodeMetaTable::Node> entries(nodes.size());
+    std::size_t actionTotal = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        entries[i].firstAction = static_cast<std::uint32_t>(actionTotal);
+        entries[i].actionCount = static_cast<std::uint32_t>(nodes[i].actions.size());
+        actionTotal += nodes[i].actions.size();
+    }
+    std::vector<NodeMetaTable::Action> actions(actionTotal);
+
+    NodeMetaTable table;
+    std::mutex textsMutex;
+    const std::uint32_t decision = table.intern("decision");
+    const std::uint32_t chance = table.intern("chance");
+    const std::uint32_t terminal = table.intern("terminal");
+    const std::uint32_t oop = table.intern("OOP");
+    const std::uint32_t ip = table.intern("IP");
+    const std::uint32_t turn = table.intern("turn");
+    const std::uint32_t river = table.intern("river");
+    const std::int32_t startingPot = game.config().starting_pot;
+
+    const auto fill = [&](std::uint64_t begin, std::uint64_t end) {
+        ActionTexts texts(table, textsMutex);
+        for (std::uint64_t i = begin; i < end; ++i) {
+            const tarvena::GameNode &node = nodes[i];
+            NodeMetaTable::Node &entry = entries[i];
+            entry.pot = node.pot;
+            entry.investedOop = node.invested[tarvena::kSeatOop];
+            entry.investedIp = node.invested[tarvena::kSeatIp];
+            std::vector<float> raw;
+            if (node.kind == tarvena::kNodeDecision) {
+                entry.nodeType = decision;
+                entry.player = node.player == tarvena::kSeatIp ? ip : oop;
+                raw = solver.action_frequencies(i);
+            } else if (node.kind == tarvena::kNodeChance) {
+                entry.nodeType = chance;
+                entry.chanceDeal = node.turn == tarvena::kNoCard    ? turn
+                                   : node.river == tarvena::kNoCard ? river
+                                                                    : 0;
+            } else {
+                entry.nodeType = terminal;
+            }
+            const std::size_t n = node.actions.size();
+            if (n == 0)
+                continue;
+            const std::vector<float> frequencies = cleanFrequencies(raw, n);
+            const std::int32_t labelPot = node.pot > 0 ? node.pot : startingPot;
+            NodeMetaTable::Action *out = actions.data() + entry.firstAction;
+            for (std::size_t a = 0; a < n; ++a) {
+                const auto [name, type] = texts.of(node.actions[a], labelPot);
+                const std::int32_t child =
+                    a < node.children.size() ? static_cast<std::int32_t>(node.children[a]) : 0;
+                out[a] = {name, type, frequencies[a], child};
+            }
+        }
+    };
+    // Many more pieces than threads: the work per node varies with its hands and actions.
+    std::unique_ptr<tarvena::ThreadPool> pool;
+    if (threads > 1)
+        pool = std::make_unique<tarvena::ThreadPool>(threads - 1);
+    tarvena::parallel_for(pool.get(), threads > 1 ? threads * 16 : 1, nodes.size(), fill);
+    pool.reset();
+
+    table.assign(std::move(entries), std::move(actions));
+    return table;
+}
+
+// Sends the final report, moving the snapshot into it and on to the callback, so that a large
+// result is never copied. Nothing may leave the worker thread, so a callback that throws ends
+// the report silently.
 void sendFinal(const ProgressCallback &progress, double fraction, std::string status,
                ResultSnapshot &&snapshot) noexcept
 {
@@ -233,11 +341,7 @@ bool SolveSession::start(const SolveConfig &config, ProgressCallback progress)
     if (m_shared->running.exchange(true))
         return false;
     m_shared->cancelRequested.store(false);
-    {
-        std::lock_guard lock(m_shared->resultMutex);
-        m_shared->solver.reset();
-        m_shared->game.reset();
-    }
+    clearResult();
     {
         std::lock_guard lock(m_shared->workersMutex);
         ++m_shared->activeWorkers;
@@ -264,9 +368,16 @@ void SolveSession::cancel()
 
 void SolveSession::clearResult()
 {
-    std::lock_guard lock(m_shared->resultMutex);
-    m_shared->solver.reset();
-    m_shared->game.reset();
+    std::shared_ptr<const tarvena::Game> game;
+    std::shared_ptr<tarvena::DiscountedCfr> solver;
+    {
+        std::lock_guard lock(m_shared->resultMutex);
+        game = std::move(m_shared->game);
+        solver = std::move(m_shared->solver);
+    }
+    // The solver first: its pool and node states go before the game they were built on.
+    releaseInBackground(std::move(solver));
+    releaseInBackground(std::move(game));
 }
 
 bool SolveSession::isRunning() const
@@ -358,28 +469,10 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             const std::array<float, 2> ev = solver->expected_values(*game);
             snapshot.evOop = ev[tarvena::kSeatOop];
             snapshot.evIp = ev[tarvena::kSeatIp];
-
-            const std::vector<tarvena::GameNode> &nodes = game->nodes();
-            const tarvena::GameNode &root = nodes.front();
-            const std::int32_t rootPot = tree.starting_pot > 0 ? tree.starting_pot : root.pot;
-            const NodeMeta rootMeta = nodeMeta(root, rootPot, solver->action_frequencies(0));
-            snapshot.rootActionNames.clear();
-            snapshot.rootActionTypes.clear();
-            snapshot.rootFrequencies.clear();
-            for (const NodeActionMeta &action : rootMeta.actions) {
-                snapshot.rootActionNames.push_back(action.name);
-                snapshot.rootActionTypes.push_back(action.actionType);
-                snapshot.rootFrequencies.push_back(action.frequency);
-            }
+            fillRootActions(snapshot, *game, *solver);
 
             report(callback, fraction, kStatusBuildingSnapshot);
-            std::vector<NodeMeta> metas;
-            metas.reserve(nodes.size());
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                const std::int32_t labelPot = nodes[i].pot > 0 ? nodes[i].pot : tree.starting_pot;
-                metas.push_back(nodeMeta(nodes[i], labelPot, solver->action_frequencies(i)));
-            }
-            snapshot.nodes = std::move(metas);
+            snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount);
 
             // 5. Keep the solved game for the result queries.
             {

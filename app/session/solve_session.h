@@ -20,8 +20,10 @@ class DiscountedCfr;
 
 namespace tarvena_app {
 
-// Called on the worker thread with every report; the report is only valid during the call.
-using ProgressCallback = std::function<void(const SolveProgress &)>;
+// Called on the worker thread with every report, which it receives by value: the final report is
+// moved in, so a callback that keeps the result moves it on (never copies it). A callback taking
+// a constant reference sees the report only during the call.
+using ProgressCallback = std::function<void(SolveProgress)>;
 
 class SolveSession
 {
@@ -43,7 +45,8 @@ public:
     // Asks the running solver to stop after its current iteration; no other effect.
     void cancel();
 
-    // Drops the stored result (a running worker is not affected).
+    // Drops the stored result (a running worker is not affected). The solved game and solver are
+    // released on the background release thread, so the caller does not wait for their memory.
     void clearResult();
 
     // A worker is active (from an accepted start until just before its final report).

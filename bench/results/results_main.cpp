@@ -1,0 +1,331 @@
+// tarvena_results_bench: solves one benchmark spot through the application controller and
+// measures what users of large spots meet after the solve: the time from the last iteration to
+// "Done", the longest stall of the interface thread while the result arrives, when the next
+// result replaces it and when it is cleared, the memory the result holds beyond the solver, and
+// the memory estimate against the measured peak.
+//
+//   tarvena_results_bench SPOT [--threads N] [--iterations N]
+//
+// Memory figures come from /proc/self/status (VmRSS, and VmHWM reset through
+// /proc/self/clear_refs before each solve), so they count the whole process, large pages and
+// Qt's own allocations included.
+#include "../spot_file.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app_controller.h"
+
+namespace {
+
+using tarvena_app::AppController;
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// One field of /proc/self/status in bytes ("VmRSS:   1234 kB").
+double statusBytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::strtod(line.c_str() + length + 1, nullptr) * 1024.0;
+    }
+    return -1.0;
+}
+
+double residentBytes()
+{
+    return statusBytes("VmRSS");
+}
+
+double peakResidentBytes()
+{
+    return statusBytes("VmHWM");
+}
+
+// Starts a new peak: VmHWM becomes the current resident size.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Resident size once the allocator has returned what it can.
+double settledResidentBytes()
+{
+    malloc_trim(0);
+    return residentBytes();
+}
+
+QVariantMap requestOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
+{
+    QVariantMap cfg;
+    const qsizetype boardChars = static_cast<qsizetype>(spot.board.size());
+    cfg.insert("board", QString::fromStdString(spot.board));
+    cfg.insert("starting_street", boardChars >= 10 ? "river" : boardChars >= 8 ? "turn" : "flop");
+    cfg.insert("oop_range", QString::fromStdString(spot.oop_range));
+    cfg.insert("ip_range", QString::fromStdString(spot.ip_range));
+    cfg.insert("starting_pot", spot.pot);
+    cfg.insert("effective_stack", spot.stack);
+    cfg.insert("rake_percent", 0.0);
+    cfg.insert("rake_cap", 0);
+    cfg.insert("max_iterations", iterations);
+    cfg.insert("target_exploitability", 0.0);
+    cfg.insert("thread_count", threads);
+    const char *streets[] = {"flop", "turn", "river"};
+    for (const char *seat : {"oop", "ip"}) {
+        for (int street = 0; street < 3; ++street) {
+            const QString prefix = QString("%1_%2").arg(seat, streets[street]);
+            cfg.insert(prefix + "_bet_sizes", QString::fromStdString(spot.sizes[street * 2]));
+            cfg.insert(prefix + "_raise_sizes",
+                       QString::fromStdString(spot.sizes[street * 2 + 1]));
+            cfg.insert(prefix + "_add_all_in", spot.allin);
+            if (QString(seat) == "oop")
+                cfg.insert(prefix + "_dont_donk", false);
+        }
+    }
+    for (const char *seat : {"oop", "ip"}) {
+        cfg.insert(QString("%1_add_all_in_jam_threshold_enabled").arg(seat), false);
+        cfg.insert(QString("%1_add_all_in_jam_threshold_pct").arg(seat), 0.0);
+    }
+    return cfg;
+}
+
+// Ticks on the interface thread every millisecond; the longest gap between two ticks in a window
+// is the longest time the thread could not run its event loop there.
+class StallWatch
+{
+public:
+    explicit StallWatch(const QElapsedTimer &clock) : m_clock(clock)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_ticks.push_back(now()); });
+        m_timer.start(1);
+    }
+
+    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    // Longest gap between ticks (ms) among the gaps that overlap [from, to].
+    double longestGap(double from, double to) const
+    {
+        double longest = 0.0;
+        for (std::size_t i = 1; i < m_ticks.size(); ++i) {
+            if (m_ticks[i] < from || m_ticks[i - 1] > to)
+                continue;
+            longest = std::max(longest, m_ticks[i] - m_ticks[i - 1]);
+        }
+        return longest;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    QTimer m_timer;
+    std::vector<double> m_ticks;
+};
+
+// Runs the event loop for `ms` milliseconds.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct SolveFigures {
+    double lastIterationToDoneMs = -1.0;
+    double doneStallMs = 0.0;
+    double solveStallMs = 0.0; // from the start request to the last iteration
+    double residentBeforeBytes = 0.0;
+    double residentAtLastIterationBytes = 0.0;
+    double residentWithResultBytes = 0.0;
+    double peakBytes = 0.0;
+};
+
+class Bench
+{
+public:
+    Bench(AppController &controller, const QVariantMap &request, int iterations)
+        : m_controller(controller), m_request(request), m_iterations(iterations), m_watch(m_clock)
+    {
+        m_clock.start();
+    }
+
+    double estimateBytes()
+    {
+        QEventLoop loop;
+        QObject::connect(&m_controller, &AppController::memoryEstimatePendingChanged, &loop,
+                         [&] {
+                             if (!m_controller.memoryEstimatePending())
+                                 loop.quit();
+                         });
+        m_controller.requestSolveMemoryEstimate(m_request);
+        loop.exec();
+        return double(m_controller.solveRequiredMemoryBytes());
+    }
+
+    SolveFigures solve()
+    {
+        SolveFigures figures;
+        const QString lastIteration = QString("Iter %1 |").arg(m_iterations);
+        double lastIterationAt = -1.0;
+        double doneAt = -1.0;
+        QEventLoop loop;
+        const auto status = QObject::connect(
+            &m_controller, &AppController::statusTextChanged, &loop, [&] {
+                const QString text = m_controller.statusText();
+                if (text.startsWith(lastIteration)) {
+                    lastIterationAt = m_watch.now();
+                    figures.residentAtLastIterationBytes = residentBytes();
+                } else if (text == "Done") {
+                    doneAt = m_watch.now();
+                } else if (text.startsWith("Error") || text.startsWith("Not ready")) {
+                    std::fprintf(stderr, "solve failed: %s\n", qPrintable(text));
+                    std::exit(1);
+                }
+            });
+        const auto results = QObject::connect(&m_controller, &AppController::resultsChanged,
+                                              &loop, [&] { loop.quit(); });
+        figures.residentBeforeBytes = settledResidentBytes();
+        resetPeak();
+        const double startAt = m_watch.now();
+        m_controller.startSolveWithConfig(m_request);
+        loop.exec();
+        QObject::disconnect(status);
+        QObject::disconnect(results);
+        const double resultsAt = m_watch.now();
+        // The lists are in place once every part of them is: let any deferred work run.
+        runFor(1500);
+        figures.peakBytes = peakResidentBytes();
+        figures.residentWithResultBytes = settledResidentBytes();
+        figures.lastIterationToDoneMs = doneAt - lastIterationAt;
+        figures.doneStallMs = m_watch.longestGap(doneAt, resultsAt + 1500.0);
+        figures.solveStallMs = m_watch.longestGap(startAt, lastIterationAt);
+        if (m_controller.resultIterations() != m_iterations)
+            std::fprintf(stderr, "warning: %d iterations in the result\n",
+                         m_controller.resultIterations());
+        return figures;
+    }
+
+    double clear()
+    {
+        const double clearAt = m_watch.now();
+        m_controller.clearResults();
+        runFor(3000);
+        return m_watch.longestGap(clearAt, clearAt + 3000.0);
+    }
+
+private:
+    AppController &m_controller;
+    QVariantMap m_request;
+    int m_iterations;
+    QElapsedTimer m_clock;
+    StallWatch m_watch;
+};
+
+int parseCount(const char *option, const char *text)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 1 || value > 1000000)
+        throw std::invalid_argument(std::string(option) + " needs a positive integer");
+    return static_cast<int>(value);
+}
+
+int run(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SPOT [--threads N] [--iterations N]\n", argv[0]);
+        return 2;
+    }
+    const tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(argv[1]);
+    int threads = 8;
+    int iterations = 2;
+    for (int i = 2; i < argc; ++i) {
+        if (i + 1 >= argc)
+            throw std::invalid_argument(std::string(argv[i]) + " needs a value");
+        if (std::strcmp(argv[i], "--threads") == 0)
+            threads = parseCount(argv[i], argv[i + 1]);
+        else if (std::strcmp(argv[i], "--iterations") == 0)
+            iterations = parseCount(argv[i], argv[i + 1]);
+        else
+            throw std::invalid_argument(std::string("unknown option ") + argv[i]);
+        ++i;
+    }
+
+    // Settings and statistics of this run go to a folder of its own.
+    QTemporaryDir settingsDir;
+    qputenv("XDG_CONFIG_HOME", settingsDir.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_LOGGING_RULES", "*.info=false");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("TarvenaBench");
+    QCoreApplication::setApplicationName("TarvenaBench");
+
+    AppController controller;
+    const QVariantMap request = requestOf(spot, threads, iterations);
+    Bench bench(controller, request, iterations);
+
+    const double estimate = bench.estimateBytes();
+    const SolveFigures first = bench.solve();
+    const SolveFigures second = bench.solve(); // replaces the first result
+    const double clearStallMs = bench.clear();
+    const double residentAfterClear = settledResidentBytes();
+
+    const double solverBytes = first.residentAtLastIterationBytes - first.residentBeforeBytes;
+    const double resultBytes =
+        first.residentWithResultBytes - first.residentAtLastIterationBytes;
+    const double peakAbove = first.peakBytes - first.residentBeforeBytes;
+    std::printf("spot %s, %d threads, %d iterations, through the controller\n", spot.name.c_str(),
+                threads, iterations);
+    std::printf("| what | figure |\n|---|---|\n");
+    std::printf("| last iteration to \"Done\" | %.0f ms (second solve %.0f ms) |\n",
+                first.lastIterationToDoneMs, second.lastIterationToDoneMs);
+    std::printf("| longest interface stall, \"Done\" to lists in place | %.0f ms |\n",
+                first.doneStallMs);
+    std::printf("| longest interface stall, next result replacing it | %.0f ms |\n",
+                second.doneStallMs);
+    std::printf("| longest interface stall, start of the next solve to its last iteration | "
+                "%.0f ms |\n",
+                second.solveStallMs);
+    std::printf("| longest interface stall, clear | %.0f ms |\n", clearStallMs);
+    std::printf("| resident: solver (at the last iteration, above the start) | %.0f MiB |\n",
+                solverBytes / kMiB);
+    std::printf("| resident: held for the result beyond the solver | %.0f MiB (%.1f%% of the "
+                "solver's) |\n",
+                resultBytes / kMiB, solverBytes > 0 ? resultBytes / solverBytes * 100.0 : 0.0);
+    std::printf("| peak resident during the solve | %.0f MiB (%.0f MiB above the start) |\n",
+                first.peakBytes / kMiB, peakAbove / kMiB);
+    std::printf("| memory estimate | %.0f MiB (%.1f%% of the peak above the start) |\n",
+                estimate / kMiB, peakAbove > 0 ? estimate / peakAbove * 100.0 : 0.0);
+    std::printf("| resident after clear | %.0f MiB (start %.0f MiB) |\n", residentAfterClear / kMiB,
+                first.residentBeforeBytes / kMiB);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tarvena_results_bench: %s\n", error.what());
+        return 1;
+    }
+}
