@@ -8,6 +8,8 @@
 #include <cmath>
 #include <exception>
 
+#include "app/result_maps.h"
+#include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
 
 namespace tarvena_app {
@@ -324,9 +326,11 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     const quint64 generation = ++m_generation;
     bool started = false;
     try {
-        started = m_session.start(request, [this, generation](const SolveProgress &report) {
+        // The report travels by move: a large result is never copied on its way.
+        started = m_session.start(request, [this, generation](SolveProgress report) {
+            auto delivery = std::make_shared<SolveProgress>(std::move(report));
             QMetaObject::invokeMethod(
-                this, [this, report, generation] { applySolveProgress(report, generation); },
+                this, [this, delivery, generation] { applySolveProgress(*delivery, generation); },
                 Qt::QueuedConnection);
         });
     } catch (const std::exception &e) {
@@ -372,8 +376,7 @@ void AppController::clearNodeCaches()
 void AppController::clearResultMembers()
 {
     m_rootActions.clear();
-    m_treeNodeMeta.clear();
-    m_treeNodeActions.clear();
+    m_nodeResults.clear();
     m_resultStartingPot = 0;
     m_resultIterations = 0;
     m_resultExploitability = 0.0;
@@ -406,8 +409,7 @@ void AppController::setNodeLock(int nodeIndex, QString handLabel169, int actionI
     // and would only be carried into project files.
     if (!isHandClassLabel(handLabel169))
         return;
-    if (nodeIndex >= m_treeNodeActions.size() || actionIndex < 0 ||
-        actionIndex >= m_treeNodeActions.at(nodeIndex).toList().size())
+    if (actionIndex < 0 || actionIndex >= m_nodeResults.actionCount(nodeIndex))
         return;
     if (std::isnan(actionProb))
         return;
@@ -440,7 +442,7 @@ QVariantList AppController::nodeLocks(int nodeIndex) const
 
 // --- progress application --------------------------------------------------------------
 
-void AppController::applySolveProgress(const SolveProgress &report, quint64 generation)
+void AppController::applySolveProgress(SolveProgress &report, quint64 generation)
 {
     const auto runningUpdate = [this] {
         if (!m_session.isRunning() && m_running)
@@ -448,7 +450,9 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
     };
     if (generation != m_generation) {
         // A superseded solve (results cleared or a project loaded meanwhile): it may only end
-        // the running state it left behind.
+        // the running state it left behind. Its node table is freed off this thread.
+        if (report.result)
+            releaseInBackground(std::make_shared<const NodeMetaTable>(std::move(report.result->nodes)));
         runningUpdate();
         return;
     }
@@ -463,12 +467,13 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
         return;
     }
 
-    const ResultSnapshot &result = *report.result;
+    ResultSnapshot &result = *report.result;
     QString summary;
     clearNodeCaches();
     if (!result.ok) {
         summary = tr("Solve failed: %1").arg(QString::fromStdString(result.error));
         clearResultMembers();
+        releaseInBackground(std::make_shared<const NodeMetaTable>(std::move(result.nodes)));
     } else {
         summary = tr("Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5")
                       .arg(QString::fromStdString(result.board))
@@ -484,56 +489,18 @@ void AppController::applySolveProgress(const SolveProgress &report, quint64 gene
         m_resultEvOop = double(result.evOop);
         m_resultEvIp = double(result.evIp);
 
-        const std::size_t n =
-            std::min({result.rootActionNames.size(), result.rootActionTypes.size(),
-                      result.rootFrequencies.size()});
-        if (result.rootActionNames.size() != n || result.rootActionTypes.size() != n ||
-            result.rootFrequencies.size() != n) {
+        bool mismatch = false;
+        m_rootActions = result_maps::rootActionList(result, &mismatch);
+        if (mismatch) {
             qWarning().noquote() << "Result root action arrays have mismatched sizes:"
                                  << "names=" << result.rootActionNames.size()
                                  << "types=" << result.rootActionTypes.size()
-                                 << "freqs=" << result.rootFrequencies.size() << "(using n=" << n
-                                 << ")";
+                                 << "freqs=" << result.rootFrequencies.size()
+                                 << "(using n=" << m_rootActions.size() << ")";
         }
-        m_rootActions.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            QVariantMap action;
-            action.insert(QStringLiteral("name"),
-                          QString::fromStdString(result.rootActionNames[i]));
-            action.insert(QStringLiteral("actionType"),
-                          QString::fromStdString(result.rootActionTypes[i]));
-            action.insert(QStringLiteral("frequency"), result.rootFrequencies[i]);
-            m_rootActions.append(action);
-        }
-
-        m_treeNodeMeta.clear();
-        m_treeNodeActions.clear();
-        m_treeNodeMeta.reserve(static_cast<qsizetype>(result.nodes.size()));
-        m_treeNodeActions.reserve(static_cast<qsizetype>(result.nodes.size()));
-        for (std::size_t i = 0; i < result.nodes.size(); ++i) {
-            const NodeMeta node = result.nodes[i];
-            QVariantMap meta;
-            meta.insert(QStringLiteral("nodeType"), QString::fromStdString(node.nodeType));
-            meta.insert(QStringLiteral("chanceDeal"), QString::fromStdString(node.chanceDeal));
-            meta.insert(QStringLiteral("player"), QString::fromStdString(node.player));
-            meta.insert(QStringLiteral("pot"), node.pot);
-            meta.insert(QStringLiteral("effectiveStack"), result.effectiveStack);
-            meta.insert(QStringLiteral("investedOop"), node.investedOop);
-            meta.insert(QStringLiteral("investedIp"), node.investedIp);
-            meta.insert(QStringLiteral("hasChildren"), !node.actions.empty());
-            m_treeNodeMeta.append(meta);
-            QVariantList actions;
-            actions.reserve(static_cast<qsizetype>(node.actions.size()));
-            for (const NodeActionMeta &a : node.actions) {
-                QVariantMap action;
-                action.insert(QStringLiteral("name"), QString::fromStdString(a.name));
-                action.insert(QStringLiteral("actionType"), QString::fromStdString(a.actionType));
-                action.insert(QStringLiteral("frequency"), a.frequency);
-                action.insert(QStringLiteral("childIndex"), a.childIndex);
-                actions.append(action);
-            }
-            m_treeNodeActions.append(QVariant(actions));
-        }
+        // The node table is taken over as it is; the maps of a node are made when asked for.
+        m_nodeResults.setTree(std::make_shared<const NodeMetaTable>(std::move(result.nodes)),
+                              result.effectiveStack);
     }
 
     m_resultsSummary = summary;
@@ -585,21 +552,17 @@ void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 
 int AppController::treeNodeCount() const
 {
-    return static_cast<int>(m_treeNodeActions.size());
+    return m_nodeResults.nodeCount();
 }
 
 QVariantMap AppController::nodeMeta(int nodeIndex) const
 {
-    if (nodeIndex < 0 || nodeIndex >= m_treeNodeMeta.size())
-        return QVariantMap();
-    return m_treeNodeMeta.at(nodeIndex).toMap();
+    return m_nodeResults.nodeMeta(nodeIndex);
 }
 
 QVariantList AppController::nodeActions(int nodeIndex) const
 {
-    if (nodeIndex < 0 || nodeIndex >= m_treeNodeActions.size())
-        return QVariantList();
-    return m_treeNodeActions.at(nodeIndex).toList();
+    return m_nodeResults.nodeActions(nodeIndex);
 }
 
 } // namespace tarvena_app

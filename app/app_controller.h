@@ -9,6 +9,7 @@
 
 #include "app/activity_statistics.h"
 #include "app/memory_estimator.h"
+#include "app/node_results.h"
 #include "app/session/solve_records.h"
 #include "app/session/solve_session.h"
 #include "app/system_info.h"
@@ -145,7 +146,8 @@ private:
     void setStatusText(const QString &text);
     void setRunning(bool running);
     void setProgress(double progress);
-    void applySolveProgress(const SolveProgress &report, quint64 generation);
+    // Takes the report's result over (the node table is moved out of it).
+    void applySolveProgress(SolveProgress &report, quint64 generation);
     void clearNodeCaches();
     void clearResultMembers();
     QString strictBoardProblem(const QVariantMap &cfg) const;
@@ -161,8 +163,7 @@ private:
     double m_resultEvOop = 0.0;
     double m_resultEvIp = 0.0;
     QVariantList m_rootActions;
-    QVariantList m_treeNodeMeta;
-    QVariantList m_treeNodeActions;
+    NodeResults m_nodeResults;
     QVariantMap m_lastUiCfg;
     QHash<int, QHash<QByteArray, LockedAction>> m_nodeLocksByNode;
     QHash<int, QVariantMap> m_handStrategyByNode;

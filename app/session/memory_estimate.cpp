@@ -28,9 +28,6 @@ template <typename T> std::uint64_t capacityBytes(const std::vector<T> &list)
 constexpr std::uint64_t kPlainEntryBytes = 2 * sizeof(float);
 constexpr std::uint64_t kPackedEntryBytes = 2 * sizeof(std::int16_t);
 
-// Copies of the result snapshot alive at once: the worker's final report and the receiver's copy.
-constexpr std::uint64_t kResultCopies = 2;
-
 void setError(std::string *error, const char *message) noexcept
 {
     if (!error)
@@ -65,9 +62,10 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         const std::uint64_t handsMax = std::max(estimate.oopHands, estimate.ipHands);
 
         // Tree: the betting tree's node list, which the game walks in place; and the result's
-        // per-node metadata, held by the worker's final report and by the receiver's copy of it.
+        // node table, built once while the solver still lives and then moved on to the
+        // controller, with the per-action frequencies gathered for it.
         std::uint64_t treeBytes = capacityBytes(nodes);
-        treeBytes += kResultCopies * estimate.nodeCount * sizeof(NodeMeta);
+        std::uint64_t actionTotal = 0;
 
         // Solver: one NodeState and one distinct-children flag per node, A x H entries for
         // every decision node with actions, and the scratch frames of every pass.
@@ -84,7 +82,7 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const tarvena::PlanNode &node = nodes[i];
             treeBytes += capacityBytes(node.actions) + capacityBytes(node.children);
-            treeBytes += kResultCopies * node.actions.size() * sizeof(NodeActionMeta);
+            actionTotal += node.actions.size();
             for (const std::uint64_t child : node.children) {
                 if (child < depth.size())
                     depth[child] = depth[i] + 1;
@@ -122,6 +120,7 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
         const std::uint64_t stacks = 3 + (hasChance ? poolWorkers : 0);
         strategyBytes += stacks * (sizeof(tarvena::ScratchStack) + floatsPerStack * sizeof(float));
 
+        treeBytes += NodeMetaTable::bytesFor(estimate.nodeCount, actionTotal);
         estimate.treeBytes = treeBytes;
         estimate.strategyBytes = strategyBytes;
 

@@ -92,8 +92,7 @@ struct SolveProgress {
 struct MemoryEstimate {
     std::uint64_t totalBytes = 0; // 1.1 x (cardContextBytes + treeBytes + strategyBytes)
     std::uint64_t cardContextBytes = 0;
-    // The builder's tree, the game's own copy of it, and the result's per-node metadata (the
-    // final report and the receiver's copy).
+    // The betting tree and the result's node table.
     std::uint64_t treeBytes = 0;
     // The solver's per-node state, its per-hand, per-action vectors (packed storage counted at
     // its peak, with both forms) and its scratch frames.
