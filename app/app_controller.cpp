@@ -452,7 +452,8 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
         // A superseded solve (results cleared or a project loaded meanwhile): it may only end
         // the running state it left behind. Its node table is freed off this thread.
         if (report.result)
-            releaseInBackground(std::make_shared<const NodeMetaTable>(std::move(report.result->nodes)));
+            releaseInBackground(
+                std::make_shared<const NodeMetaTable>(std::move(report.result->nodes)));
         runningUpdate();
         return;
     }

@@ -17,8 +17,8 @@ QString text(const std::string &value)
 
 QVariantList rootActionList(const ResultSnapshot &result, bool *mismatch)
 {
-    const std::size_t n = std::min(
-        {result.rootActionNames.size(), result.rootActionTypes.size(), result.rootFrequencies.size()});
+    const std::size_t n = std::min({result.rootActionNames.size(), result.rootActionTypes.size(),
+                                    result.rootFrequencies.size()});
     if (mismatch) {
         *mismatch = result.rootActionNames.size() != n || result.rootActionTypes.size() != n ||
                     result.rootFrequencies.size() != n;

@@ -39,7 +39,6 @@ struct NodeMeta {
     std::vector<NodeActionMeta> actions; // in the node's action order
 };
 
-
 class NodeMetaTable
 {
 public:

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <exception>
 #include <map>
-#include <unordered_map>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 

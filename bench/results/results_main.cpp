@@ -94,8 +94,7 @@ QVariantMap requestOf(const tarvena_bench::BenchSpot &spot, int threads, int ite
         for (int street = 0; street < 3; ++street) {
             const QString prefix = QString("%1_%2").arg(seat, streets[street]);
             cfg.insert(prefix + "_bet_sizes", QString::fromStdString(spot.sizes[street * 2]));
-            cfg.insert(prefix + "_raise_sizes",
-                       QString::fromStdString(spot.sizes[street * 2 + 1]));
+            cfg.insert(prefix + "_raise_sizes", QString::fromStdString(spot.sizes[street * 2 + 1]));
             cfg.insert(prefix + "_add_all_in", spot.allin);
             if (QString(seat) == "oop")
                 cfg.insert(prefix + "_dont_donk", false);
@@ -169,11 +168,10 @@ public:
     double estimateBytes()
     {
         QEventLoop loop;
-        QObject::connect(&m_controller, &AppController::memoryEstimatePendingChanged, &loop,
-                         [&] {
-                             if (!m_controller.memoryEstimatePending())
-                                 loop.quit();
-                         });
+        QObject::connect(&m_controller, &AppController::memoryEstimatePendingChanged, &loop, [&] {
+            if (!m_controller.memoryEstimatePending())
+                loop.quit();
+        });
         m_controller.requestSolveMemoryEstimate(m_request);
         loop.exec();
         return double(m_controller.solveRequiredMemoryBytes());
@@ -186,8 +184,8 @@ public:
         double lastIterationAt = -1.0;
         double doneAt = -1.0;
         QEventLoop loop;
-        const auto status = QObject::connect(
-            &m_controller, &AppController::statusTextChanged, &loop, [&] {
+        const auto status =
+            QObject::connect(&m_controller, &AppController::statusTextChanged, &loop, [&] {
                 const QString text = m_controller.statusText();
                 if (text.startsWith(lastIteration)) {
                     lastIterationAt = m_watch.now();
@@ -199,8 +197,8 @@ public:
                     std::exit(1);
                 }
             });
-        const auto results = QObject::connect(&m_controller, &AppController::resultsChanged,
-                                              &loop, [&] { loop.quit(); });
+        const auto results = QObject::connect(&m_controller, &AppController::resultsChanged, &loop,
+                                              [&] { loop.quit(); });
         figures.residentBeforeBytes = settledResidentBytes();
         resetPeak();
         const double startAt = m_watch.now();
@@ -288,8 +286,7 @@ int run(int argc, char **argv)
     const double residentAfterClear = settledResidentBytes();
 
     const double solverBytes = first.residentAtLastIterationBytes - first.residentBeforeBytes;
-    const double resultBytes =
-        first.residentWithResultBytes - first.residentAtLastIterationBytes;
+    const double resultBytes = first.residentWithResultBytes - first.residentAtLastIterationBytes;
     const double peakAbove = first.peakBytes - first.residentBeforeBytes;
     std::printf("spot %s, %d threads, %d iterations, through the controller\n", spot.name.c_str(),
                 threads, iterations);

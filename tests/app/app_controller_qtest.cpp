@@ -353,6 +353,50 @@ private slots:
         QCOMPARE(controller.running(), false);
     }
 
+    void clearDuringAndAfterALargeResultLeavesTheControllerReady()
+    {
+        // A turn spot: thousands of nodes, so that its result is being built and dropped while
+        // the clears come.
+        QVariantMap cfg = riverRequest();
+        cfg.insert("board", "Ks Qh 7d 4c");
+        cfg.insert("starting_street", "turn");
+        cfg.insert("oop_range", "JJ-66,AQs-ATs,KQs-KTs,QJs,JTs,T9s,98s,AQo-ATo,KQo");
+        cfg.insert("ip_range", "AA-99,AKs-AJs,KQs,KJs,QJs,JTs,AKo-AJo,KQo");
+        cfg.insert("max_iterations", 3);
+        AppController controller;
+        const auto expectReady = [&] {
+            QCOMPARE(controller.running(), false);
+            QCOMPARE(controller.statusText(), QString("Ready"));
+            QCOMPARE(controller.resultIterations(), 0);
+            QCOMPARE(controller.treeNodeCount(), 0);
+            QVERIFY(controller.nodeMeta(0).isEmpty());
+            QVERIFY(controller.nodeActions(0).isEmpty());
+            QVERIFY(controller.rootActions().isEmpty());
+        };
+
+        // During: right after the start, while the worker builds, solves or finishes.
+        for (int delayMs : {0, 5, 40}) {
+            controller.startSolveWithConfig(cfg);
+            QVERIFY(controller.running());
+            QTest::qWait(delayMs);
+            controller.clearResults();
+            expectReady();
+            // The cancelled worker ends on its own; until then a start is refused.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    controller.startSolveWithConfig(cfg);
+                    return controller.statusText() != QString("Already running");
+                }(),
+                30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+            QCOMPARE(controller.statusText(), QString("Done"));
+            QVERIFY(controller.treeNodeCount() > 1000);
+            // After: the held result goes.
+            controller.clearResults();
+            expectReady();
+        }
+    }
+
     void destroyingDuringASolveCancelsAndWaits()
     {
         QElapsedTimer timer;

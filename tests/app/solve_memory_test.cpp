@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_controller.h"
+#include "app/session/background_release.h"
 #include "app/session/solve_session.h"
+#include "controller_test_support.h"
 #include "session_test_support.h"
 
 namespace {
@@ -189,6 +192,35 @@ TEST(SolveMemory, EstimateBoundsWhatTheSolveHolds)
                     held);
         EXPECT_GE(static_cast<long long>(estimate.totalBytes), held)
             << c.street << " compress=" << c.compress;
+    }
+}
+
+TEST(SolveMemory, EstimateBoundsWhatASolveThroughTheControllerHolds)
+{
+    // The whole way: the solve, the final report on its way to the controller, and the result
+    // the controller and the session keep afterwards, with a node's maps asked for.
+    for (const auto &[board, street] : {std::pair{"QsJh2h8d3c", "river"}, {"QsJh2h8d", "turn"}}) {
+        SolveConfig config = spot(board, street);
+        config.targetExploitability = 0.0f;
+        config.threadCount = 2;
+        const QVariantMap request = tarvena_app::testing_support::requestMapOf(config);
+
+        tarvena_app::AppController controller;
+        const tarvena_app::MemoryEstimate estimate =
+            SolveSession::estimateMemory(controller.buildSolveConfig(request, false), nullptr);
+        ASSERT_TRUE(estimate.ok);
+        tarvena_app::waitForBackgroundReleases();
+        const long long before = g_liveBytes.load();
+        g_peakBytes = before;
+        ASSERT_TRUE(tarvena_app::testing_support::solveThroughController(controller, request));
+        for (int i = 0; i < controller.treeNodeCount(); ++i) {
+            EXPECT_FALSE(controller.nodeMeta(i).isEmpty());
+            controller.nodeActions(i);
+        }
+        const long long held = g_peakBytes.load() - before;
+        std::printf("%s through the controller: estimate %llu bytes, peak heap %lld bytes\n",
+                    street, static_cast<unsigned long long>(estimate.totalBytes), held);
+        EXPECT_GE(static_cast<long long>(estimate.totalBytes), held) << street;
     }
 }
 

@@ -2,7 +2,16 @@
 
 // Helpers shared by the session tests.
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <gtest/gtest.h>
+
 #include "app/session/solve_records.h"
+#include "app/session/solve_session.h"
 
 namespace tarvena_app::testing_support {
 
@@ -13,6 +22,30 @@ inline void setAllSizing(SolveConfig &config, const char *bets, const char *rais
         for (StreetSizing *street : {&seat->flop, &seat->turn, &seat->river})
             *street = {bets, raises, allIn, false};
     }
+}
+
+// Solves `config` on `session` and returns the final report (an empty one, with a test failure,
+// when none arrives within five minutes).
+inline SolveProgress solveToEnd(SolveSession &session, const SolveConfig &config)
+{
+    struct State {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::optional<SolveProgress> final;
+    };
+    const auto state = std::make_shared<State>();
+    const bool started = session.start(config, [state](SolveProgress report) {
+        if (!report.result)
+            return;
+        std::lock_guard lock(state->mutex);
+        state->final = std::move(report);
+        state->arrived.notify_all();
+    });
+    EXPECT_TRUE(started);
+    std::unique_lock lock(state->mutex);
+    EXPECT_TRUE(state->arrived.wait_for(lock, std::chrono::minutes(5),
+                                        [&] { return state->final.has_value(); }));
+    return state->final ? std::move(*state->final) : SolveProgress{};
 }
 
 } // namespace tarvena_app::testing_support
