@@ -9,7 +9,7 @@
 // Memory figures come from /proc/self/status (VmRSS, and VmHWM reset through
 // /proc/self/clear_refs before each solve), so they count the whole process, large pages and
 // Qt's own allocations included.
-#include "../spot_file.h"
+#include "bench/spot_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
