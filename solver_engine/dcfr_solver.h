@@ -85,9 +85,9 @@ public:
 
     // Average strategy of a decision node, A x H action-major; empty for an index out of range,
     // a node that is not a prepared decision node, or one without actions or hands. This and
-    // action_frequencies touch the node's own state only (unpacking it in place under
-    // compression), so calls for different nodes may run on several threads at once, though
-    // never beside solve() or the value queries.
+    // action_frequencies only read the node's own state (packed sums unpack into memory of the
+    // call's own), so calls may run on several threads at once, though never beside solve() or
+    // the value queries.
     std::vector<float> average_strategy(std::uint64_t node);
 
     // Per action, the mean over the acting seat's hands of the average strategy (every listed
