@@ -11,6 +11,7 @@
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
+#include "app/text_files.h"
 
 namespace tarvena_app {
 
@@ -547,6 +548,33 @@ void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 {
     // Built without node locks: the estimate needs none and reads nothing of the controller.
     m_memoryEstimator.request(buildSolveConfig(cfg, false));
+}
+
+// --- text files, resources and notices -------------------------------------------------------
+
+QVariantMap AppController::readTextFile(QUrl fileUrl) const
+{
+    return text_files::readTextFile(fileUrl);
+}
+
+QVariantMap AppController::saveTextFile(QUrl fileUrl, QString text) const
+{
+    return text_files::saveTextFile(fileUrl, text);
+}
+
+QString AppController::readTextResource(QString path) const
+{
+    return text_files::readTextResource(path);
+}
+
+void AppController::openLicensesFolder() const
+{
+    m_notices.openLicensesFolder(appDir());
+}
+
+void AppController::openThirdPartyNotices() const
+{
+    m_notices.openThirdPartyNotices(appDir());
 }
 
 // --- tree metadata ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/activity_statistics.h"
 #include "app/memory_estimator.h"
 #include "app/node_results.h"
+#include "app/notices.h"
 #include "app/session/solve_records.h"
 #include "app/session/solve_session.h"
 #include "app/system_info.h"
@@ -131,6 +132,9 @@ public:
     static bool rangeHasHand(const QString &text);
     static bool cfgHasText(const QVariantMap &cfg, const QString &key);
 
+    // Replaces what hands the notice folder and file to the desktop (tests).
+    void setDesktopOpener(Notices::DesktopOpener opener) { m_notices.setOpener(std::move(opener)); }
+
 signals:
     void runningChanged();
     void progressChanged();
@@ -176,6 +180,7 @@ private:
     SystemInfo m_systemInfo;
     MemoryEstimator m_memoryEstimator;
     ActivityStatistics m_statistics;
+    Notices m_notices;
 
     // Every accepted start, clear and project load moves this on; reports of an older
     // generation may only end the running state, never touch results or status.

@@ -4,25 +4,11 @@
 
 namespace tarvena_app {
 
-void AppController::openLicensesFolder() const {}
-void AppController::openThirdPartyNotices() const {}
-QString AppController::readTextResource(QString) const
-{
-    return QString();
-}
 bool AppController::saveProject(QUrl, QVariantMap) const
 {
     return false;
 }
 QVariantMap AppController::loadProject(QUrl)
-{
-    return QVariantMap();
-}
-QVariantMap AppController::saveTextFile(QUrl, QString) const
-{
-    return QVariantMap();
-}
-QVariantMap AppController::readTextFile(QUrl) const
 {
     return QVariantMap();
 }

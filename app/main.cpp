@@ -6,6 +6,7 @@
 
 #include "app/app_controller.h"
 #include "app/app_identity.h"
+#include "app/language_manager.h"
 
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     tarvena_app::applyApplicationIdentity();
 
     QQmlApplicationEngine engine;
+    tarvena_app::LanguageManager languageManager(&engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("languageManager"), &languageManager);
     tarvena_app::AppController controller;
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
     engine.addImportPath(QStringLiteral("qrc:/"));
