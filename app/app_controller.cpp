@@ -464,10 +464,11 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
                                 << " has_result=" << (report.result ? "true" : "false");
     setProgress(report.progress);
     setStatusText(QString::fromStdString(report.status));
-    if (!report.result) {
-        runningUpdate();
+    // The worker clears the session's running flag before it sends its last reports: only the
+    // final report (the one with a result) may end the running state, or the interface would show
+    // an idle solver whose results have not arrived yet.
+    if (!report.result)
         return;
-    }
 
     ResultSnapshot &result = *report.result;
     QString summary;
