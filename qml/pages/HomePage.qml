@@ -1,25 +1,392 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tarvena
 
-// The start page. It saves the project the shell hands out through `projectStateProvider` and
-// reports the user's choices (a new project, Quick Solve, a range import, an opened project) by
-// its signals; the shell decides what follows.
+import "HomeFormat.js" as HomeFormat
+
+// The start page: project files saved and opened, the ways of starting a spot, the trainer's
+// counters, the machine and the calendar of solve activity. It never changes the project itself:
+// it saves what `projectStateProvider` answers and reports everything else to the shell by its
+// signals. It reaches the controller through the context property `appController` and guards
+// every use, so it also shows without one.
+//
+// Work that a new spot or an opened file would throw away (project fields changed, or results
+// produced, since the last save, load or new spot; or a solve still running) is confirmed first.
 Item {
     id: root
 
     property var theme: null
     property var type: null
     // A function without arguments that answers the project record to save.
-    property var projectStateProvider: null
+    property var projectStateProvider
 
-    signal newProject()
-    signal quickSolve()
-    signal importRange()
+    // The controller's latest answers, reloaded on its change signals.
+    property var playVsSolutionStats: ({})
+    property var solveActivityGrid: []
+    property int solvesToday: 0
+
+    signal newProject
+    signal quickSolve
+    signal importRange
     signal projectLoaded(var projectState, bool hasResults)
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("Home")
-        color: root.theme ? root.theme.textMuted : "#8B949E"
-        font.pixelSize: 20
+    readonly property var _controller: typeof appController !== "undefined" ? appController : null
+
+    // The project record as of the last save, load or new spot (JSON text), and whether results
+    // arrived since then.
+    property string _cleanStateJson: ""
+    property bool _resultsSinceClean: false
+    // The action waiting for the discard confirmation: "new", "quick" or "open".
+    property string _pendingAction: ""
+
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
+    readonly property color _surface: root.theme ? root.theme.surface : "#1C2128"
+    readonly property color _bannerEnd: root.theme ? Qt.darker(root.theme.accent, 2.5) : "#0F2818"
+    readonly property real _radiusLg: root.theme ? root.theme.radiusLg : 16
+
+    function _hasMethod(name) {
+        return !!root._controller && typeof root._controller[name] === "function"
+    }
+
+    function reloadSolveActivity() {
+        if (!_hasMethod("solveActivityGridLastYear")) {
+            solveActivityGrid = []
+            solvesToday = 0
+            return
+        }
+        solveActivityGrid = root._controller.solveActivityGridLastYear()
+        solvesToday = _hasMethod("solvesToday") ? root._controller.solvesToday() : 0
+    }
+
+    function reloadPlayVsSolutionStats() {
+        playVsSolutionStats = _hasMethod("playVsSolutionStats")
+                ? root._controller.playVsSolutionStats() : {}
+    }
+
+    // ---- Unsaved work ----
+    function _currentState() {
+        const state = typeof root.projectStateProvider === "function" ? root.projectStateProvider()
+                                                                      : null
+        return state ? state : {}
+    }
+
+    function _markClean() {
+        _cleanStateJson = JSON.stringify(_currentState())
+        _resultsSinceClean = false
+    }
+
+    // True when a new spot or an opened file would discard something the user has not saved.
+    function _hasUnsavedWork() {
+        if (root._controller && root._controller.running === true)
+            return true
+        return _resultsSinceClean || JSON.stringify(_currentState()) !== _cleanStateJson
+    }
+
+    // Runs `action` at once, or after the user agreed to discard unsaved work.
+    function _requestAction(action) {
+        if (!_hasUnsavedWork()) {
+            _runAction(action)
+            return
+        }
+        _pendingAction = action
+        discardChangesDialog.open()
+    }
+
+    function _runAction(action) {
+        if (action === "new") {
+            root.newProject()
+            _markClean()
+        } else if (action === "quick") {
+            root.quickSolve()
+            _markClean()
+        } else if (action === "open") {
+            openProjectDialog.open()
+        }
+    }
+
+    // ---- Project files ----
+    function _showProblem(title, message) {
+        projectProblemDialog.title = title
+        projectProblemDialog.text = message
+        projectProblemDialog.open()
+    }
+
+    function _saveProjectTo(fileUrl) {
+        const target = HomeFormat.withProjectSuffix(fileUrl)
+        const state = _currentState()
+        const saved = _hasMethod("saveProject") && root._controller.saveProject(target, state) === true
+        if (!saved) {
+            console.warn("Save failed:", target)
+            _showProblem(qsTr("Save Failed"),
+                         qsTr("The project could not be saved to %1.")
+                         .arg(HomeFormat.displayPath(target)))
+            return
+        }
+        _cleanStateJson = JSON.stringify(state)
+        _resultsSinceClean = false
+    }
+
+    function _openProjectFrom(fileUrl) {
+        if (!_hasMethod("loadProject"))
+            return
+        const answer = root._controller.loadProject(fileUrl)
+        if (answer && answer.ok === true) {
+            root.projectLoaded(answer.project, answer.hasResults === true)
+            _markClean()
+            return
+        }
+        const error = answer && answer.error ? String(answer.error) : ""
+        console.warn("Load failed:", answer ? error : "unknown")
+        _showProblem(qsTr("Open Failed"),
+                     qsTr("The project %1 could not be opened: %2")
+                     .arg(HomeFormat.displayPath(fileUrl))
+                     .arg(error !== "" ? error : qsTr("unknown error")))
+    }
+
+    Component.onCompleted: {
+        reloadSolveActivity()
+        reloadPlayVsSolutionStats()
+        _markClean()
+    }
+
+    Connections {
+        target: root._controller
+        ignoreUnknownSignals: true
+
+        function onSolveStatsChanged() {
+            root.reloadSolveActivity()
+        }
+
+        function onPlayVsSolutionStatsChanged() {
+            root.reloadPlayVsSolutionStats()
+        }
+
+        function onResultsChanged() {
+            if (Number(root._controller.resultIterations) > 0)
+                root._resultsSinceClean = true
+        }
+    }
+
+    FileDialog {
+        id: saveProjectDialog
+        objectName: "saveProjectDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Save Project")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: HomeFormat.PROJECT_SUFFIX
+        nameFilters: [qsTr("Tarvena Project (*.tarvenaproj)"), qsTr("JSON (*.json)"),
+            qsTr("All Files (*)")]
+        onAccepted: root._saveProjectTo(selectedFile)
+    }
+
+    FileDialog {
+        id: openProjectDialog
+        objectName: "openProjectDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Open Project")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Tarvena Project (*.tarvenaproj)"), qsTr("JSON (*.json)"),
+            qsTr("All Files (*)")]
+        onAccepted: root._openProjectFrom(selectedFile)
+    }
+
+    MessageDialog {
+        id: discardChangesDialog
+        objectName: "discardChangesDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Discard Unsaved Work?")
+        text: qsTr("The current project has changes or results that have not been saved. "
+                   + "Continue and discard them?")
+        buttons: MessageDialog.Ok | MessageDialog.Cancel
+        onAccepted: {
+            const action = root._pendingAction
+            root._pendingAction = ""
+            root._runAction(action)
+        }
+        onRejected: root._pendingAction = ""
+    }
+
+    MessageDialog {
+        id: projectProblemDialog
+        objectName: "projectProblemDialog"
+        parentWindow: root.Window.window
+        buttons: MessageDialog.Ok
+    }
+
+    MessageDialog {
+        id: clearPlayStatsDialog
+        objectName: "clearPlayStatsDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Clear Play vs. Solution Stats")
+        text: qsTr("Clear all Play vs. Solution statistics (today + total)?")
+        buttons: MessageDialog.Ok | MessageDialog.Cancel
+        onAccepted: {
+            if (root._hasMethod("clearPlayVsSolutionStats"))
+                root._controller.clearPlayVsSolutionStats()
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 24
+
+            Item {
+                Layout.preferredHeight: 8
+            }
+
+            // Hero: the banner with the file buttons, and the logo.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.preferredHeight: 180
+                spacing: 16
+
+                Rectangle {
+                    objectName: "heroBanner"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 180
+                    radius: root._radiusLg
+                    border.width: 1
+                    border.color: root._stroke
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop {
+                            position: 0.0
+                            color: root._surface
+                        }
+                        GradientStop {
+                            position: 1.0
+                            color: root._bannerEnd
+                        }
+                    }
+
+                    Column {
+                        anchors.fill: parent
+                        anchors.margins: 32
+
+                        Text {
+                            text: qsTr("Gravitane")
+                            color: root._text
+                            font.pixelSize: 28
+                            font.bold: true
+                        }
+
+                        Text {
+                            topPadding: 4
+                            text: qsTr("A modern, high-performance holdem solver")
+                            color: root._textMuted
+                            font.pixelSize: 14
+                        }
+
+                        Row {
+                            topPadding: 16
+                            spacing: 12
+
+                            PrimaryButton {
+                                objectName: "heroNewSolveButton"
+                                theme: root.theme
+                                text: qsTr("New Solve")
+                                iconText: qsTr("+")
+                                onClicked: root._requestAction("new")
+                            }
+
+                            SecondaryButton {
+                                objectName: "heroSaveButton"
+                                theme: root.theme
+                                text: qsTr("Save")
+                                iconName: "save"
+                                onClicked: saveProjectDialog.open()
+                            }
+
+                            SecondaryButton {
+                                objectName: "heroOpenButton"
+                                theme: root.theme
+                                text: qsTr("Open File")
+                                iconName: "folder-open"
+                                onClicked: root._requestAction("open")
+                            }
+                        }
+                    }
+                }
+
+                Image {
+                    Layout.preferredWidth: 280
+                    Layout.preferredHeight: 150
+                    Layout.alignment: Qt.AlignVCenter
+                    source: Qt.resolvedUrl("../assets/Gravitane_logo.png")
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                spacing: 20
+
+                HomeQuickActions {
+                    objectName: "quickActions"
+                    Layout.preferredWidth: 320
+                    Layout.alignment: Qt.AlignTop
+                    theme: root.theme
+                    onActionTriggered: function (action) {
+                        if (action === "project")
+                            root._requestAction("new")
+                        else if (action === "solve")
+                            root._requestAction("quick")
+                        else if (action === "import")
+                            root.importRange()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 20
+
+                    HomeTrainerStatsCard {
+                        objectName: "playVsSolutionCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+                        stats: root.playVsSolutionStats
+                        onClearRequested: clearPlayStatsDialog.open()
+                    }
+
+                    HomeSystemCard {
+                        objectName: "systemCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+                        controller: root._controller
+                    }
+                }
+            }
+
+            HomeSolveActivityCard {
+                objectName: "solveActivityCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                theme: root.theme
+                cells: root.solveActivityGrid
+            }
+
+            Item {
+                Layout.preferredHeight: 24
+            }
+        }
     }
 }

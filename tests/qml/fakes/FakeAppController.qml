@@ -392,6 +392,10 @@ QtObject {
         cannedTextResources = {}
         cannedActivityGrid = []
         cannedSolvesToday = 0
+        cannedPlayVsSolutionStats = {
+            "totalHands": 0, "totalMistakes": 0, "totalAccuracyPct": 0.0, "totalAvgEvLoss": 0.0,
+            "todayHands": 0, "todayMistakes": 0, "todayAccuracyPct": 0.0, "todayAvgEvLoss": 0.0
+        }
         cannedTreeNodeCount = 0
         cannedNodeMeta = {}
         cannedNodeActions = {}
