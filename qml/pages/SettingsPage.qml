@@ -171,7 +171,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 12
 
-                            ColumnLayout {
+                            Column {
                                 Layout.fillWidth: true
                                 spacing: 2
 
@@ -182,7 +182,7 @@ Item {
                                 }
 
                                 Text {
-                                    Layout.fillWidth: true
+                                    width: parent.width
                                     text: qsTr("Use dark color scheme throughout the interface")
                                     color: root._textMuted
                                     font.pixelSize: 12
@@ -210,7 +210,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 12
 
-                            ColumnLayout {
+                            Column {
                                 Layout.fillWidth: true
                                 spacing: 2
 
@@ -221,7 +221,7 @@ Item {
                                 }
 
                                 Text {
-                                    Layout.fillWidth: true
+                                    width: parent.width
                                     text: qsTr("Change the app language (takes effect immediately)")
                                     color: root._textMuted
                                     font.pixelSize: 12
@@ -276,7 +276,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 12
 
-                                ColumnLayout {
+                                Column {
                                     Layout.fillWidth: true
                                     spacing: 2
 
@@ -287,7 +287,7 @@ Item {
                                     }
 
                                     Text {
-                                        Layout.fillWidth: true
+                                        width: parent.width
                                         text: qsTr("Customize the app highlight color (buttons, accents, clubs/check).")
                                         color: root._textMuted
                                         font.pixelSize: 12
@@ -412,6 +412,7 @@ Item {
                                             spacing: 2
 
                                             Text {
+                                                Layout.fillWidth: true
                                                 text: entry.modelData.name
                                                 color: root._text
                                                 font.pixelSize: 13
@@ -419,6 +420,7 @@ Item {
                                             }
 
                                             Text {
+                                                Layout.fillWidth: true
                                                 text: entry.modelData.note
                                                 color: root._textFaint
                                                 font.pixelSize: 11
