@@ -206,13 +206,17 @@ TestCase {
 
     function test_resetToDefaultsRestoresAndStores() {
         storeAppearance(false, "#a371f7")
-        const { page, theme } = makePage(false)
-        page.applyAccentHex("#A371F7")
+        const { page, theme } = makePage(true)
+        const toggle = child(page, "darkModeSwitch")
+        mouseClick(toggle)
+        mouseClick(child(page, "swatch_Purple"))
         languageManager.setLanguage("de")
+        verify(!toggle.checked)
         mouseClick(child(page, "resetDefaultsButton"))
 
         compare(page.darkMode, true)
         compare(theme.dark, true)
+        verify(toggle.checked, "the switch shows the reset scheme")
         verify(!theme.useAccentOverride)
         verify(Qt.colorEqual(theme.accent, "#3FB950"))
         compare(storedDark(), true)
