@@ -498,4 +498,65 @@ TestCase {
         compare(child(page, "activityGrid").count, 364)
         compare(page.solvesToday, 4)
     }
+
+    // ---- In the shell ----
+
+    Component {
+        id: shellComponent
+        AppShell {
+            width: 1500
+            height: 1000
+        }
+    }
+
+    function test_inTheShellUnsavedWorkIsConfirmedAndFilesRoundTrip() {
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { "controller": appController, "estimateDebounceMs": 20 })
+        verify(shell !== null)
+        const home = findChild(shell, "homePage")
+        const project = findChild(shell, "projectPage")
+        const confirm = child(home, "discardChangesDialog")
+        waitForRendering(shell)
+
+        // The blank start is nothing to lose.
+        click(home, "heroNewSolveButton")
+        verify(!confirm.visible)
+        compare(shell.navIndex, 1)
+        verify(shell.hasProject)
+
+        // An edit on the set-up page is.
+        project.boardText = "AsKsQs"
+        compare(shell.boardText, "AsKsQs")
+        shell.navIndex = 0
+        click(home, "quickAction_solve")
+        verify(confirm.visible)
+        compare(shell.boardText, "AsKsQs")
+        confirm.accept()
+        compare(shell.navIndex, 1)
+        compare(shell.boardText, "QsJh2h")
+
+        // Saving hands the shell's record to the controller; afterwards nothing is unsaved.
+        shell.navIndex = 0
+        acceptFileDialog(home, "saveProjectDialog", "file:///tmp/p/quick")
+        compare(appController.lastSavedProject.projectState, shell.exportProjectState())
+        compare(String(appController.lastSavedProject.fileUrl), "file:///tmp/p/quick.tarvenaproj")
+
+        // Opening replaces the shell's fields and shows the set-up page.
+        appController.cannedLoadProjectResult = { "ok": true, "error": "", "hasResults": false,
+                                                  "project": { "boardText": "AhKd2c",
+                                                               "startingPot": 60 } }
+        click(home, "heroOpenButton")
+        verify(!confirm.visible)
+        const openDialog = child(home, "openProjectDialog")
+        verify(openDialog.visible)
+        openDialog.close()
+        acceptFileDialog(home, "openProjectDialog", projectFile)
+        compare(shell.boardText, "AhKd2c")
+        compare(shell.startingPot, 60)
+        compare(project.boardText, "AhKd2c")
+        compare(shell.navIndex, 1)
+        shell.navIndex = 0
+        click(home, "quickAction_project")
+        verify(!confirm.visible, "an opened project is not unsaved work")
+    }
 }

@@ -292,4 +292,25 @@ TestCase {
         verify(child(page, "notice_Qt Framework").visible)
         verify(!child(page, "notice_oneTBB").visible)
     }
+
+    function test_inTheShellTheSwitchRecoloursAtOnce() {
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { "width": 1400, "height": 900, "controller": null })
+        verify(shell !== null)
+        shell.navIndex = 4
+        const page = findChild(shell, "settingsPage")
+        waitForRendering(shell)
+        const toggle = child(page, "darkModeSwitch")
+        verify(toggle.checked)
+        mouseClick(toggle)
+        compare(shell.theme.dark, false)
+        verify(Qt.colorEqual(shell.theme.bg0, "#F4F6F9"))
+        mouseClick(child(page, "swatch_Orange"))
+        verify(Qt.colorEqual(shell.theme.accent, "#F0883E"))
+        mouseClick(child(page, "resetDefaultsButton"))
+        compare(shell.theme.dark, true)
+        verify(toggle.checked)
+        verify(!shell.theme.useAccentOverride)
+        compare(storedDark(), true)
+    }
 }
