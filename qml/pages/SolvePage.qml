@@ -148,6 +148,8 @@ Item {
     readonly property alias runHistoryModel: runHistoryModel
     property int _nextRunId: 1
     property int _activeRunId: -1
+    // Whether the controller has run since the active row was recorded.
+    property bool _activeRunStarted: false
     readonly property int _maxRuns: 10
 
     // ---- Colours (dark-theme values while no theme is set) ----
@@ -254,7 +256,7 @@ Item {
         root._lastIterFromStatusText = 0
         root._runProgressSeen = false
         root._lastMeasuredExploitability = NaN
-        root._finishActiveRun()
+        root._settleActiveRun(false)
     }
 
     onCurrentIterationChanged: {
@@ -275,13 +277,19 @@ Item {
             const it = ProgressRule.parseIteration(root._statusText)
             if (isFinite(it) && it > 0)
                 root._lastIterFromStatusText = Math.floor(it)
+            root._settleActiveRun(root._running)
         }
 
         function onRunningChanged() {
-            if (root._running)
+            if (root._running) {
+                if (root._activeRunId >= 0 && !root._activeRunStarted)
+                    root._activeRunStarted = true
+                else
+                    root._dropPendingRun()
                 root._onRunStarted()
-            else
+            } else {
                 root._onRunStopped()
+            }
         }
 
         function onProgressChanged() {
@@ -357,9 +365,11 @@ Item {
     }
 
     function _appendRun(summary) {
+        root._dropPendingRun()
         const id = root._nextRunId
         root._nextRunId = id + 1
         root._activeRunId = id
+        root._activeRunStarted = false
         runHistoryModel.insert(0, {
                                    "runId": id,
                                    "startedAt": root._timeStamp(),
@@ -370,21 +380,44 @@ Item {
             runHistoryModel.remove(runHistoryModel.count - 1)
     }
 
-    // A run's final row status from the controller's final status text.
-    function _finalRunStatus(statusText) {
-        if (statusText === "Done")
-            return "Completed"
-        if (statusText.startsWith("Error:"))
-            return "Failed"
-        // "Cancelled", and a run stopped by clearing the results or loading a project.
-        return "Cancelled"
+    // Whether a status text belongs to a solve that is still under way: its final report
+    // ("Done", "Cancelled" or "Error: ...") is yet to come.
+    function _isRunProgressText(t) {
+        return t.startsWith("Iter ") || t.startsWith("Init:") || ProgressRule.isFinalizingText(t)
+                || t === "Starting..." || t === "Cancelling..."
     }
 
-    function _finishActiveRun() {
-        if (root._activeRunId < 0)
+    // Gives the active row its final status from the controller's status text: "Completed" for
+    // "Done", "Cancelled" for "Cancelled", "Failed" for an error. The controller may stop running
+    // while reports of the run are still on their way, so a stop with such a report on show leaves
+    // the row to the final report. While the controller is stopped (`finalOnly` false) any other
+    // text ("Ready" after the results were cleared, a loaded project) means the run was dropped.
+    function _settleActiveRun(finalOnly) {
+        if (root._activeRunId < 0 || !root._activeRunStarted)
             return
-        root._setRunStatus(root._activeRunId, root._finalRunStatus(root._statusText))
+        const t = root._statusText
+        let status
+        if (t === "Done")
+            status = "Completed"
+        else if (t === "Cancelled")
+            status = "Cancelled"
+        else if (t.startsWith("Error:"))
+            status = "Failed"
+        else if (finalOnly || root._isRunProgressText(t))
+            return
+        else
+            status = "Cancelled"
+        root._setRunStatus(root._activeRunId, status)
         root._activeRunId = -1
+    }
+
+    // A row whose run stopped without its final report when another run begins: that report will
+    // not come, and the new run's must not settle the old row.
+    function _dropPendingRun() {
+        if (root._activeRunId >= 0 && root._activeRunStarted) {
+            root._setRunStatus(root._activeRunId, "Cancelled")
+            root._activeRunId = -1
+        }
     }
 
     function _runSummary() {
