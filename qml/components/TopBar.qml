@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
+import "ProgressRule.js" as ProgressRule
+
 // The strip across the top of the main window: five page tabs on the left, a status chip on the
 // right that tells whether the solver is ready, solving or finishing, with the progress in percent
 // while a solve runs. A click on an enabled tab is reported by `navigate`; the owner decides
@@ -35,57 +37,39 @@ ToolBar {
 
     // A solve runs while the solve page shows: every other tab is locked.
     readonly property bool lockOnSolve: root.currentPage === 2 && root._running
-    readonly property bool isFinalizing: root._running && root._statusText.startsWith("Finalizing:")
+    readonly property bool isFinalizing: root._running
+                                         && ProgressRule.isFinalizingText(root._statusText)
 
     // The last iteration read from a status text during the current run; it carries the count
     // through the finishing phase, whose texts hold none.
     property int _lastIterFromStatusText: 0
+    // Whether the current run has reported a progress fraction: until then the controller still
+    // holds the previous run's.
+    property bool _runProgressSeen: false
 
     readonly property int currentIteration: {
         if (!root.controller)
             return 0
         if (!root._running)
             return root._resultIterations
-        if (root.isFinalizing && root._lastIterFromStatusText > 0)
-            return root._lastIterFromStatusText
-        const it = root._parseIterationFromStatusText(root._statusText)
-        if (isFinite(it) && it > 0)
-            return Math.floor(it)
-        const p = Number(root.controller.progress)
-        return Math.max(0, Math.floor((isFinite(p) ? p : 0) * Math.max(1, root.maxIterations)))
+        return ProgressRule.runningIteration(root._statusText, root._lastIterFromStatusText,
+                                             root.controller.progress, root._runProgressSeen,
+                                             Math.max(1, root.maxIterations))
     }
 
-    readonly property int progressWheelTotalIterations: {
-        const maxIt = Math.max(1, root.maxIterations)
-        const t = Number(root.targetExploitability)
-        if (!isFinite(t) || t <= 0)
-            return maxIt
-        if (t >= 1.0)
-            return Math.min(maxIt, 150)
-        if (t >= 0.5)
-            return Math.min(maxIt, 200)
-        if (t >= 0.1)
-            return Math.min(maxIt, 300)
-        return maxIt
-    }
+    readonly property int progressWheelTotalIterations:
+        ProgressRule.wheelTotalIterations(root.maxIterations, root.targetExploitability)
 
-    readonly property real progressWheelValue: {
-        if (!root.controller)
-            return 0
-        if (!root._running)
-            return root._resultIterations > 0 ? 1.0 : 0.0
-        const v = Math.max(0, root.currentIteration) / Math.max(1, root.progressWheelTotalIterations)
-        return Math.min(1, Math.max(0, v))
-    }
+    readonly property real progressWheelValue: root.controller
+        ? ProgressRule.wheelValue(root._running, root.currentIteration,
+                                  root.progressWheelTotalIterations, root._resultIterations)
+        : 0
 
-    readonly property string _percentText: Math.floor(root.progressWheelValue * 100 + 0.5) + "%"
+    readonly property string _percentText: ProgressRule.percentText(root.progressWheelValue)
 
     // The iteration number in a status text ("Iter 37 | ..."), 0 when it holds none.
     function _parseIterationFromStatusText(t) {
-        if (t === undefined || t === null || t === "")
-            return 0
-        const match = /Iter\s+(\d+)/.exec(String(t))
-        return match ? Number(match[1]) : 0
+        return ProgressRule.parseIteration(t)
     }
 
     function _isTabEnabled(index) {
@@ -125,8 +109,14 @@ ToolBar {
         }
 
         function onRunningChanged() {
+            root._runProgressSeen = false
             if (!root.controller || root.controller.running !== true)
                 root._lastIterFromStatusText = 0
+        }
+
+        function onProgressChanged() {
+            if (root._running)
+                root._runProgressSeen = true
         }
     }
 

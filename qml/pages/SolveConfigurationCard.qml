@@ -127,7 +127,7 @@ Card {
                 }
 
                 SecondaryButton {
-                    objectName: "cancelButton"
+                    objectName: "cancelSolveButton"
                     Layout.preferredWidth: 100
                     theme: root.theme
                     text: qsTr("Cancel")

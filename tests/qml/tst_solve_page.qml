@@ -44,6 +44,13 @@ TestCase {
     }
 
     Component {
+        id: topBarComponent
+        TopBar {
+            width: 1400
+        }
+    }
+
+    Component {
         id: shellComponent
         AppShell {
             width: 1400
@@ -187,10 +194,24 @@ TestCase {
         return progressCases()
     }
 
+    // Each case against the page and against the top bar, which read a run by the same rule.
     function test_progress(data) {
-        const made = makePage({ "maxIterations": data.maxIterations || 400 })
+        const maxIterations = data.maxIterations || 400
+        const made = makePage({ "maxIterations": maxIterations })
+        const bar = createTemporaryObject(topBarComponent, testCase, {
+                                              "controller": made.fake,
+                                              "maxIterations": maxIterations,
+                                              "targetExploitability": 0.5 })
         for (const step of data.steps)
             apply(made.fake, step)
+
+        compare(bar.currentIteration, data.iteration, "top bar iteration")
+        fuzzyCompare(bar.progressWheelValue, data.wheel, 1e-9, "top bar wheel")
+        const percent = findChild(bar, "statusPercent")
+        compare(percent.visible, made.fake.running, "top bar percentage shown")
+        if (made.fake.running)
+            compare(percent.text, data.ring === "..." ? "0%" : data.ring, "top bar percentage")
+
         const page = made.page
         compare(page.currentIteration, data.iteration, "iteration")
         fuzzyCompare(page.progressWheelValue, data.wheel, 1e-9, "wheel")
@@ -211,7 +232,7 @@ TestCase {
         compare(ringText(page), "0%")
         compare(child(page, "windowCaption").text, "Iterations: —")
         compare(statValue(page, "exploitabilityStat"), "—")
-        for (const name of ["startSolveButton", "cancelButton", "viewResultsButton"])
+        for (const name of ["startSolveButton", "cancelSolveButton", "viewResultsButton"])
             compare(child(page, name).enabled, false, name)
         compare(page.threadCount, 1)
     }
@@ -250,7 +271,7 @@ TestCase {
         compare(button.text, "Solving...")
         compare(button.loading, true)
         compare(button.enabled, false)
-        compare(child(made.page, "cancelButton").enabled, true)
+        compare(child(made.page, "cancelSolveButton").enabled, true)
     }
 
     function test_startIsRefusedWhileTheSpotCannotBeSolved() {
@@ -349,7 +370,7 @@ TestCase {
         compare(made.page.runHistoryModel.get(0).status,
                 data.fake ? "Failed" : "Running", "at once")
         if (data.cancelOnPage) {
-            mouseClick(child(made.page, "cancelButton"))
+            mouseClick(child(made.page, "cancelSolveButton"))
             compare(made.fake.cancelCalls, 1)
             compare(made.page.runHistoryModel.get(0).status, "Cancelled", "on the click")
         }

@@ -100,8 +100,9 @@ TestCase {
             { tag: "1 of 200", target: 0.5, iter: 1, want: "1%" },
             { tag: "25 of 200 rounds half up", target: 0.5, iter: 25, want: "13%" },
             { tag: "150 of 200", target: 0.5, iter: 150, want: "75%" },
-            { tag: "199 of 200", target: 0.5, iter: 199, want: "100%" },
-            { tag: "250 of 200 is full", target: 0.5, iter: 250, want: "100%" },
+            { tag: "199 of 200 stays below full while running", target: 0.5, iter: 199,
+              want: "99%" },
+            { tag: "250 of 200: full only once done", target: 0.5, iter: 250, want: "99%" },
             { tag: "149 of 150", target: 1.0, iter: 149, want: "99%" },
         ]
     }
@@ -125,7 +126,7 @@ TestCase {
         compare(bar.isFinalizing, true)
         compare(bar.currentIteration, 812)
         compare(findChild(bar, "statusLabel").text, "Finalizing")
-        compare(findChild(bar, "statusPercent").text, "100%")
+        compare(findChild(bar, "statusPercent").text, "99%")
 
         // The run ends with a result: its iteration count, a full wheel, no percentage.
         fake.progress = 1
@@ -148,13 +149,16 @@ TestCase {
     }
 
     function test_startingTextFallsBackToTheProgressFraction() {
-        const { bar, fake } = makeBar({ maxIterations: 0 })
-        fake.progress = 0.6
-        fake.running = true
+        const { bar, fake } = makeBar({ maxIterations: 400 })
+        fake.progress = 0.6 // the previous run's
         fake.statusText = "Starting..."
-        compare(bar.currentIteration, 0, "0.6 of at least one iteration, rounded down")
-        bar.maxIterations = 400
-        compare(bar.currentIteration, 240)
+        fake.running = true
+        compare(bar.currentIteration, 0, "a new run starts at 0, not at the old fraction")
+        compare(findChild(bar, "statusPercent").text, "0%")
+        fake.progress = 0.5
+        compare(bar.currentIteration, 200, "this run's fraction of the limit")
+        bar.maxIterations = 0
+        compare(bar.currentIteration, 0, "0.5 of at least one iteration, rounded down")
     }
 
     // Enabled tabs as a string of 0/1 for tabs 0..4, and each disabled tab's tooltip.

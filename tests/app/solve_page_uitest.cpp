@@ -1,0 +1,135 @@
+// The solve page in the real window with the real controller: a turn spot of benchmark size is
+// started from the page and shows moving progress, Cancel stops it, and a second, short run
+// completes with a result.
+#include <QAbstractItemModel>
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include "main_window_harness.h"
+
+namespace {
+
+const char *kOopRange =
+    "QQ:0.5,JJ,TT,99,88,77,66,55,44,33,22,AQs:0.5,AJs,ATs,A9s,A8s,A7s,A6s,A5s:0.5,A4s:0.5,A3s,A2s,"
+    "KQs:0.5,KJs,KTs,K9s,K8s,K7s,K6s,K5s,K4s,K3s,K2s,QJs,QTs,Q9s,Q8s,Q7s,Q6s,Q5s,Q4s,Q3s,Q2s,JTs,"
+    "J9s,J8s,J7s,J6s,J5s,J4s,T9s,T8s,T7s,T6s,98s,97s,96s,95s,87s,86s,85s,76s,75s,74s,65s,64s,63s,"
+    "54s,53s,43s,AQo:0.5,AJo,ATo,A9o,A8o,A7o,A6o,A5o,A4o,A3o,A2o:0.5,KQo,KJo,KTo,K9o,K8o:0.5,QJo,"
+    "QTo,Q9o,JTo,J9o,T9o,T8o:0.5,98o,87o:0.5";
+const char *kIpRange =
+    "AA,KK,QQ,JJ,TT,99,88,77,66,55,44,33,22,AKs,AQs,AJs,ATs,A9s,A8s,A7s,A6s,A5s,A4s,A3s,A2s,KQs,"
+    "KJs,KTs,K9s,K8s,K7s,K6s,K5s,K4s,K3s,K2s,QJs,QTs,Q9s,Q8s,Q7s,Q6s,Q5s,Q4s,JTs,J9s,J8s,J7s,J6s,"
+    "T9s,T8s,T7s,T6s,98s,97s,96s,87s,86s,85s,76s,75s,65s,64s,54s,AKo,AQo,AJo,ATo,A9o,A8o,A7o,A6o,"
+    "A5o,A4o,A3o,A2o,KQo,KJo,KTo,K9o,K8o,QJo,QTo,Q9o,JTo,J9o,T9o";
+
+// The benchmark's single-raised turn spot as project fields.
+QVariantMap turnSpot(int maxIterations)
+{
+    QVariantMap p;
+    p.insert("boardText", "QsJh2h8d");
+    p.insert("oopRangeText", kOopRange);
+    p.insert("ipRangeText", kIpRange);
+    p.insert("startingPot", 200);
+    p.insert("effectiveStack", 900);
+    p.insert("startingStreet", "turn");
+    p.insert("targetExploitability", 0.5);
+    p.insert("maxIterations", maxIterations);
+    p.insert("rakePercent", 0.0);
+    p.insert("rakeCap", 0);
+    for (const char *seat : {"oop", "ip"}) {
+        for (const char *street : {"Flop", "Turn", "River"}) {
+            const bool flop = QLatin1String(street) == QLatin1String("Flop");
+            p.insert(QString("%1%2BetSizesText").arg(seat, street), flop ? "33,75" : "50,100");
+            p.insert(QString("%1%2RaiseSizesText").arg(seat, street), "60");
+            p.insert(QString("%1%2AddAllIn").arg(seat, street), true);
+        }
+    }
+    return p;
+}
+
+// The statuses of the page's recent runs, newest first.
+QStringList runStatuses(QObject *page)
+{
+    auto *model = qvariant_cast<QAbstractItemModel *>(page->property("runHistoryModel"));
+    if (!model)
+        return {};
+    const int role = model->roleNames().key("status");
+    QStringList statuses;
+    for (int row = 0; row < model->rowCount(); ++row)
+        statuses << model->data(model->index(row, 0), role).toString();
+    return statuses;
+}
+
+} // namespace
+
+class SolvePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneSolvePageTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    }
+
+    void turnSpotRunsIsCancelledAndRunsAgain();
+};
+
+void SolvePageTest::turnSpotRunsIsCancelledAndRunsAgain()
+{
+    MainWindowHarness h;
+    QVERIFY2(h.load(), qPrintable(h.loadError()));
+    QQuickItem *shell = h.shell();
+    QQuickItem *page = h.item("solvePage");
+    QVERIFY(shell && page);
+    // Waits until the page's control `name` is enabled, then clicks it.
+    const auto clickWhenEnabled = [&](const char *name) {
+        auto *item = page->findChild<QQuickItem *>(name);
+        if (!item)
+            return false;
+        return QTest::qWaitFor([item] { return item->isEnabled(); }, 5000) && h.click(item);
+    };
+
+    h.callShell("resetToNewProject");
+    h.callShell("applyProjectState", turnSpot(1000));
+    // The real memory estimate arrives from its own thread.
+    QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
+    QVERIFY(h.click(h.item("tab2")));
+    QCOMPARE(shell->property("navIndex").toInt(), 2);
+    h.saveScreenshot("solve-idle.png");
+
+    // The first run moves, then Cancel stops it.
+    QVERIFY(clickWhenEnabled("startSolveButton"));
+    QVERIFY(h.controller().running());
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("currentIteration").toInt() > 0, 30000);
+    const int seen = page->property("currentIteration").toInt();
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("currentIteration").toInt() > seen, 30000);
+    const double wheel = page->property("progressWheelValue").toDouble();
+    QVERIFY2(wheel > 0.0 && wheel <= 0.99, qPrintable(QString::number(wheel)));
+    QCOMPARE(h.item("topBar")->property("currentIteration").toInt() > 0, true);
+    h.saveScreenshot("solve-running.png");
+    QVERIFY(clickWhenEnabled("cancelSolveButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(), QString("Cancelled"), 30000);
+    QTRY_VERIFY(!h.controller().running());
+    QCOMPARE(page->property("progressWheelValue").toDouble(), 0.0);
+
+    // A second run to a short limit completes.
+    shell->setProperty("maxIterations", 20);
+    QVERIFY(clickWhenEnabled("startSolveButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(), QString("Done"), 120000);
+    QTRY_VERIFY(!h.controller().running());
+    QVERIFY(h.controller().resultIterations() > 0);
+    QCOMPARE(page->property("currentIteration").toInt(), h.controller().resultIterations());
+    QCOMPARE(page->property("progressWheelValue").toDouble(), 1.0);
+    QVERIFY(page->findChild<QQuickItem *>("viewResultsButton")->isEnabled());
+    QCOMPARE(runStatuses(page), QStringList({"Completed", "Cancelled"}));
+    h.saveScreenshot("solve-done.png");
+
+    QVERIFY(clickWhenEnabled("viewResultsButton"));
+    QCOMPARE(shell->property("navIndex").toInt(), 3);
+    QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+}
+
+QTEST_MAIN(SolvePageTest)
+#include "solve_page_uitest.moc"
