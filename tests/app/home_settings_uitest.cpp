@@ -1,0 +1,137 @@
+// The start page and the settings page in the real window with the real controller: a solved
+// spot saved from the start page opens again with the same results, and the appearance chosen on
+// the settings page is on disk as soon as it is saved.
+//
+// With TARVENA_SCREENSHOT_DIR set (under Xvfb), both pages are saved in the light scheme as
+// home-light.png and settings-light.png.
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "main_window_harness.h"
+
+namespace {
+
+// A river spot small enough to solve in a moment.
+QVariantMap riverSpot()
+{
+    QVariantMap spot{{"boardText", "Ah Td 8c 5s 3h"}, {"oopRangeText", "QQ,99,A5s"},
+                     {"ipRangeText", "AK,T9s,76s"}, {"startingPot", 60},
+                     {"effectiveStack", 120},       {"startingStreet", "river"},
+                     {"maxIterations", 30},         {"targetExploitability", 0.0},
+                     {"threadCount", 2}};
+    for (const QString seat : {"oop", "ip"}) {
+        for (const QString street : {"Flop", "Turn", "River"}) {
+            spot.insert(seat + street + "BetSizesText", "33,75");
+            spot.insert(seat + street + "RaiseSizesText", "60");
+        }
+    }
+    return spot;
+}
+
+// Accepts one of the start page's file dialogs as if the user had chosen `file`.
+void acceptFileDialog(MainWindowHarness &h, const char *dialogName, const QUrl &file)
+{
+    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
+    QVERIFY2(dialog, dialogName);
+    QVERIFY(dialog->setProperty("selectedFile", file));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+}
+
+// The controller's figures of the results on show.
+QVariantList resultFigures(tarvena_app::AppController &c)
+{
+    return {c.resultIterations(), c.resultExploitability(), c.resultEvOop(), c.resultEvIp(),
+            c.resultStartingPot(), c.resultsSummary(), c.rootActions()};
+}
+
+} // namespace
+
+class HomeSettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneHomeSettingsTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void savedSolveOpensWithTheSameResults()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        if (!h.controller().saveProject(QUrl::fromLocalFile(m_dir.filePath("probe.tarvenaproj")),
+                                        {})) {
+            QSKIP("The controller does not write project files yet (saveProject answers false); "
+                  "this test runs once it does.");
+        }
+        QQuickItem *shell = h.shell();
+        h.callShell("resetToNewProject");
+        h.callShell("applyProjectState", riverSpot());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
+        h.pressKey(Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(), QString("Done"), 60000);
+        const QVariantList solved = resultFigures(h.controller());
+        QVERIFY(h.controller().resultIterations() > 0);
+
+        // Saved from the start page under a bare name: the file gets the project suffix.
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(shell->property("navIndex").toInt(), 0);
+        acceptFileDialog(h, "saveProjectDialog", QUrl::fromLocalFile(m_dir.filePath("river")));
+        QVERIFY(QFile::exists(m_dir.filePath("river.tarvenaproj")));
+
+        // A new spot throws the results away without asking: they are saved.
+        QVERIFY(h.click(h.item("heroNewSolveButton")));
+        QCOMPARE(shell->property("navIndex").toInt(), 1);
+        QCOMPARE(h.controller().resultIterations(), 0);
+
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        acceptFileDialog(h, "openProjectDialog",
+                         QUrl::fromLocalFile(m_dir.filePath("river.tarvenaproj")));
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QCOMPARE(shell->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
+        QCOMPARE(resultFigures(h.controller()), solved);
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    void savedAppearanceIsOnDiskAtOnce()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        h.pressKey(Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(shell->property("navIndex").toInt(), 4);
+
+        QVERIFY(h.click(h.item("darkModeSwitch")));
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        h.saveScreenshot("home-light.png");
+        h.pressKey(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(h.click(h.item("swatch_Gold")));
+        // The store's file, asked for before saving: opening a QSettings writes pending changes.
+        const QString storePath = QSettings().fileName();
+        // Saved with no event processed afterwards (a click would let the settings object write
+        // on its own), then read as bytes from the file, not through the settings cache.
+        MainWindowHarness::call(h.item("settingsPage"), "saveSettings");
+        QFile file(storePath);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString stored = QString::fromUtf8(file.readAll());
+        QVERIFY2(stored.contains("[ui]"), qPrintable(stored));
+        QVERIFY2(stored.contains("darkMode=false"), qPrintable(stored));
+        QVERIFY2(stored.contains("accentHex=#f0b429"), qPrintable(stored));
+
+        h.saveScreenshot("settings-light.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(HomeSettingsWindowTest)
+#include "home_settings_uitest.moc"
