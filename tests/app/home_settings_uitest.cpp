@@ -1,11 +1,13 @@
 // The start page and the settings page in the real window with the real controller: a solved
-// spot saved from the start page opens again with the same results, and the appearance chosen on
-// the settings page is on disk as soon as it is saved.
+// spot saved from the start page opens again with the same results, the appearance chosen on the
+// settings page is on disk as soon as it is saved, and its language list drives the real language
+// manager.
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb), both pages are saved in the light scheme as
 // home-light.png and settings-light.png.
 #include <QFile>
 #include <QLoggingCategory>
+#include <QQmlContext>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -126,6 +128,32 @@ private slots:
         QVERIFY2(stored.contains("accentHex=#f0b429"), qPrintable(stored));
 
         h.saveScreenshot("settings-light.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    void languageComboAppliesTheLanguageAtOnce()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QObject *manager =
+            h.engine().rootContext()->contextProperty("languageManager").value<QObject *>();
+        if (!manager)
+            QSKIP("No language manager in this build");
+        h.pressKey(Qt::Key_Comma, Qt::ControlModifier);
+        QQuickItem *combo = h.item("languageCombo");
+        QVERIFY(combo);
+        QCOMPARE(combo->property("currentIndex").toInt(), 0);
+
+        // The user picks "Deutsch" (row 4): the manager applies it, the combo shows it after the
+        // interface has been translated again.
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 4)));
+        QCOMPARE(manager->property("currentLanguage").toString(), QString("de"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 4);
+        QCOMPARE(combo->property("currentText").toString(), QString("Deutsch"));
+
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 0)));
+        QCOMPARE(manager->property("currentLanguage").toString(), QString("system"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 0);
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
