@@ -48,7 +48,21 @@ struct SolverConfig {
     std::function<bool()> cancel;
 };
 
-// Discount factors of one iteration t (0-based).
+// Discount factors of one iteration t (0-based), in the notation of discounted CFR (Brown and
+// Sandholm, "Solving Imperfect-Information Games via Discounted Regret Minimization", 2019):
+// before an iteration adds its own regrets, stored positive regrets are multiplied by
+// k^alpha / (k^alpha + 1), stored negative ones by k^beta / (k^beta + 1), and the stored
+// cumulative strategy by (y / (y + 1))^gamma. The values used:
+// - alpha = 1.5, with k = max(t - 1, 0): the paper's recommended value. k lags the iteration by
+//   one, so the positive regrets of the first iteration (t = 0, taken against uniform play) are
+//   dropped at t = 1 instead of halved.
+// - beta = 0: negative regrets are halved every iteration (k^0 / (k^0 + 1) = 1/2), the paper's
+//   recommended value; actions that turned bad recover quickly when they become good again.
+// - gamma = 3 (the paper recommends 2): later strategies weigh more in the average.
+// - Averaging restart: y = t - p with p the largest power of 4 not above t, so the weight is 0
+//   at t = 0, 1, 4, 16, 64, 256, ... and the average strategy starts over from that iteration's
+//   strategy alone. The early iterations' strategies are far from an equilibrium; restarting at
+//   growing intervals drops them while keeping ever longer stretches of recent ones.
 struct DiscountFactors {
     float positive = 0.0f;        // multiplies stored regrets >= 0
     float negative = 0.5f;        // multiplies stored regrets < 0
