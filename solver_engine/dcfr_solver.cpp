@@ -1,5 +1,6 @@
 #include "solver_engine/dcfr_solver.h"
 
+#include "solver_engine/card_context.h"
 #include "solver_engine/game.h"
 #include "solver_engine/kernels.h"
 
@@ -178,6 +179,72 @@ DiscountFactors discount_schedule(std::uint32_t t)
     const double r = y / (y + 1.0);
     factors.strategy_weight = static_cast<float>((r * r) * r);
     return factors;
+}
+
+std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
+                                          const CardContext &context, bool compress,
+                                          std::uint64_t threads)
+{
+    const std::uint64_t count = nodes.size();
+    const std::uint64_t hands_max =
+        std::max(context.hands(0).size(), context.hands(1).size());
+    threads = std::max<std::uint64_t>(threads, 1);
+
+    // Node states and the per-node tables of prepare_states (its temporaries included).
+    std::uint64_t bytes =
+        count * (sizeof(NodeState) + sizeof(std::uint8_t) * 3 + sizeof(std::uint16_t) +
+                 sizeof(const std::vector<float> *) + sizeof(std::uint32_t));
+
+    // The block: per decision node A x H floats or codes, twice, each slot rounded to 32 bytes.
+    // Per depth, the largest action and chance-child counts, for the scratch frames; a child's
+    // depth is its parent's plus one (parents come first in the node list).
+    const std::uint64_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
+    std::vector<std::uint32_t> depth(count, 0);
+    std::vector<std::uint64_t> actions_at;
+    std::vector<std::uint64_t> children_at;
+    bool splits = false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const PlanNode &node = nodes[i];
+        for (const std::uint64_t child : node.children)
+            if (child < count)
+                depth[child] = depth[i] + 1;
+        if (node.kind == kNodeTerminal || node.children.empty())
+            continue;
+        if (actions_at.size() <= depth[i]) {
+            actions_at.resize(depth[i] + 1, 0);
+            children_at.resize(depth[i] + 1, 0);
+        }
+        if (node.kind == kNodeChance) {
+            children_at[depth[i]] = std::max<std::uint64_t>(children_at[depth[i]],
+                                                            node.children.size());
+            splits = true;
+            continue;
+        }
+        actions_at[depth[i]] =
+            std::max<std::uint64_t>(actions_at[depth[i]], node.children.size());
+        const std::uint64_t entries = node.children.size() * context.hands(node.player).size();
+        bytes += 2 * StateBlock::slot_units(entries, entry_bytes) * StateBlock::kSlotBytes;
+    }
+
+    // One stack: per depth, every buffer a pass may grow there (see ScratchFrame), each at its
+    // largest: reach, permuted row and three sums of H; child values of max(children, A) x H;
+    // action values, strategy, opponent strategy and action reach of A x H; with compression
+    // also the unpacked regrets and strategy sums.
+    const std::uint64_t per_action = compress ? 6 : 4;
+    std::uint64_t stack_floats = 0;
+    for (std::size_t d = 0; d < actions_at.size(); ++d)
+        stack_floats += (per_action * actions_at[d] + std::max(children_at[d], actions_at[d]) + 5) *
+                        hands_max;
+    const std::uint64_t stack_bytes = sizeof(ScratchStack) + stack_floats * sizeof(float);
+    std::uint64_t stacks = 2;
+    if (threads > 1 && splits)
+        stacks += threads * kMaxLaneLevels;
+    bytes += stacks * stack_bytes;
+
+    // Terminal sweeps: one double per hand on every thread, and on the solving thread the rows
+    // of the all-in run-outs it hands to the pool in blocks of 64.
+    bytes += (threads + (threads > 1 ? 64 : 0)) * hands_max * sizeof(double);
+    return bytes;
 }
 
 DiscountedCfr::DiscountedCfr(SolverConfig config)

@@ -30,6 +30,7 @@
 
 namespace tarvena {
 
+class CardContext;
 class Game;
 struct PlanNode;
 
@@ -84,6 +85,15 @@ public:
 
     DiscountedCfr(const DiscountedCfr &) = delete;
     DiscountedCfr &operator=(const DiscountedCfr &) = delete;
+
+    // Bytes a solve of the game with these nodes and this card context holds in the solver, at
+    // most: the node states and per-node tables, the block of regrets and strategy sums (floats,
+    // or 16-bit codes with compression), and the scratch memory of every thread (the two seats'
+    // stacks, and with several threads the lane stacks of every thread at every nesting level,
+    // and the terminal sweeps' rows).
+    static std::uint64_t memory_bytes(const std::vector<PlanNode> &nodes,
+                                      const CardContext &context, bool compress,
+                                      std::uint64_t threads);
 
     // Runs until the iteration limit, a measurement at or below the target, or cancel() answers
     // true (polled between iterations). Rebuilds all node states first, so a second call starts

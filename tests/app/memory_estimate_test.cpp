@@ -65,18 +65,23 @@ TEST(MemoryEstimate, CountsNodesAndHandsOfTheSpot)
 
 TEST(MemoryEstimate, CompressedStorageCountsTwoBytesPerValue)
 {
-    // Packed storage holds its values only as int16 codes between visits: half the bytes of
-    // plain storage for the values, plus the same scratch frames (two more vectors per frame).
+    // Packed storage holds its values only as int16 codes between visits: on a turn spot, whose
+    // values outweigh the scratch memory, about half the solver's bytes of plain storage (the
+    // scratch frames hold two more vectors per depth to unpack into).
     SolveConfig plain = riverSpot();
-    SolveConfig packed = riverSpot();
+    plain.board = "2c3d4h5s";
+    plain.startingStreet = "turn";
+    plain.ipRange = "100%";
+    plain.threadCount = 1;
+    SolveConfig packed = plain;
     packed.compress = true;
     const MemoryEstimate a = SolveSession::estimateMemory(plain, nullptr);
     const MemoryEstimate b = SolveSession::estimateMemory(packed, nullptr);
     ASSERT_TRUE(a.ok && b.ok);
     EXPECT_EQ(a.cardContextBytes, b.cardContextBytes);
     EXPECT_EQ(a.treeBytes, b.treeBytes);
-    EXPECT_LT(b.strategyBytes, a.strategyBytes);
-    EXPECT_GT(2 * b.strategyBytes, a.strategyBytes);
+    EXPECT_LT(b.strategyBytes, a.strategyBytes * 6 / 10);
+    EXPECT_GT(b.strategyBytes, a.strategyBytes / 2);
 }
 
 TEST(MemoryEstimate, ReportsBadRequestsWithTheirMessage)
