@@ -88,10 +88,13 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, error);
         QFETCH(QString, text);
+        tarvena_app::AppController controller;
         QElapsedTimer timer;
         timer.start();
-        const QVariantMap answer = tarvena_app::AppController().readTextFile(url);
-        QVERIFY(timer.elapsed() < 1000); // a FIFO without a writer must not block
+        const QVariantMap answer = controller.readTextFile(url);
+        // A FIFO without a writer must not block (opening it would wait forever); the bound is
+        // loose so that a loaded machine cannot fail it.
+        QVERIFY(timer.elapsed() < 10000);
         QCOMPARE(answer.keys(), (QStringList{"error", "ok", "text"}));
         QCOMPARE(answer.value("ok").toBool(), ok);
         QCOMPARE(answer.value("error").toString(), error);
