@@ -42,11 +42,14 @@ Item {
     // The board of the results on show: the controller's when it reports one, else the board the
     // shell held when the solve started from the solve page or F5 (a re-solve from the results
     // page keeps the board it re-solves) or when a project with results was opened. Never the set-up
-    // page's live board, which the user may have edited since.
+    // page's live board, which the user may have edited since. The rake is kept the same way.
     property string _solvedBoardText: ""
     readonly property string resultsBoardText:
         controller && controller.resultBoardText !== undefined ? String(controller.resultBoardText)
                                                               : _solvedBoardText
+    // The rake of the results on show, captured with the board.
+    property real resultsRakePercent: 0.0
+    property int resultsRakeCap: 0
 
     // ---- Project fields (the project record, in its order) ----
     property string boardText: ""
@@ -258,8 +261,8 @@ Item {
                 type: root.type
                 controller: root.controller
                 boardText: root.resultsBoardText
-                rakePercent: root.rakePercent
-                rakeCap: root.rakeCap
+                rakePercent: root.resultsRakePercent
+                rakeCap: root.resultsRakeCap
             }
 
             SettingsPage {
@@ -278,7 +281,7 @@ Item {
 
         function onRunningChanged() {
             if (root.controller.running === true && root.navIndex === 2)
-                root._solvedBoardText = root.boardText
+                root._captureSolvedSpot()
         }
     }
 
@@ -419,11 +422,18 @@ Item {
         syncPagesFromRoot()
         hasProject = true
         if (hasResults === true && _resultsExist()) {
-            _solvedBoardText = boardText
+            _captureSolvedSpot()
             navIndex = 3
         } else {
             navIndex = 1
         }
+    }
+
+    // The board and rake of the spot whose results are about to be shown.
+    function _captureSolvedSpot() {
+        _solvedBoardText = boardText
+        resultsRakePercent = rakePercent
+        resultsRakeCap = rakeCap
     }
 
     // The up half of the two-way fields: an edit on the project page (any field but the thread

@@ -1,21 +1,382 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tarvena
 
-// The results page: browses the solution the controller holds, starting from the solved board.
+import "ResultsTree.js" as ResultsTree
+
+// The results page: walks the solution the controller holds. The path through the game tree is
+// the list model `treeLevels` (root first, one row per level: the node and the action chosen
+// there, -1 while undecided); the node shown is `currentNodeIndex`, the node of the last row.
+// Only the operations below change the path. Every node query goes through `_metaForNode` and
+// `_actionsForNode`, which answer empty without a controller or without a result.
+//
+// Path invariants: after a reset one row (node 0, undecided); a row follows row k only when row k
+// has a chosen action, and its node is that action's child; every row but the last has a choice;
+// the last row has one only when it led to a terminal node or outside the tree.
 Item {
     id: root
 
     property var theme: null
     property var type: null
     property var controller: null
-    // The solved board as board text; chance cards picked along the tree are appended to it.
+    // The solved board; the base board of every path.
     property string boardText: ""
+    // The board of the current path: `boardText` followed by the cards chosen along it.
+    property string treeBoardText: ""
     property real rakePercent: 0.0
     property int rakeCap: 0 // chips; 0 means no cap
+    property bool playMode: false
+    property string selectedPlayer: "OOP"
+    property int currentNodeIndex: 0
+    // Re-read on every results update: node queries have no change signal of their own.
+    readonly property var currentMeta: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        return root._metaForNode(root.currentNodeIndex, epoch)
+    }
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("Results")
-        color: root.theme ? root.theme.textMuted : "#8B949E"
-        font.pixelSize: 20
+    property ListModel treeLevels: ListModel {}
+
+    // ---- Chance card picker state ----
+    property int chancePickerLevelIndex: -1
+    property string chancePickerTitle: ""
+    property var chancePickerActions: []
+    property var chancePickerIndexByCard: ({})
+    property var chancePickerAvailableCardIndices: []
+    property string chancePickerBoardText: ""
+    // Node index (as text) to the card last dealt there as the user clicked it; it stands in the
+    // boards of every path through that node in place of the listed card it was mapped onto.
+    property var chanceCardDisplayOverrideByNode: ({})
+    readonly property var _rankOrder: ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3",
+                                       "2"]
+    readonly property var _suitOrder: ["s", "h", "d", "c"]
+
+    // ---- Node helpers ----
+    function _hasTree() {
+        return !!root.controller && typeof root.controller.treeNodeCount === "function"
+                && Number(root.controller.treeNodeCount()) > 0
+    }
+
+    function _actionsForNode(nodeIndex) {
+        if (!_hasTree())
+            return []
+        const actions = root.controller.nodeActions(nodeIndex)
+        return actions ? actions : []
+    }
+
+    function _metaForNode(nodeIndex) {
+        if (!_hasTree())
+            return ({})
+        const meta = root.controller.nodeMeta(nodeIndex)
+        return meta ? meta : ({})
+    }
+
+    function _safeActionAt(actions, idx) {
+        if (!actions || idx === undefined || idx === null)
+            return null
+        const i = Number(idx)
+        if (!isFinite(i) || i < 0 || i >= actions.length)
+            return null
+        return actions[i]
+    }
+
+    function _singleActionList(actions, idx) {
+        const action = _safeActionAt(actions, idx)
+        return action === null ? [] : [action]
+    }
+
+    function _seatIndexFromPlayer(p) {
+        return p === "OOP" ? 0 : 1
+    }
+
+    function _finiteOrZero(value) {
+        const n = Number(value)
+        return value !== undefined && value !== null && isFinite(n) ? n : 0
+    }
+
+    function _investedFor(seatIndex) {
+        const meta = root.currentMeta || {}
+        return _finiteOrZero(seatIndex === 0 ? meta.investedOop : meta.investedIp)
+    }
+
+    function _potSize() {
+        return _finiteOrZero((root.currentMeta || {}).pot)
+    }
+
+    function _effectiveStack() {
+        return _finiteOrZero((root.currentMeta || {}).effectiveStack)
+    }
+
+    function _actingPlayer() {
+        const p = (root.currentMeta || {}).player
+        return p === "OOP" || p === "IP" ? p : ""
+    }
+
+    function _toCallAmount() {
+        const p = _actingPlayer()
+        if (p === "")
+            return 0
+        const most = Math.max(_investedFor(0), _investedFor(1))
+        return Math.max(0, most - _investedFor(_seatIndexFromPlayer(p)))
+    }
+
+    function _stackRemaining() {
+        const p = _actingPlayer()
+        if (p === "")
+            return 0
+        return Math.max(0, _effectiveStack() - _investedFor(_seatIndexFromPlayer(p)))
+    }
+
+    function _lastSelectedActionNameForActor(actor) {
+        let name = ""
+        for (let k = 0; k < treeLevels.count; ++k) {
+            const row = treeLevels.get(k)
+            const meta = _metaForNode(row.nodeIndex)
+            if (meta.nodeType !== "decision" || meta.player !== actor)
+                continue
+            const action = _safeActionAt(_actionsForNode(row.nodeIndex), row.selectedActionIndex)
+            if (action)
+                name = String(action.name)
+        }
+        return name
+    }
+
+    function _rows() {
+        const rows = []
+        for (let k = 0; k < treeLevels.count; ++k) {
+            const row = treeLevels.get(k)
+            rows.push({ "nodeIndex": row.nodeIndex, "selectedActionIndex": row.selectedActionIndex })
+        }
+        return rows
+    }
+
+    function _boardFromTreeSelectionsUpTo(levelExclusive) {
+        const rows = _rows()
+        return ResultsTree.boardOfRows(root.boardText, rows, Math.max(0, levelExclusive),
+                                       _actionsForNode, _metaForNode,
+                                       root.chanceCardDisplayOverrideByNode)
+    }
+
+    function _boardFromTreeSelections() {
+        return _boardFromTreeSelectionsUpTo(treeLevels.count)
+    }
+
+    function _normalizeCardText(text) {
+        return ResultsTree.normalizeCardText(text)
+    }
+
+    // The player of `nodeIndex` when it has one; otherwise the player shown stays.
+    function _takePlayerOf(nodeIndex) {
+        const player = _metaForNode(nodeIndex).player
+        if (player !== undefined && player !== null && String(player) !== "")
+            root.selectedPlayer = String(player)
+    }
+
+    // ---- Navigation ----
+    function rebuildBreadcrumbs() {
+        root.treeBoardText = _boardFromTreeSelections()
+    }
+
+    function resetTreeToRoot() {
+        treeLevels.clear()
+        treeLevels.append({ "nodeIndex": 0, "selectedActionIndex": -1 })
+        root.currentNodeIndex = 0
+        _takePlayerOf(0)
+        rebuildBreadcrumbs()
+    }
+
+    function navigateToBreadcrumb(levelIndex) {
+        const keep = Math.max(1, Number(levelIndex) + 1)
+        while (treeLevels.count > keep)
+            treeLevels.remove(treeLevels.count - 1)
+        if (treeLevels.count > 0) {
+            const last = treeLevels.count - 1
+            treeLevels.setProperty(last, "selectedActionIndex", -1)
+            const node = treeLevels.get(last).nodeIndex
+            root.currentNodeIndex = node
+            _takePlayerOf(node)
+        }
+        rebuildBreadcrumbs()
+    }
+
+    function selectActionAtLevel(levelIndex, actionIndex) {
+        if (levelIndex < 0 || levelIndex !== treeLevels.count - 1)
+            return
+        const row = treeLevels.get(levelIndex)
+        if (row.selectedActionIndex >= 0)
+            return
+        const action = _safeActionAt(_actionsForNode(row.nodeIndex), actionIndex)
+        if (action === null)
+            return
+        treeLevels.setProperty(levelIndex, "selectedActionIndex", Number(actionIndex))
+        rebuildBreadcrumbs()
+        const child = action.childIndex === undefined ? -1 : Number(action.childIndex)
+        if (!isFinite(child) || !root.controller || child < 0
+                || child >= Number(root.controller.treeNodeCount()))
+            return
+        if (_metaForNode(child).nodeType === "terminal")
+            return
+        treeLevels.append({ "nodeIndex": child, "selectedActionIndex": -1 })
+        root.currentNodeIndex = child
+        _takePlayerOf(child)
+    }
+
+    // ---- Chance card picker ----
+    function _suitSymbol(suit) {
+        const symbols = { "s": "♠", "h": "♥", "d": "♦", "c": "♣" }
+        const key = String(suit === undefined || suit === null ? "" : suit).toLowerCase()
+        return symbols.hasOwnProperty(key) ? symbols[key] : ""
+    }
+
+    function openChancePicker(levelIndex, nodeIndex) {
+        const deal = _metaForNode(nodeIndex).chanceDeal
+        root.chancePickerTitle = deal === "river" ? "Choose River Card" : "Choose Turn Card"
+        const actions = _actionsForNode(nodeIndex)
+        root.chancePickerActions = actions
+        root.chancePickerBoardText = _boardFromTreeSelectionsUpTo(levelIndex)
+        const indexByCard = {}
+        const available = []
+        for (let i = 0; i < actions.length; ++i) {
+            if (ResultsTree.isCardName(actions[i].name)) {
+                indexByCard[actions[i].name] = i
+                available.push(i)
+            }
+        }
+        root.chancePickerIndexByCard = indexByCard
+        root.chancePickerAvailableCardIndices = available
+        root.chancePickerLevelIndex = levelIndex
+        chancePicker.open()
+    }
+
+    function _chanceCardIndexForSelection(cardText) {
+        return ResultsTree.chanceCardIndex(cardText, root.chancePickerIndexByCard,
+                                           root.chancePickerBoardText)
+    }
+
+    function chooseChanceCard(actionIndex, displayCardText) {
+        if (root.chancePickerLevelIndex < 0)
+            return
+        const level = root.chancePickerLevelIndex
+        if (level < treeLevels.count) {
+            const nodeKey = String(treeLevels.get(level).nodeIndex)
+            let display = typeof displayCardText === "string" && displayCardText.length === 2
+                    ? displayCardText : ""
+            if (display === "") {
+                const action = _safeActionAt(root.chancePickerActions, actionIndex)
+                display = action ? String(action.name) : ""
+            }
+            if (display.length === 2) {
+                const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
+                overrides[nodeKey] = display
+                root.chanceCardDisplayOverrideByNode = overrides
+            }
+        }
+        selectActionAtLevel(level, actionIndex)
+        chancePicker.close()
+        root.chancePickerLevelIndex = -1
+        root.chancePickerActions = []
+    }
+
+    function chooseChanceCardRandom() {
+        const available = root.chancePickerAvailableCardIndices
+        if (!available || available.length === 0)
+            return
+        const r = Math.floor(Math.random() * available.length)
+        chooseChanceCard(available[Math.min(r, available.length - 1)], "")
+    }
+
+    function _jumpToLevelForReselect(levelIndex) {
+        if (levelIndex < 0 || levelIndex >= treeLevels.count)
+            return
+        while (treeLevels.count > levelIndex + 1)
+            treeLevels.remove(treeLevels.count - 1)
+        treeLevels.setProperty(levelIndex, "selectedActionIndex", -1)
+        const node = treeLevels.get(levelIndex).nodeIndex
+        root.currentNodeIndex = node
+        _takePlayerOf(node)
+        rebuildBreadcrumbs()
+    }
+
+    function _findChanceLevel(deal) {
+        for (let k = 0; k < treeLevels.count; ++k) {
+            const meta = _metaForNode(treeLevels.get(k).nodeIndex)
+            if (meta.nodeType === "chance" && meta.chanceDeal === deal)
+                return k
+        }
+        return -1
+    }
+
+    Connections {
+        target: root.controller
+        ignoreUnknownSignals: true
+
+        function onResultsChanged() {
+            root.resetTreeToRoot()
+        }
+    }
+
+    Component.onCompleted: resetTreeToRoot()
+
+    // ---- Frame ----
+    SplitView {
+        id: split
+        anchors.fill: parent
+        anchors.margins: 16
+        orientation: Qt.Horizontal
+
+        handle: Item {
+            implicitWidth: 8
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 4
+                height: 40
+                radius: 2
+                color: root.theme ? root.theme.stroke : "#30363D"
+            }
+        }
+
+        ResultsGameTree {
+            page: root
+            theme: root.theme
+            SplitView.preferredWidth: 320
+            SplitView.minimumWidth: 280
+            SplitView.fillHeight: true
+        }
+
+        Card {
+            theme: root.theme
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: 500
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 20
+
+                ResultsStrategyHeader {
+                    Layout.fillWidth: true
+                    page: root
+                    theme: root.theme
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: root.theme ? root.theme.stroke : "#30363D"
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+
+    ResultsChancePicker {
+        id: chancePicker
+        objectName: "chancePicker"
+        page: root
+        theme: root.theme
     }
 }

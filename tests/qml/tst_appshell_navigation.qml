@@ -203,14 +203,17 @@ TestCase {
         compare(s.fake.cancelCalls, 1, "with the list closed Escape cancels again")
     }
 
-    function test_resultsPageShowsTheSolvedBoard() {
+    function test_resultsPageShowsTheSolvedSpot() {
         const s = makeShell("ready")
         const results = findChild(s.shell, "resultsPage")
         keyClick(Qt.Key_F5)
         s.fake.finishSolve(50)
-        compare(results.boardText, "QsJh2h")
+        compare([results.boardText, results.rakePercent, results.rakeCap], ["QsJh2h", 5.0, 30])
         s.shell.boardText = "AsKdQc7h"
-        compare(results.boardText, "QsJh2h", "an edit after the solve does not reach it")
+        s.shell.rakePercent = 2.5
+        s.shell.rakeCap = 4
+        compare([results.boardText, results.rakePercent, results.rakeCap], ["QsJh2h", 5.0, 30],
+                "edits after the solve do not reach it")
 
         // A re-solve started on the results page keeps the board it re-solves.
         s.shell.navIndex = 3

@@ -58,8 +58,6 @@ TestCase {
         compare(s.solve.ipRiverBetSizesText, "70")
         compare(s.solve.threadCount, 8)
         compare(s.project.canSolve, s.shell.canSolve)
-        compare(s.results.rakePercent, 5.0)
-        compare(s.results.rakeCap, 30)
     }
 
     function test_projectPageEditsReachTheShellAndTheSolvePage() {
@@ -106,8 +104,8 @@ TestCase {
         s.project.boardText = "2c3c4c"
         s.project.oopRangeText = "AA"
         s.fake.setResults(data.iterations, 0.5, 100)
-        s.home.projectLoaded({ "boardText": "AhKd7s", "oopRangeText": "KK,QQ", "threadCount": 3 },
-                             data.hasResults)
+        s.home.projectLoaded({ "boardText": "AhKd7s", "oopRangeText": "KK,QQ", "threadCount": 3,
+                               "rakePercent": 3.5 }, data.hasResults)
         compare(s.shell.navIndex, data.page)
         compare(s.shell.hasProject, true)
         for (const page of [s.project, s.solve]) {
@@ -117,7 +115,8 @@ TestCase {
         compare(s.solve.threadCount, 3)
         compare(s.shell.ipRiverBetSizesText, "70", "keys the record lacks stay")
         if (data.page === 3)
-            compare(s.results.boardText, "AhKd7s")
+            compare([s.results.boardText, s.results.rakePercent, s.results.rakeCap],
+                    ["AhKd7s", 3.5, 30])
     }
 
     function test_importRangeOpensSetUpAndKeepsAnOpenProject() {

@@ -64,7 +64,8 @@ QQuickItem *findItem(QObject *root, const QString &objectName)
             continue;
         seen.insert(object);
         auto *item = qobject_cast<QQuickItem *>(object);
-        if (item && object != root && object->objectName() == objectName)
+        // An item a view has let go of (waiting for deletion) has left the window.
+        if (item && object != root && item->window() && object->objectName() == objectName)
             return item;
         queue << object->children();
         if (item) {
@@ -82,7 +83,12 @@ QQuickItem *findItem(QObject *root, const QString &objectName)
 MainWindowHarness::MainWindowHarness(int estimateDebounceMs, QSize screenSize)
     : m_estimateDebounceMs(estimateDebounceMs), m_screenSize(screenSize)
 {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The style is chosen once per process, before the first window loads.
+    static const bool styleSet = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return true;
+    }();
+    Q_UNUSED(styleSet);
     m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_settingsDir.path().toUtf8());
     {

@@ -1,0 +1,153 @@
+// The results page in the real window with the real controller: a tiny river spot is solved and
+// the page walks check, bet, call, showing the controller's figures.
+#include <QLoggingCategory>
+#include <QtTest>
+
+#include "main_window_harness.h"
+
+namespace {
+
+// A small spot on `board`; the street follows the board.
+QVariantMap tinySpot(const QString &board, const QString &street, int iterations)
+{
+    QVariantMap spot;
+    spot.insert("boardText", board);
+    spot.insert("oopRangeText", "JJ,TT");
+    spot.insert("ipRangeText", "KK,65s");
+    spot.insert("startingPot", 100);
+    spot.insert("effectiveStack", 100);
+    spot.insert("startingStreet", street);
+    spot.insert("maxIterations", iterations);
+    spot.insert("targetExploitability", 0.0);
+    spot.insert("threadCount", 2);
+    for (const char *seat : {"oop", "ip"}) {
+        for (const char *street : {"Flop", "Turn", "River"}) {
+            spot.insert(QString("%1%2BetSizesText").arg(seat, street), "50");
+            spot.insert(QString("%1%2RaiseSizesText").arg(seat, street), "100");
+        }
+    }
+    return spot;
+}
+
+// The path of the page's tree as (node, chosen action) pairs.
+QList<QPair<int, int>> path(QQuickItem *page)
+{
+    QList<QPair<int, int>> rows;
+    const QVariantList list = MainWindowHarness::call(page, "_rows").toList();
+    for (const QVariant &entry : list) {
+        const QVariantMap row = entry.toMap();
+        rows.append({row.value("nodeIndex").toInt(), row.value("selectedActionIndex").toInt()});
+    }
+    return rows;
+}
+
+// The box of `level` whose action is `name`, or null.
+QQuickItem *boxNamed(MainWindowHarness &h, int level, const QString &name)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *box = h.item(QString("treeLevel%1Action%2").arg(level).arg(i));
+        if (!box)
+            return nullptr;
+        if (box->property("action").toString() == name)
+            return box;
+    }
+}
+
+} // namespace
+
+class ResultsPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneResultsTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    }
+
+    // Solves `spot` by F5 and opens the results page.
+    QQuickItem *solveAndOpenResults(MainWindowHarness &h, const QVariantMap &spot)
+    {
+        h.callShell("resetToNewProject");
+        h.callShell("applyProjectState", spot);
+        if (!QTest::qWaitFor([&] { return h.shell()->property("canSolve").toBool(); }, 20000))
+            return nullptr;
+        h.pressKey(Qt::Key_F5);
+        if (!QTest::qWaitFor([&] { return h.controller().statusText() == "Done"; }, 60000))
+            return nullptr;
+        if (!h.click(h.item("tab3")))
+            return nullptr;
+        return h.item("resultsPage");
+    }
+
+    void walksCheckBetCallOfASolvedRiver()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
+        QVERIFY(page);
+        QCOMPARE(page->property("treeBoardText").toString(), QString("KsQh7d4c2s"));
+
+        auto &c = h.controller();
+        const QVariantList rootActions = c.nodeActions(0);
+        QVERIFY(rootActions.size() >= 2);
+        QVERIFY(h.click(boxNamed(h, 0, "Check")));
+        QCOMPARE(page->property("selectedPlayer").toString(), QString("IP"));
+        QVERIFY(h.click(boxNamed(h, 1, "Bet 50%")));
+        QCOMPARE(page->property("selectedPlayer").toString(), QString("OOP"));
+        QVERIFY(h.click(boxNamed(h, 2, "Call")));
+
+        // Call ends the hand at a showdown: the row keeps the choice and no row follows.
+        const auto rows = path(page);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[2].second >= 0);
+        const QVariantMap callChild =
+            c.nodeMeta(c.nodeActions(rows[2].first).at(rows[2].second).toMap()
+                           .value("childIndex").toInt());
+        QCOMPARE(callChild.value("nodeType").toString(), QString("terminal"));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), rows[2].first);
+        QCOMPARE(h.item("treeLevel2Action0")->property("action").toString(), QString("Call"));
+        QVERIFY(!h.item("treeLevel2Action1"));
+
+        const double halfPot = c.resultStartingPot() / 2.0;
+        QCOMPARE(h.item("evOopCard")->property("value").toString(),
+                 QString::number(c.resultEvOop() + halfPot, 'f', 3));
+        QCOMPARE(h.item("evIpCard")->property("value").toString(),
+                 QString::number(c.resultEvIp() + halfPot, 'f', 3));
+        QCOMPARE(h.item("exploitabilityCard")->property("value").toString(),
+                 QString::number(c.resultExploitability(), 'f', 4));
+        h.saveScreenshot("results-river-walk.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // On Ks Qs 7d with ranges that treat hearts and clubs alike, the turn lists one card of each
+    // rank for the two suits: a click on the other suit deals the listed card and shows the click.
+    void dealsAClickedTurnCardThroughItsListedTwin()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qs 7d", "flop", 10));
+        QVERIFY(page);
+        QVERIFY(h.click(boxNamed(h, 0, "Check")));
+        QVERIFY(h.click(boxNamed(h, 1, "Check")));
+        QVERIFY(h.click(h.item("treeLevel2Deal")));
+        QQuickItem *twoOfHearts = h.item("chanceCard_2h");
+        QQuickItem *twoOfClubs = h.item("chanceCard_2c");
+        QVERIFY(twoOfHearts && twoOfClubs);
+        const auto &actions = page->property("chancePickerIndexByCard").toMap();
+        QCOMPARE(actions.contains("2h") + actions.contains("2c"), 1);
+        const QString listed = actions.contains("2h") ? "2h" : "2c";
+        const QString other = listed == "2h" ? "2c" : "2h";
+        QVERIFY(h.click(h.item("chanceCard_" + other)->childItems().at(0)));
+        QTRY_COMPARE(page->property("treeBoardText").toString(), "KsQs7d" + other);
+        QCOMPARE(h.item("treeLevel2Deal")->property("action").toString(), listed);
+        QCOMPARE(path(page).size(), 4);
+        h.saveScreenshot("results-turn-walk.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(ResultsPageTest)
+#include "results_page_uitest.moc"
