@@ -845,10 +845,68 @@
         </message>
     </context>
     <context>
-        <name>ResultsPage</name>
+        <name>ResultsChancePicker</name>
         <message>
-            <source>Results</source>
-            <translation>Wyniki</translation>
+            <source>Random</source>
+            <translation>Losowa</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsGameTree</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Drzewo gry</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Dostępne akcje</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>Opcje: %1</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Rozdanie: %1</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsStrategyHeader</name>
+        <message>
+            <source>Strategy View</source>
+            <translation>Widok strategii</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Ruch: %1</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Widok zakresu</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Graj przeciw rozwiązaniu</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Eksploatowalność</translation>
         </message>
     </context>
     <context>

@@ -845,10 +845,68 @@
         </message>
     </context>
     <context>
-        <name>ResultsPage</name>
+        <name>ResultsChancePicker</name>
         <message>
-            <source>Results</source>
-            <translation>Resultados</translation>
+            <source>Random</source>
+            <translation>Aleatória</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsGameTree</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Árvore de jogo</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Ações disponíveis</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opções</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuir %1</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsStrategyHeader</name>
+        <message>
+            <source>Strategy View</source>
+            <translation>Visão da estratégia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>%1 a agir</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Visão de range</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jogar contra a solução</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Exploitabilidade</translation>
         </message>
     </context>
     <context>

@@ -845,10 +845,68 @@
         </message>
     </context>
     <context>
-        <name>ResultsPage</name>
+        <name>ResultsChancePicker</name>
         <message>
-            <source>Results</source>
-            <translation>Результаты</translation>
+            <source>Random</source>
+            <translation>Случайная</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsGameTree</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Дерево игры</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Доступные действия</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>Вариантов: %1</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Раздача: %1</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsStrategyHeader</name>
+        <message>
+            <source>Strategy View</source>
+            <translation>Стратегия</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Ход: %1</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Диапазон</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Игра против решения</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Эксплуатируемость</translation>
         </message>
     </context>
     <context>
