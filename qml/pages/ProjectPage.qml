@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Qt.labs.settings
 import Tarvena
 import "ProjectSetup.js" as Setup
 import "../components/RangeText.js" as RangeText
+import "SettingsProfiles.js" as Profiles
 
 // The set-up page of a spot: board, game settings, bet sizing per player and street, and the two
 // players' ranges. The page owns no project state: each of the 36 project fields below is bound
@@ -99,6 +101,33 @@ Item {
     readonly property alias rangeLibrary: rangeLibrary
     readonly property alias rangeDialogs: rangeDialogs
 
+    // ---- Settings profiles ----
+    // Every stored profile, oldest first; each assignment is written to the settings store.
+    property var settingsProfiles: []
+    property string _saveProfileError: ""
+    property string _loadProfileSelectedId: ""
+    property string _loadProfileError: ""
+    property string _deleteProfileId: ""
+    property string _deleteProfileName: ""
+
+    // The list's first value is set while the page is being created, before the store is read:
+    // writing starts once it has been read.
+    property bool _profilesRead: false
+
+    onSettingsProfilesChanged: {
+        if (root._profilesRead)
+            root.persistSettingsProfiles()
+    }
+    Component.onCompleted: {
+        root._profilesRead = true
+        root.settingsProfiles = root._loadPersistedSettingsProfiles()
+    }
+
+    Settings {
+        id: settingsProfileStore
+        category: "settings_profiles"
+    }
+
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _success: root.theme ? root.theme.success : "#3FB950"
@@ -170,6 +199,108 @@ Item {
         const local = cardPickerDialog.parent.mapFromItem(null, x, y)
         cardPickerDialog.x = local.x
         cardPickerDialog.y = local.y
+    }
+
+    // ---- Settings profiles ----
+    function _newNodeId() {
+        return rangeLibrary._newNodeId()
+    }
+
+    function _sanitizeSettingsProfiles(arr) {
+        return Profiles.sanitize(arr, root._newNodeId)
+    }
+
+    function _loadPersistedSettingsProfiles() {
+        return Profiles.parseStored(settingsProfileStore.value("profilesJson", ""), root._newNodeId)
+    }
+
+    // Written at once (the settings element would otherwise write some time later); a text the
+    // store already holds is not written again.
+    function persistSettingsProfiles() {
+        const json = JSON.stringify(root._sanitizeSettingsProfiles(root.settingsProfiles))
+        if (String(settingsProfileStore.value("profilesJson", "")) === json)
+            return
+        settingsProfileStore.setValue("profilesJson", json)
+        settingsProfileStore.sync()
+    }
+
+    function _uniqueProfileName(existingProfiles, desiredName) {
+        return Profiles.uniqueName(existingProfiles, desiredName)
+    }
+
+    function currentSettingsSnapshot() {
+        return Profiles.snapshotOf(root)
+    }
+
+    // Sets the game and sizing settings from a profile's map; the street then follows the board
+    // as always.
+    function applySettingsSnapshot(data) {
+        for (const [property, value] of Profiles.valuesOf(data, root.startingPot))
+            root[property] = value
+    }
+
+    function deleteSettingsProfileById(id) {
+        deleteProfileDialog.close()
+        const key = String(id)
+        root.settingsProfiles = root.settingsProfiles.filter(p => String(p.id) !== key)
+        if (root._loadProfileSelectedId === key)
+            root._loadProfileSelectedId = ""
+    }
+
+    function _profileById(id) {
+        for (const profile of root.settingsProfiles) {
+            if (String(profile.id) === id)
+                return profile
+        }
+        return null
+    }
+
+    function _openLoadProfileDialog() {
+        root._loadProfileError = ""
+        root._loadProfileSelectedId = ""
+        loadProfileDialog.open()
+    }
+
+    function _openSaveProfileDialog() {
+        root._saveProfileError = ""
+        saveProfileDialog.clearName()
+        saveProfileDialog.open()
+    }
+
+    function _saveProfile(nameText) {
+        const name = String(nameText).trim()
+        if (name === "") {
+            root._saveProfileError = qsTr("Please enter a name.")
+            return
+        }
+        const profiles = root.settingsProfiles.slice()
+        profiles.push({
+            "id": root._newNodeId(),
+            "name": root._uniqueProfileName(profiles, name),
+            "createdAt": Profiles.timestamp(),
+            "data": root.currentSettingsSnapshot()
+        })
+        root.settingsProfiles = profiles
+        saveProfileDialog.close()
+    }
+
+    function _loadSelectedProfile() {
+        const profile = root._profileById(root._loadProfileSelectedId)
+        if (!profile) {
+            root._loadProfileError = qsTr("Please select a profile.")
+            return
+        }
+        root.applySettingsSnapshot(profile.data)
+        loadProfileDialog.close()
+    }
+
+    function _askToDeleteSelectedProfile() {
+        const profile = root._profileById(root._loadProfileSelectedId)
+        if (!profile)
+            return
+        root._deleteProfileId = String(profile.id)
+        root._deleteProfileName = profile.name ? String(profile.name) : ""
+        deleteProfileDialog.open()
     }
 
     // ---- Ranges ----
@@ -308,9 +439,9 @@ Item {
                     id: boardColumn
                     Layout.alignment: Qt.AlignTop
                     spacing: 12
-                    // The board column's own height (the board card's natural height), so that
-                    // the equal-height rule does not feed on itself.
-                    implicitHeight: boardCard.implicitHeight
+                    // The board column's own height (the cards' natural heights), so that the
+                    // equal-height rule does not feed on itself.
+                    implicitHeight: boardCard.implicitHeight + 12 + profileButtonsCard.implicitHeight
 
                     ProjectBoardCard {
                         id: boardCard
@@ -325,6 +456,38 @@ Item {
                         Layout.preferredHeight: root.uniformCardHeight
                         Layout.minimumHeight: root.uniformCardHeight
                         onSlotClicked: index => root._openCardPicker(index)
+                    }
+
+                    Card {
+                        id: profileButtonsCard
+                        objectName: "profileButtonsCard"
+                        theme: root.theme
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: boardCard.boardDisplay.implicitWidth + 27
+                        Layout.maximumWidth: root._boardColumnWidth
+
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: 10
+
+                            SecondaryButton {
+                                objectName: "loadSettingsButton"
+                                theme: root.theme
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                text: qsTr("Load settings")
+                                onClicked: root._openLoadProfileDialog()
+                            }
+                            PrimaryButton {
+                                objectName: "saveSettingsButton"
+                                theme: root.theme
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                text: qsTr("Save settings")
+                                onClicked: root._openSaveProfileDialog()
+                            }
+                        }
                     }
                 }
 
@@ -482,5 +645,34 @@ Item {
         controller: root._controller
         oopRangeText: root.oopRangeText
         ipRangeText: root.ipRangeText
+    }
+
+    ProjectSaveProfileDialog {
+        id: saveProfileDialog
+        objectName: "saveProfileDialog"
+        theme: root.theme
+        errorText: root._saveProfileError
+        onOpened: root._saveProfileError = ""
+        onSaveRequested: name => root._saveProfile(name)
+    }
+
+    ProjectLoadProfileDialog {
+        id: loadProfileDialog
+        objectName: "loadProfileDialog"
+        theme: root.theme
+        profiles: root.settingsProfiles
+        selectedId: root._loadProfileSelectedId
+        errorText: root._loadProfileError
+        onSelectRequested: id => root._loadProfileSelectedId = id
+        onLoadRequested: root._loadSelectedProfile()
+        onDeleteRequested: root._askToDeleteSelectedProfile()
+    }
+
+    ProjectDeleteProfileDialog {
+        id: deleteProfileDialog
+        objectName: "deleteProfileDialog"
+        theme: root.theme
+        profileName: root._deleteProfileName
+        onConfirmed: root.deleteSettingsProfileById(root._deleteProfileId)
     }
 }

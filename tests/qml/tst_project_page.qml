@@ -466,14 +466,22 @@ TestCase {
         }
     }
 
+    // Row 1 reads as one band: the board column (board card and profile buttons) and the other
+    // cards end on one line, although the OOP card has a row more than the IP card.
     function test_rowOneCardsShareOneHeight() {
         const page = makePage()
-        const names = ["boardCard", "gameSettingsCard", "oopSizingCard", "ipSizingCard"]
+        const board = child(page, "boardCard")
+        const buttons = child(page, "profileButtonsCard")
         const oop = child(page, "oopSizingCard")
         const ip = child(page, "ipSizingCard")
         verify(oop.implicitHeight > ip.implicitHeight, "OOP has the don't-donk row")
-        for (const name of names)
-            tryCompare(child(page, name), "height", page.uniformColumnHeight)
+        const bottom = item => item.mapToItem(page, 0, item.height).y
+        for (const name of ["gameSettingsCard", "oopSizingCard", "ipSizingCard"]) {
+            const card = child(page, name)
+            tryCompare(card, "height", page.uniformColumnHeight)
+            compare(bottom(card), bottom(buttons), name)
+        }
+        compare(board.height, page.uniformCardHeight)
     }
 
     // At its recommended width the page shows row 1 whole; narrower, it scrolls sideways.
