@@ -6,6 +6,7 @@ import Tarvena
 import "ProjectSetup.js" as Setup
 import "../components/RangeText.js" as RangeText
 import "SettingsProfiles.js" as Profiles
+import "RangeTree.js" as RangeTree
 
 // The set-up page of a spot: board, game settings, bet sizing per player and street, and the two
 // players' ranges. The page owns no project state: each of the 36 project fields below is bound
@@ -224,8 +225,9 @@ Item {
         settingsProfileStore.sync()
     }
 
+    // Profile names follow the rule of range names: the trimmed name, else "name (2)", ...
     function _uniqueProfileName(existingProfiles, desiredName) {
-        return Profiles.uniqueName(existingProfiles, desiredName)
+        return RangeTree.uniqueRangeName(existingProfiles, desiredName)
     }
 
     function currentSettingsSnapshot() {

@@ -42,4 +42,9 @@ TextField {
 
     onValueChanged: root.text = root.value
     onEditingFinished: root.sizeTextEdited(root.text)
+    // A narrow field shows the start of its list when it is not being edited.
+    onActiveFocusChanged: {
+        if (!root.activeFocus)
+            root.cursorPosition = 0
+    }
 }

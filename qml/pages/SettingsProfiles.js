@@ -75,11 +75,6 @@ function _emptyLike(value) {
     return value === undefined || value === null || value === false || value === 0 || value === ""
 }
 
-// A new identifier, unique within this run and practically across runs.
-function newId() {
-    return Date.now().toString(36) + "-" + Math.floor(Math.random() * 0x7fffffff).toString(36)
-}
-
 // The stored list cleaned: only elements with a name, each with exactly id, name, createdAt and
 // data; an element without a usable id gets one from `makeId`.
 function sanitize(arr, makeId) {
@@ -116,28 +111,6 @@ function parseStored(text, makeId) {
         return []
     }
     return sanitize(parsed, makeId)
-}
-
-// `desiredName` trimmed, or with " (k)" added for the first k from 2 on that no existing profile
-// is named (names compared exactly).
-function uniqueName(existingProfiles, desiredName) {
-    var base = _text(desiredName).trim()
-    if (base === "")
-        return ""
-    var taken = {}
-    var list = Array.isArray(existingProfiles) ? existingProfiles : []
-    for (var i = 0; i < list.length; ++i) {
-        var name = list[i] ? _text(list[i].name) : ""
-        if (name !== "")
-            taken[name] = true
-    }
-    if (!taken.hasOwnProperty(base))
-        return base
-    for (var k = 2; ; ++k) {
-        var candidate = base + " (" + k + ")"
-        if (!taken.hasOwnProperty(candidate))
-            return candidate
-    }
 }
 
 // The current settings of `page` as a snapshot map.

@@ -158,6 +158,11 @@ QQuickItem *MainWindowHarness::item(const QString &objectName) const
     return m_window ? findItem(m_window, objectName) : nullptr;
 }
 
+QQuickItem *MainWindowHarness::itemBelow(QObject *root, const QString &objectName)
+{
+    return root ? findItem(root, objectName) : nullptr;
+}
+
 int MainWindowHarness::argumentCount(QObject *object, const char *function)
 {
     const QMetaMethod method = object ? findMethod(object, function) : QMetaMethod();

@@ -59,6 +59,9 @@ public:
 
     // The first item of the window with this object name, or null.
     QQuickItem *item(const QString &objectName) const;
+    // The first item below `root` (its object and visual children, depth by depth) with this
+    // object name, or null.
+    static QQuickItem *itemBelow(QObject *root, const QString &objectName);
 
     // Calls a QML function of the shell (or of `object`) with up to two arguments; answers its
     // result.

@@ -1,0 +1,163 @@
+// The project page in the real window with the real controller: a small river spot is set up
+// through the page's own controls and solved, and the result equals the benchmark program's on
+// the same spot (iterations, exploitability and both EVs as it prints them).
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "main_window_harness.h"
+
+namespace {
+
+const char *const kBoard = "QsJh2h8d3c";
+const char *const kOopRange = "QQ:0.5,JJ,TT,99,AJs,KJs,QTs,JTs,98s,76s,A5s:0.5";
+const char *const kIpRange = "AA,KK,AQs,AJs,KQs,QJs,JTs,T9s,AQo,KJo:0.25";
+
+// The same spot for the benchmark program. The project's iteration limit is the new project's
+// (400); the controller measures the exploitability every 50 iterations.
+QString benchSpotText()
+{
+    return QStringLiteral("name=project_page_river\n"
+                          "board=%1\npot=200\nstack=900\noop_range=%2\nip_range=%3\n"
+                          "flop_bet=50,100\nflop_raise=60\nturn_bet=50,100\nturn_raise=60\n"
+                          "river_bet=50,100\nriver_raise=60\nallin=1\n"
+                          "target_pct=0.5\nmax_iter=400\ncheck_every=50\nthreads=2\n")
+        .arg(kBoard, kOopRange, kIpRange);
+}
+
+} // namespace
+
+class ProjectPageTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowHarness *m_h = nullptr;
+    QQuickItem *m_page = nullptr;
+
+    QQuickItem *pageItem(const QString &name)
+    {
+        QQuickItem *item = MainWindowHarness::itemBelow(m_page, name);
+        if (!item)
+            qWarning("no item %s on the project page", qPrintable(name));
+        return item;
+    }
+
+    // Clicks into a field, replaces its text by typing and ends with Return.
+    bool typeInto(const QString &name, const QString &text)
+    {
+        QQuickItem *field = pageItem(name);
+        if (!field || !m_h->click(field))
+            return false;
+        QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_h->window(), Qt::Key_Backspace);
+        for (const QChar ch : text)
+            QTest::keyClick(m_h->window(), ch.toLatin1());
+        QTest::keyClick(m_h->window(), Qt::Key_Return);
+        return true;
+    }
+
+    bool pickCard(int slot, const QString &card)
+    {
+        if (!m_h->click(pageItem(QStringLiteral("boardCard%1").arg(slot))))
+            return false;
+        QQuickItem *picker = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] { return (picker = pageItem("boardCardPicker")) && picker->isVisible(); }, 5000);
+        return opened && m_h->click(MainWindowHarness::itemBelow(picker, "cardBtn_" + card));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneProjectPageTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    }
+
+    void aSpotSetUpOnThePageSolvesLikeTheBenchmark()
+    {
+#ifndef TARVENA_BENCH_PATH
+        QSKIP("the benchmark program is built in Release builds only");
+#else
+        MainWindowHarness h(20, QSize(1540, 1000));
+        m_h = &h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        h.callShell("resetToNewProject");
+        QVERIFY(h.click(h.item("tab1")));
+        QCOMPARE(shell->property("navIndex").toInt(), 1);
+        m_page = h.item("projectPage");
+        QVERIFY(m_page);
+
+        // Board, game settings and sizing through the page's controls.
+        const QString board = QString::fromLatin1(kBoard);
+        for (int slot = 0; slot < 5; ++slot)
+            QVERIFY(pickCard(slot, board.mid(slot * 2, 2)));
+        QCOMPARE(shell->property("boardText").toString(), board);
+        QCOMPARE(shell->property("startingStreet").toString(), QString("river"));
+        QVERIFY(typeInto("startingPot", "200"));
+        QVERIFY(typeInto("effectiveStack", "900"));
+        QVERIFY(typeInto("rakePercent", "0"));
+        QVERIFY(typeInto("rakeCap", "0"));
+        QVERIFY(h.click(pageItem("quickTarget0.5%")));
+        for (const QString seat : {"oop", "ip"}) {
+            for (const QString street : {"Flop", "Turn", "River"}) {
+                // Blanks around the numbers stay in the project; the request reads through them.
+                QVERIFY(typeInto(seat + street + "BetSizesText", " 50 , 100 "));
+                QVERIFY(typeInto(seat + street + "RaiseSizesText", "60 "));
+                QVERIFY(h.click(pageItem(seat + street + "AddAllIn")));
+            }
+        }
+        // The ranges as the range column writes them.
+        m_page->setProperty("oopRangeText", QString::fromLatin1(kOopRange));
+        m_page->setProperty("ipRangeText", QString::fromLatin1(kIpRange));
+
+        QCOMPARE(shell->property("startingPot").toInt(), 200);
+        QCOMPARE(shell->property("effectiveStack").toInt(), 900);
+        QCOMPARE(shell->property("rakePercent").toDouble(), 0.0);
+        QCOMPARE(shell->property("targetExploitability").toDouble(), 0.5);
+        QCOMPARE(shell->property("ipRiverBetSizesText").toString(), QString(" 50 , 100 "));
+        QCOMPARE(shell->property("oopTurnAddAllIn").toBool(), true);
+        QCOMPARE(shell->property("maxIterations").toInt(), 400);
+
+        QQuickItem *goOn = pageItem("continueToSolveButton");
+        QTRY_VERIFY_WITH_TIMEOUT(goOn->isEnabled(), 20000);
+        h.saveScreenshot("project-page.png");
+        QVERIFY(h.click(goOn));
+        QCOMPARE(shell->property("navIndex").toInt(), 2);
+        h.pressKey(Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(), QString("Done"), 60000);
+
+        // The benchmark program on the same spot.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString spotPath = dir.filePath("spot.spot");
+        QFile spot(spotPath);
+        QVERIFY(spot.open(QIODevice::WriteOnly | QIODevice::Text));
+        spot.write(benchSpotText().toUtf8());
+        spot.close();
+        QProcess bench;
+        bench.start(QStringLiteral(TARVENA_BENCH_PATH), {spotPath, "--threads", "3"});
+        QVERIFY(bench.waitForFinished(60000));
+        QCOMPARE(bench.exitCode(), 0);
+        const QString output = QString::fromUtf8(bench.readAllStandardOutput());
+        const QRegularExpressionMatch result = QRegularExpression(
+            "RESULT .*iterations=(\\d+) .*expl_pct_pot=(\\S+) ev_oop=(\\S+) ev_ip=(\\S+) ")
+                                                  .match(output);
+        QVERIFY2(result.hasMatch(), qPrintable(output));
+
+        const auto fixed4 = [](double v) { return QString::asprintf("%.4f", v); };
+        QCOMPARE(QString::number(h.controller().resultIterations()), result.captured(1));
+        QCOMPARE(fixed4(h.controller().resultExploitability() / 200.0 * 100.0), result.captured(2));
+        QCOMPARE(fixed4(h.controller().resultEvOop()), result.captured(3));
+        QCOMPARE(fixed4(h.controller().resultEvIp()), result.captured(4));
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+#endif
+    }
+};
+
+QTEST_MAIN(ProjectPageTest)
+#include "project_page_uitest.moc"
