@@ -366,17 +366,13 @@ void AppController::cancelSolve()
 
 void AppController::clearNodeCaches()
 {
-    m_handStrategyByNode.clear();
-    m_actionStatsByNode.clear();
-    m_handCombosByNode.clear();
-    m_handBucketsByNode.clear();
-    m_seatHandCombosOopByNode.clear();
-    m_seatHandCombosIpByNode.clear();
+    m_nodeResults.clearCaches();
 }
 
 void AppController::clearResultMembers()
 {
     m_rootActions.clear();
+    m_resultBoardText.clear();
     m_nodeResults.clear();
     m_resultStartingPot = 0;
     m_resultIterations = 0;
@@ -501,6 +497,7 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
                                  << "freqs=" << result.rootFrequencies.size()
                                  << "(using n=" << m_rootActions.size() << ")";
         }
+        m_resultBoardText = QString::fromStdString(result.board);
         // The node table is taken over as it is; the maps of a node are made when asked for.
         m_nodeResults.setTree(std::make_shared<const NodeMetaTable>(std::move(result.nodes)),
                               result.effectiveStack);
@@ -593,6 +590,21 @@ QVariantMap AppController::nodeMeta(int nodeIndex) const
 QVariantList AppController::nodeActions(int nodeIndex) const
 {
     return m_nodeResults.nodeActions(nodeIndex);
+}
+
+QVariantList AppController::nodeActionStats(int nodeIndex) const
+{
+    return m_nodeResults.nodeActionStats(nodeIndex);
+}
+
+QVariantMap AppController::nodeHandStrategy(int nodeIndex) const
+{
+    return m_nodeResults.nodeHandStrategy(nodeIndex);
+}
+
+QVariantList AppController::nodeHandBuckets(int nodeIndex) const
+{
+    return m_nodeResults.nodeHandBuckets(nodeIndex);
 }
 
 } // namespace tarvena_app

@@ -60,6 +60,9 @@ class AppController : public QObject
     // solved.
     Q_PROPERTY(
         bool memoryEstimatePending READ memoryEstimatePending NOTIFY memoryEstimatePendingChanged)
+    // The board of the solve whose results are held, from the accepted request (its cards
+    // without blanks); empty without results.
+    Q_PROPERTY(QString resultBoardText READ resultBoardText NOTIFY resultsChanged)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -86,6 +89,7 @@ public:
     QVariantList rootActions() const { return m_rootActions; }
     bool developerMode() const { return m_systemInfo.developerMode(); }
     bool memoryEstimatePending() const { return m_memoryEstimator.pending(); }
+    QString resultBoardText() const { return m_resultBoardText; }
 
     Q_INVOKABLE void startSolve();
     Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
@@ -167,16 +171,12 @@ private:
     double m_resultEvOop = 0.0;
     double m_resultEvIp = 0.0;
     QVariantList m_rootActions;
-    NodeResults m_nodeResults;
+    QString m_resultBoardText;
     QVariantMap m_lastUiCfg;
     QHash<int, QHash<QByteArray, LockedAction>> m_nodeLocksByNode;
-    QHash<int, QVariantMap> m_handStrategyByNode;
-    QHash<int, QVariantList> m_actionStatsByNode;
-    QHash<int, QVariantList> m_handCombosByNode;
-    QHash<int, QVariantList> m_handBucketsByNode;
-    QHash<int, QVariantList> m_seatHandCombosOopByNode;
-    QHash<int, QVariantList> m_seatHandCombosIpByNode;
     SolveSession m_session;
+    // Asks m_session, so it comes after it; mutable: the const queries fill its caches.
+    mutable NodeResults m_nodeResults{m_session};
     SystemInfo m_systemInfo;
     MemoryEstimator m_memoryEstimator;
     ActivityStatistics m_statistics;

@@ -12,10 +12,6 @@ QVariantMap AppController::loadProject(QUrl)
 {
     return QVariantMap();
 }
-QVariantList AppController::nodeActionStats(int) const
-{
-    return QVariantList();
-}
 QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
 {
     return QVariantList();
@@ -24,19 +20,11 @@ QVariantMap AppController::showdownWinner(QString, QString, QString) const
 {
     return QVariantMap();
 }
-QVariantMap AppController::nodeHandStrategy(int) const
-{
-    return QVariantMap();
-}
 QVariantList AppController::nodeHandCombos(int) const
 {
     return QVariantList();
 }
 QVariantList AppController::nodeSeatHandCombos(int, QString) const
-{
-    return QVariantList();
-}
-QVariantList AppController::nodeHandBuckets(int) const
 {
     return QVariantList();
 }

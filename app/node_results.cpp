@@ -1,5 +1,8 @@
 #include "app/node_results.h"
 
+#include <QDebug>
+
+#include <exception>
 #include <utility>
 
 #include "app/result_maps.h"
@@ -16,12 +19,23 @@ void NodeResults::setTree(std::shared_ptr<const NodeMetaTable> tree, int effecti
 {
     std::shared_ptr<const NodeMetaTable> old = std::exchange(m_tree, std::move(tree));
     m_effectiveStack = effectiveStack;
+    clearCaches();
     releaseInBackground(std::move(old));
 }
 
 void NodeResults::clear()
 {
     setTree(nullptr, 0);
+}
+
+void NodeResults::clearCaches()
+{
+    m_handStrategyByNode.clear();
+    m_actionStatsByNode.clear();
+    m_handCombosByNode.clear();
+    m_handBucketsByNode.clear();
+    m_seatHandCombosOopByNode.clear();
+    m_seatHandCombosIpByNode.clear();
 }
 
 bool NodeResults::holds(int nodeIndex) const
@@ -51,6 +65,57 @@ QVariantList NodeResults::nodeActions(int nodeIndex) const
     if (!holds(nodeIndex))
         return QVariantList();
     return result_maps::nodeActionList(*m_tree, static_cast<std::size_t>(nodeIndex));
+}
+
+template <typename Value, typename Query, typename Convert>
+Value NodeResults::cached(QHash<int, Value> &cache, int nodeIndex, const char *what, Query query,
+                          Convert convert)
+{
+    if (nodeIndex < 0)
+        return Value();
+    const auto hit = cache.constFind(nodeIndex);
+    if (hit != cache.constEnd())
+        return hit.value();
+    try {
+        const auto record = query(static_cast<std::uint64_t>(nodeIndex));
+        if (!record)
+            return Value();
+        Value value = convert(*record);
+        cache.insert(nodeIndex, value);
+        return value;
+    } catch (const std::exception &error) {
+        qWarning().noquote() << what << "failed for node" << nodeIndex << ":" << error.what();
+    } catch (...) {
+        qWarning().noquote() << what << "failed for node" << nodeIndex;
+    }
+    return Value();
+}
+
+QVariantList NodeResults::nodeActionStats(int nodeIndex)
+{
+    return cached(
+        m_actionStatsByNode, nodeIndex, "nodeActionStats",
+        [&](std::uint64_t i) { return m_session.nodeActionStats(i); },
+        [](const ActionStats &stats) { return result_maps::actionStatsList(stats); });
+}
+
+QVariantMap NodeResults::nodeHandStrategy(int nodeIndex)
+{
+    return cached(
+        m_handStrategyByNode, nodeIndex, "nodeHandStrategy",
+        [&](std::uint64_t i) { return m_session.nodeHandStrategy(i); },
+        [&](const HandStrategyGrid &grid) {
+            return result_maps::handStrategyMap(grid, nodeActions(nodeIndex));
+        });
+}
+
+QVariantList NodeResults::nodeHandBuckets(int nodeIndex)
+{
+    const QVariantList buckets = cached(
+        m_handBucketsByNode, nodeIndex, "nodeHandBuckets",
+        [&](std::uint64_t i) { return m_session.nodeHandBuckets(i); },
+        [](const std::vector<HandBucket> &list) { return result_maps::handBucketList(list); });
+    return result_maps::withDisplayNames(buckets);
 }
 
 } // namespace tarvena_app

@@ -1,23 +1,34 @@
 // What the interface asks about the nodes of the result it shows: the tree metadata of the
-// result, kept in compact form and turned into maps one node at a time when asked.
+// result, kept in compact form and turned into maps one node at a time when asked, and the
+// session's result queries with their per-node caches.
+//
+// Caches: an answer computed by the session is kept per node and served for every later call
+// about that node until the result changes (setTree, clear and clearCaches empty them), so the
+// page's repeated questions on node changes and hovers cost one computation. Without a live
+// result the caches are all there is (a project loaded from a file).
+//
+// Errors: nothing leaves these methods. A query that fails (an allocation failure, say) logs a
+// warning and answers empty.
 //
 // Threads: interface thread only. A replaced or dropped tree is released on the background
 // release thread, so replacing a large result does not stall the caller.
 #pragma once
 
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
 
 #include "app/session/node_meta_table.h"
+#include "app/session/solve_session.h"
 
 namespace tarvena_app {
 
 class NodeResults
 {
 public:
-    NodeResults() = default;
+    explicit NodeResults(const SolveSession &session) : m_session(session) {}
     ~NodeResults();
 
     NodeResults(const NodeResults &) = delete;
@@ -25,8 +36,10 @@ public:
 
     // Shows `tree` (one entry per node) with `effectiveStack` on every node's map.
     void setTree(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack);
-    // Drops the tree: no node has metadata any more.
+    // Drops the tree and the caches: no node has data any more.
     void clear();
+    // Empties the per-node caches.
+    void clearCaches();
 
     // Nodes of the tree; 0 without one.
     int nodeCount() const;
@@ -38,8 +51,28 @@ public:
     // NodeActionMaps of the node, or an empty list for an index outside the tree.
     QVariantList nodeActions(int nodeIndex) const;
 
+    // ActionStatsMaps of a decision node; empty without an answer.
+    QVariantList nodeActionStats(int nodeIndex);
+    // HandStrategyMap of a decision node; empty without an answer.
+    QVariantMap nodeHandStrategy(int nodeIndex);
+    // HandBucketMaps of a decision node, "displayName" in the language now installed.
+    QVariantList nodeHandBuckets(int nodeIndex);
+
 private:
     bool holds(int nodeIndex) const;
+    // The cached answer of node `nodeIndex`, else the session's answer converted (and cached),
+    // else an empty value.
+    template <typename Value, typename Query, typename Convert>
+    Value cached(QHash<int, Value> &cache, int nodeIndex, const char *what, Query query,
+                 Convert convert);
+
+    const SolveSession &m_session;
+    QHash<int, QVariantMap> m_handStrategyByNode;
+    QHash<int, QVariantList> m_actionStatsByNode;
+    QHash<int, QVariantList> m_handCombosByNode;
+    QHash<int, QVariantList> m_handBucketsByNode;
+    QHash<int, QVariantList> m_seatHandCombosOopByNode;
+    QHash<int, QVariantList> m_seatHandCombosIpByNode;
 
     std::shared_ptr<const NodeMetaTable> m_tree;
     int m_effectiveStack = 0;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "app/session/query_records.h"
 #include "app/session/solve_records.h"
 
 namespace tarvena_app::result_maps {
@@ -24,5 +25,23 @@ QVariantMap nodeMetaMap(const NodeMetaTable &table, std::size_t i, int effective
 
 // The actions of node i as NodeActionMaps ("name", "actionType", "frequency", "childIndex").
 QVariantList nodeActionList(const NodeMetaTable &table, std::size_t i);
+
+// One ActionStatsMap per action ("name", "actionType", "frequency" float, "combos", "equity",
+// "ev" doubles), cut to the shortest of the record's six lists.
+QVariantList actionStatsList(const ActionStats &stats);
+
+// The HandStrategyMap of a grid: "weights" and "dominantActionTypes" by class label,
+// "actionNames", "actionTypeList" (one entry per action name: the "actionType" of the node's
+// stored action of that position when `storedActions` has one entry per name, else "none") and
+// "actionProbs" by class label (empty unless the grid holds 169 x A probabilities).
+QVariantMap handStrategyMap(const HandStrategyGrid &grid, const QVariantList &storedActions);
+
+// One map per bucket: "name", "combos" (double) and "actionProbs" (floats). The cached form: the
+// display names are added per answer (withDisplayNames).
+QVariantList handBucketList(const std::vector<HandBucket> &buckets);
+
+// A copy of a bucket list with "displayName" set to each name translated in the context
+// "HandBuckets" under the language now installed.
+QVariantList withDisplayNames(const QVariantList &buckets);
 
 } // namespace tarvena_app::result_maps

@@ -12,8 +12,8 @@ constexpr std::uint32_t kWheelMask = 0x100F; // A, 2, 3, 4, 5
 
 bool holdsStraight(std::uint32_t rankMask)
 {
-    const std::uint32_t run = rankMask & (rankMask >> 1) & (rankMask >> 2) & (rankMask >> 3) &
-                              (rankMask >> 4);
+    const std::uint32_t run =
+        rankMask & (rankMask >> 1) & (rankMask >> 2) & (rankMask >> 3) & (rankMask >> 4);
     return run != 0 || (rankMask & kWheelMask) == kWheelMask;
 }
 

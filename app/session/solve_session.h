@@ -9,8 +9,11 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/session/query_records.h"
 #include "app/session/solve_records.h"
 
 namespace tarvena {
@@ -59,6 +62,21 @@ public:
         std::shared_ptr<tarvena::DiscountedCfr> solver;
     };
     ResultHandles resultHandles() const;
+
+    // Result queries about node `index` of the last successful solve. No answer (nullopt) while
+    // no result is held or when the node does not fit the question (outside the tree, not a
+    // decision node); a query never answers part of a record. They copy the result's handles
+    // under the session's lock and compute without it, so a solve may start meanwhile; a query
+    // then finishes on the old game. Owner thread only, one at a time. Values are in chips of the
+    // pot at the node (see result_queries.h).
+    //
+    // Per action: labels, frequencies, combos, equity (exact on a complete board, else sampled
+    // with a generator seeded from the node index) and EV, against the opponent's whole range.
+    std::optional<ActionStats> nodeActionStats(std::uint64_t index) const;
+    // The acting range in the 169 hand classes, weighted by the starting reach of each combo.
+    std::optional<HandStrategyGrid> nodeHandStrategy(std::uint64_t index) const;
+    // The acting range in the hand categories of the node's board, in the fixed bucket order.
+    std::optional<std::vector<HandBucket>> nodeHandBuckets(std::uint64_t index) const;
 
     // Bytes a solve of `config` will hold: the card context and betting tree are built and
     // measured, the solver state is computed from the tree (node locks are ignored). Never

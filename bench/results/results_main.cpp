@@ -26,6 +26,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -282,6 +283,26 @@ int run(int argc, char **argv)
     const double estimate = bench.estimateBytes();
     const SolveFigures first = bench.solve();
     const SolveFigures second = bench.solve(); // replaces the first result
+
+    // Result queries at the root, first (computed) and second (cached) call.
+    struct QueryTime {
+        const char *name;
+        double firstMs;
+        double againMs;
+    };
+    std::vector<QueryTime> queryTimes;
+    const auto timeQuery = [&](const char *name, const std::function<void()> &query) {
+        QElapsedTimer clock;
+        clock.start();
+        query();
+        const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        query();
+        queryTimes.push_back({name, firstMs, double(clock.nsecsElapsed()) / 1e6});
+    };
+    timeQuery("nodeActionStats", [&] { controller.nodeActionStats(0); });
+    timeQuery("nodeHandStrategy", [&] { controller.nodeHandStrategy(0); });
+    timeQuery("nodeHandBuckets", [&] { controller.nodeHandBuckets(0); });
     const double clearStallMs = bench.clear();
     const double residentAfterClear = settledResidentBytes();
 
@@ -312,6 +333,10 @@ int run(int argc, char **argv)
                 estimate / kMiB, peakAbove > 0 ? estimate / peakAbove * 100.0 : 0.0);
     std::printf("| resident after clear | %.0f MiB (start %.0f MiB) |\n", residentAfterClear / kMiB,
                 first.residentBeforeBytes / kMiB);
+    for (const QueryTime &query : queryTimes) {
+        std::printf("| %s at the root | %.1f ms (again, cached: %.3f ms) |\n", query.name,
+                    query.firstMs, query.againMs);
+    }
     return 0;
 }
 

@@ -45,8 +45,8 @@ Item {
     // page's live board, which the user may have edited since. The rake is kept the same way.
     property string _solvedBoardText: ""
     readonly property string resultsBoardText:
-        controller && controller.resultBoardText !== undefined ? String(controller.resultBoardText)
-                                                              : _solvedBoardText
+        controller && controller.resultBoardText ? String(controller.resultBoardText)
+                                                 : _solvedBoardText
     // The rake of the results on show, captured with the board.
     property real resultsRakePercent: 0.0
     property int resultsRakeCap: 0

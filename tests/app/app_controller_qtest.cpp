@@ -104,6 +104,7 @@ private slots:
             {"rootActions", "QVariantList"},
             {"developerMode", "bool"},
             {"memoryEstimatePending", "bool"},
+            {"resultBoardText", "QString"},
         };
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
         for (int i = 0; i < properties.size(); ++i) {
@@ -395,6 +396,60 @@ private slots:
             controller.clearResults();
             expectReady();
         }
+    }
+
+    void answersNodeQueriesAndKeepsThemForItsResult()
+    {
+        AppController controller;
+        QVERIFY(controller.resultBoardText().isEmpty());
+        QVERIFY(controller.nodeActionStats(0).isEmpty()); // no result yet
+        controller.startSolveWithConfig(riverRequest());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.resultBoardText(), QString("KsQh7d4c2s"));
+
+        const QVariantList stats = controller.nodeActionStats(0);
+        QCOMPARE(stats.size(), controller.nodeActions(0).size());
+        const QVariantMap first = stats.first().toMap();
+        QCOMPARE(first.keys(),
+                 QStringList({"actionType", "combos", "equity", "ev", "frequency", "name"}));
+        QCOMPARE(first.value("frequency").metaType().id(), int(QMetaType::Float));
+        QCOMPARE(first.value("ev").metaType().id(), int(QMetaType::Double));
+        const QVariantMap grid = controller.nodeHandStrategy(0);
+        QCOMPARE(grid.keys(), QStringList({"actionNames", "actionProbs", "actionTypeList",
+                                           "dominantActionTypes", "weights"}));
+        QCOMPARE(grid.value("weights").toMap().size(), 169);
+        QCOMPARE(grid.value("actionTypeList").toList().first(),
+                 controller.nodeActions(0).first().toMap().value("actionType"));
+        const QVariantList buckets = controller.nodeHandBuckets(0);
+        QVERIFY(!buckets.isEmpty());
+        for (const QVariant &bucket : buckets) {
+            const QVariantMap map = bucket.toMap();
+            QCOMPARE(map.value("displayName"), map.value("name")); // no translation installed
+        }
+
+        // Bad indexes answer empty; nothing throws into the caller.
+        for (int bad : {-1, controller.treeNodeCount(), 1 << 30}) {
+            QVERIFY(controller.nodeActionStats(bad).isEmpty());
+            QVERIFY(controller.nodeHandStrategy(bad).isEmpty());
+            QVERIFY(controller.nodeHandBuckets(bad).isEmpty());
+        }
+
+        // Asked again, the node is answered from the result's cache: still so once a new solve
+        // has dropped the session's result, and until that solve's result replaces it.
+        QVariantMap slow = riverRequest();
+        slow.insert("max_iterations", 100000);
+        controller.startSolveWithConfig(slow);
+        QVERIFY(controller.running());
+        QCOMPARE(controller.nodeActionStats(0), stats);
+        QCOMPARE(controller.nodeHandStrategy(0), grid);
+        QCOMPARE(controller.nodeHandBuckets(0), buckets);
+        QCOMPARE(controller.resultBoardText(), QString("KsQh7d4c2s"));
+        controller.cancelSolve();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        // The cancelled solve's final report drops the results and their caches.
+        QVERIFY(controller.nodeActionStats(0).isEmpty());
+        QVERIFY(controller.nodeHandStrategy(0).isEmpty());
+        QVERIFY(controller.resultBoardText().isEmpty());
     }
 
     void destroyingDuringASolveCancelsAndWaits()

@@ -78,8 +78,8 @@ private slots:
         QVERIFY(tabEnabled(h, 3));
         QVERIFY(h.click(h.item("tab3")));
         QCOMPARE(shell->property("navIndex").toInt(), 3);
-        QCOMPARE(h.item("resultsPage")->property("boardText").toString(),
-                 QString("Ks Qh 7d 4c 2s"));
+        // The board of the solved request, not the set-up page's text.
+        QCOMPARE(h.item("resultsPage")->property("boardText").toString(), QString("KsQh7d4c2s"));
         QCOMPARE(h.item("statusLabel")->property("text").toString(), QString("Ready"));
         h.saveScreenshot("window-results.png");
 

@@ -93,8 +93,8 @@ TEST(HandCategory, MadeCategoryAgreesWithTheSevenCardEvaluator)
                   tarvena::strength_category(tarvena::evaluate_seven(seven)))
             << trial;
     }
-    EXPECT_EQ(tarvena::madeHandCategory(cards("AcAdAhAs")), 0u); // four cards
-    EXPECT_EQ(tarvena::madeHandCategory(cards("2c3d4h5sAc")), 4u);    // the wheel
+    EXPECT_EQ(tarvena::madeHandCategory(cards("AcAdAhAs")), 0u);   // four cards
+    EXPECT_EQ(tarvena::madeHandCategory(cards("2c3d4h5sAc")), 4u); // the wheel
     const std::vector<CardCode> invalid = {0, 1, 2, 3, 52};
     EXPECT_THROW(tarvena::madeHandCategory(invalid), std::out_of_range);
 }

@@ -44,6 +44,7 @@ QtObject {
     property real resultEvOop: 0
     property real resultEvIp: 0
     property var rootActions: []
+    property string resultBoardText: ""
 
     // Behaviour switches a test may set.
     // startSolveWithConfig() marks the controller running (as when the checks pass).
@@ -165,6 +166,8 @@ QtObject {
         resultIterations = iterations
         resultExploitability = exploitability === undefined ? 0 : exploitability
         resultStartingPot = startingPot === undefined ? 0 : startingPot
+        if (!(iterations > 0))
+            resultBoardText = ""
         resultsChanged()
     }
 

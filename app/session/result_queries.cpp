@@ -1,0 +1,467 @@
+// The result queries of SolveSession over a finished solve, and the pieces they share.
+#include "app/session/result_queries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "app/session/action_labels.h"
+#include "app/session/background_release.h"
+#include "app/session/equity_sampling.h"
+#include "app/session/solve_session.h"
+#include "solver_engine/card_context.h"
+#include "solver_engine/dcfr_solver.h"
+#include "solver_engine/game.h"
+#include "solver_engine/hand_category.h"
+#include "solver_engine/hand_class.h"
+
+namespace tarvena_app {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool clean(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+// The solved game and solver a query works on, copied under the session's lock. When the copy
+// is the last owner (the session dropped the result meanwhile) it is released on the background
+// thread, so that a query never frees a whole solve on the caller's thread.
+struct QueryHandles {
+    std::shared_ptr<const tarvena::Game> game;
+    std::shared_ptr<tarvena::DiscountedCfr> solver;
+
+    ~QueryHandles()
+    {
+        if (solver && solver.use_count() == 1)
+            releaseInBackground(std::move(solver));
+        if (game && game.use_count() == 1)
+            releaseInBackground(std::move(game));
+    }
+};
+
+// The node of a query when the game holds it and it is a decision node, else null.
+const tarvena::GameNode *decisionNode(const tarvena::Game &game, std::uint64_t index)
+{
+    if (index >= game.nodes().size())
+        return nullptr;
+    const tarvena::GameNode &node = game.nodes()[index];
+    return node.kind == tarvena::kNodeDecision ? &node : nullptr;
+}
+
+// Names of the 21 buckets in answer order; "pair" has none.
+constexpr const char *kBucketNames[] = {"straight flush",
+                                        "quads",
+                                        "full house",
+                                        "flush",
+                                        "straight",
+                                        "set",
+                                        "trips",
+                                        "two pair",
+                                        "top pair",
+                                        "overpair",
+                                        "middle pair",
+                                        "bottom pair",
+                                        "dry pair",
+                                        "flush draw",
+                                        "missed FD",
+                                        "open ended straight draw",
+                                        "missed OESD",
+                                        "gutter",
+                                        "missed gutter",
+                                        "back door flush draw",
+                                        "air"};
+
+int bucketOrder(const std::string &name)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kBucketNames)); ++i) {
+        if (name == kBucketNames[i])
+            return i;
+    }
+    return 9999;
+}
+
+} // namespace
+
+std::vector<tarvena::CardCode> nodeBoard(const tarvena::Game &game, const tarvena::PlanNode &node)
+{
+    const std::span<const tarvena::CardCode> spot = game.context().board_cards();
+    std::vector<tarvena::CardCode> board(spot.begin(), spot.end());
+    if (board.size() < 3)
+        return board;
+    if (node.turn != tarvena::kNoCard) {
+        if (board.size() >= 4)
+            board[3] = node.turn;
+        else
+            board.push_back(node.turn);
+    }
+    if (node.river != tarvena::kNoCard) {
+        if (board.size() >= 5)
+            board[4] = node.river;
+        else if (board.size() == 4)
+            board.push_back(node.river);
+    }
+    if (board.size() > 5)
+        board.resize(5);
+    return board;
+}
+
+CompatibleWeight::CompatibleWeight(std::span<const float> opponentWeights,
+                                   std::span<const tarvena::HandCode> opponentHands,
+                                   std::span<const std::uint16_t> crossIndex)
+    : m_weights(opponentWeights), m_crossIndex(crossIndex)
+{
+    for (std::size_t j = 0; j < opponentWeights.size() && j < opponentHands.size(); ++j) {
+        if (!clean(opponentWeights[j]))
+            continue;
+        m_total += opponentWeights[j];
+        m_perCard[tarvena::hand_low(opponentHands[j])] += opponentWeights[j];
+        m_perCard[tarvena::hand_high(opponentHands[j])] += opponentWeights[j];
+    }
+}
+
+double CompatibleWeight::of(tarvena::HandCode hand, std::size_t h) const
+{
+    double m = 0.0;
+    if (h < m_crossIndex.size() && m_crossIndex[h] != tarvena::kNoHand &&
+        m_crossIndex[h] < m_weights.size() && clean(m_weights[m_crossIndex[h]]))
+        m = m_weights[m_crossIndex[h]];
+    const double c =
+        m + m_total - m_perCard[tarvena::hand_low(hand)] - m_perCard[tarvena::hand_high(hand)];
+    return clean(c) ? c : 0.0;
+}
+
+double chipValue(double value, double totalPairWeight, double compatible)
+{
+    if (totalPairWeight > 0.0 && compatible > 0.0)
+        return value * (totalPairWeight / compatible);
+    return value;
+}
+
+double potOffset(const tarvena::Game &game, const tarvena::PlanNode &node)
+{
+    const std::int32_t pot = game.config().starting_pot + 2 * node.matched;
+    return static_cast<double>(pot) / 2.0;
+}
+
+std::int32_t labelPot(const tarvena::Game &game, const tarvena::PlanNode &node)
+{
+    return node.pot >= 1 ? node.pot : game.config().starting_pot;
+}
+
+// --- the queries ---------------------------------------------------------------------------
+
+namespace {
+
+QueryHandles queryHandles(const SolveSession &session)
+{
+    SolveSession::ResultHandles handles = session.resultHandles();
+    return {std::move(handles.game), std::move(handles.solver)};
+}
+
+// The exact showdown equity of the hero weights against the opponent's weights on a complete
+// board; NaN when either showdown order lists no hand or nothing is compared.
+double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode &node,
+                   tarvena::Seat seat, std::span<const double> heroWeights)
+{
+    const tarvena::Seat other = 1 - seat;
+    const tarvena::ShowdownOrder &order = context.showdown_order(node.turn, node.river);
+    if (order[seat].size() <= 2 || order[other].size() <= 2)
+        return kNaN;
+    const auto keysOf = [&](tarvena::Seat s) {
+        std::vector<std::uint32_t> keys(context.hands(s).size(), 0);
+        for (const tarvena::ShowdownEntry &entry : order[s]) {
+            if (entry.hand < keys.size())
+                keys[entry.hand] = entry.key;
+        }
+        return keys;
+    };
+    const std::vector<std::uint32_t> ownKeys = keysOf(seat);
+    const std::vector<std::uint32_t> otherKeys = keysOf(other);
+    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    const std::span<const tarvena::HandCode> otherHands = context.hands(other);
+    const std::span<const float> otherWeights = context.weights(other);
+    double total = 0.0;
+    double wins = 0.0;
+    double ties = 0.0;
+    for (std::size_t h = 0; h < ownHands.size(); ++h) {
+        if (!(heroWeights[h] > 0.0) || ownKeys[h] == 0)
+            continue;
+        const tarvena::CardMask mask = tarvena::hand_mask(ownHands[h]);
+        for (std::size_t j = 0; j < otherHands.size(); ++j) {
+            if (!(otherWeights[j] > 0.0f) || otherKeys[j] == 0 ||
+                (tarvena::hand_mask(otherHands[j]) & mask))
+                continue;
+            const double x = heroWeights[h] * otherWeights[j];
+            total += x;
+            if (ownKeys[h] > otherKeys[j])
+                wins += x;
+            else if (ownKeys[h] == otherKeys[j])
+                ties += x;
+        }
+    }
+    return total > 0.0 ? (ties * 0.5 + wins) / total : kNaN;
+}
+
+} // namespace
+
+std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || !live.solver)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    tarvena::DiscountedCfr &solver = *live.solver;
+    const tarvena::GameNode *node = decisionNode(game, index);
+    if (!node)
+        return std::nullopt;
+    const std::size_t actions = node->actions.size();
+    const tarvena::Seat seat = node->player;
+    const tarvena::Seat other = 1 - seat;
+    const tarvena::CardContext &context = game.context();
+    const std::size_t hands = context.hands(seat).size();
+    if (actions == 0 || node->children.size() < actions || hands == 0)
+        return std::nullopt;
+    const std::vector<float> strategy = solver.average_strategy(index);
+    const std::span<const float> weights = context.weights(seat);
+    if (strategy.size() != actions * hands || weights.size() != hands)
+        return std::nullopt;
+    std::vector<std::vector<float>> childValues;
+    childValues.reserve(actions);
+    for (std::size_t a = 0; a < actions; ++a) {
+        childValues.push_back(solver.node_cfvalues(game, node->children[a], seat));
+        if (childValues.back().size() != hands)
+            return std::nullopt;
+    }
+    const std::vector<float> frequencies = solver.action_frequencies(index);
+
+    // 1. Labels and frequencies.
+    ActionStats stats;
+    const std::int32_t pot = labelPot(game, *node);
+    for (std::size_t a = 0; a < actions; ++a) {
+        stats.names.push_back(actionDisplayLabel(node->actions[a], pot));
+        stats.types.push_back(actionShortLabel(node->actions[a], pot));
+        stats.frequencies.push_back(a < frequencies.size() ? frequencies[a] : 0.0f);
+    }
+
+    // 2. Combos and EV per action, in chips against the opponent's whole range.
+    const double total = context.total_pair_weight();
+    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    const CompatibleWeight compatible(context.weights(other), context.hands(other),
+                                      context.cross_index(seat));
+    std::vector<double> compatibleOf(hands);
+    for (std::size_t h = 0; h < hands; ++h)
+        compatibleOf[h] = compatible.of(ownHands[h], h);
+    const double offset = potOffset(game, *node);
+    for (std::size_t a = 0; a < actions; ++a) {
+        double combos = 0.0;
+        double sum = 0.0;
+        for (std::size_t h = 0; h < hands; ++h) {
+            const double w = weights[h];
+            const double p = strategy[a * hands + h];
+            if (!(w > 0.0) || !(p > 0.0))
+                continue;
+            combos += p * w;
+            const double v = chipValue(childValues[a][h], total, compatibleOf[h]);
+            if (std::isfinite(v))
+                sum += p * w * v;
+        }
+        double ev = combos > 0.0 ? sum / combos : 0.0;
+        if (std::isfinite(offset) && offset > 0.0 && std::isfinite(ev))
+            ev += offset;
+        stats.combos.push_back(combos);
+        stats.ev.push_back(ev);
+    }
+
+    // 3. Equity: exact on a complete board, else sampled on one stream for all actions.
+    const std::span<const tarvena::CardCode> spotBoard = context.board_cards();
+    const std::span<const tarvena::CardCode> flop =
+        spotBoard.subspan(0, std::min<std::size_t>(3, spotBoard.size()));
+    EquityGenerator generator(static_cast<std::uint32_t>(index ^ 0xC0FFEEull));
+    const std::uint64_t samples = node->turn != tarvena::kNoCard ? 4000 : 6000;
+    std::vector<double> heroWeights(hands);
+    for (std::size_t a = 0; a < actions; ++a) {
+        for (std::size_t h = 0; h < hands; ++h) {
+            const double w = weights[h];
+            const double p = strategy[a * hands + h];
+            const double q = w > 0.0 && p > 0.0 ? p * w : 0.0;
+            heroWeights[h] = std::isfinite(q) ? q : 0.0;
+        }
+        const double e =
+            node->turn == tarvena::kNoCard || node->river == tarvena::kNoCard
+                ? estimateEquity(generator, flop, node->turn, node->river, ownHands, heroWeights,
+                                 context.hands(other), context.weights(other), samples)
+                : exactEquity(context, *node, seat, heroWeights);
+        stats.equity.push_back(std::isfinite(e) ? std::clamp(e, 0.0, 1.0) : kNaN);
+    }
+    return stats;
+}
+
+std::optional<HandStrategyGrid> SolveSession::nodeHandStrategy(std::uint64_t index) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || !live.solver)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    const tarvena::GameNode *node = decisionNode(game, index);
+    if (!node)
+        return std::nullopt;
+    const tarvena::CardContext &context = game.context();
+    const tarvena::Seat seat = node->player;
+    const std::size_t hands = context.hands(seat).size();
+    const std::size_t actions = node->actions.size();
+    if (hands == 0 || context.initial_reach(seat).size() != hands || actions == 0)
+        return std::nullopt;
+    const std::vector<float> strategy = live.solver->average_strategy(index);
+    if (strategy.size() != actions * hands)
+        return std::nullopt;
+
+    HandStrategyGrid grid;
+    grid.labels = tarvena::handClassLabels();
+    const std::size_t classes = grid.labels.size();
+    std::unordered_map<std::string, std::size_t> classOf;
+    for (std::size_t c = 0; c < classes; ++c)
+        classOf.emplace(grid.labels[c], c);
+    const std::int32_t pot = labelPot(game, *node);
+    std::vector<std::string> types;
+    for (const tarvena::PlanAction &action : node->actions) {
+        grid.actionNames.push_back(actionDisplayLabel(action, pot));
+        types.push_back(actionShortLabel(action, pot));
+    }
+
+    // Class sums weighted by each combination's blocker-adjusted starting reach.
+    std::vector<double> classWeight(classes, 0.0);
+    std::vector<double> classProb(classes * actions, 0.0);
+    const std::span<const float> reach = context.initial_reach(seat);
+    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    for (std::size_t h = 0; h < hands; ++h) {
+        const double r = reach[h];
+        if (!(r > 0.0))
+            continue;
+        const std::size_t c = classOf.at(tarvena::comboClassLabel(ownHands[h]));
+        classWeight[c] += r;
+        for (std::size_t a = 0; a < actions; ++a)
+            classProb[c * actions + a] += strategy[a * hands + h] * r;
+    }
+
+    grid.weights.assign(classes, 0.0f);
+    grid.dominantActionTypes.assign(classes, std::string());
+    grid.actionProbs.assign(classes * actions, 0.0f);
+    for (std::size_t c = 0; c < classes; ++c) {
+        if (!(classWeight[c] > 0.0))
+            continue;
+        grid.weights[c] = static_cast<float>(classWeight[c]);
+        double best = -1.0;
+        std::size_t dominant = 0;
+        for (std::size_t a = 0; a < actions; ++a) {
+            const double q = classProb[c * actions + a] / classWeight[c];
+            grid.actionProbs[c * actions + a] = static_cast<float>(q);
+            if (q > best) {
+                best = q;
+                dominant = a;
+            }
+        }
+        grid.dominantActionTypes[c] = types[dominant];
+    }
+    return grid;
+}
+
+bool bucketOrderLess(const std::string &a, const std::string &b)
+{
+    return bucketOrder(a) < bucketOrder(b);
+}
+
+std::optional<std::vector<HandBucket>> SolveSession::nodeHandBuckets(std::uint64_t index) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || !live.solver)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    const tarvena::GameNode *node = decisionNode(game, index);
+    if (!node)
+        return std::nullopt;
+    const tarvena::CardContext &context = game.context();
+    const tarvena::Seat seat = node->player;
+    const std::size_t actions = node->actions.size();
+    const std::size_t hands = context.hands(seat).size();
+    const std::span<const float> weights = context.weights(seat);
+    if (actions == 0 || hands == 0 || weights.size() != hands)
+        return std::nullopt;
+    const std::vector<float> strategy = live.solver->average_strategy(index);
+    if (strategy.size() != actions * hands)
+        return std::nullopt;
+    const std::vector<tarvena::CardCode> board = nodeBoard(game, *node);
+    if (board.size() < 3 || board.size() > 5)
+        return std::nullopt;
+    tarvena::CardMask boardMask = 0;
+    for (const tarvena::CardCode card : board)
+        boardMask |= tarvena::card_bit(card);
+
+    struct Accumulator {
+        double combos = 0.0;
+        std::vector<double> sums;
+    };
+    constexpr std::size_t kBuckets = std::size(kBucketNames);
+    std::vector<Accumulator> buckets(kBuckets, Accumulator{0.0, std::vector<double>(actions)});
+    // Adds one combination to the bucket of `name`; false for a name without a bucket.
+    const auto addToBucket = [&](const std::string &name, double w, std::size_t h) {
+        const int order = bucketOrder(name);
+        if (order >= static_cast<int>(kBuckets))
+            return false;
+        Accumulator &bucket = buckets[static_cast<std::size_t>(order)];
+        bucket.combos += w;
+        for (std::size_t a = 0; a < actions; ++a) {
+            const double p = strategy[a * hands + h];
+            if (clean(p))
+                bucket.sums[a] += p * w;
+        }
+        return true;
+    };
+
+    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    for (std::size_t h = 0; h < hands; ++h) {
+        const double w = weights[h];
+        // A combination that holds a card dealt on the way here cannot be at this node.
+        if (!clean(w) || (tarvena::hand_mask(ownHands[h]) & boardMask))
+            continue;
+        bool placed = false;
+        for (const std::string &tag : tarvena::comboTags(board, ownHands[h]))
+            placed = addToBucket(tag, w, h) || placed;
+        if (!placed)
+            addToBucket("air", w, h);
+    }
+
+    std::vector<HandBucket> answer;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        const Accumulator &bucket = buckets[b];
+        if (!(bucket.combos > 0.0))
+            continue;
+        HandBucket out;
+        out.name = kBucketNames[b];
+        out.combos = bucket.combos;
+        double sum = 0.0;
+        for (std::size_t a = 0; a < actions; ++a) {
+            out.actionProbs.push_back(static_cast<float>(bucket.sums[a] / bucket.combos));
+            if (clean(out.actionProbs.back()))
+                sum += out.actionProbs.back();
+        }
+        if (sum > 0.0) {
+            const float scale = static_cast<float>(1.0 / sum);
+            for (float &p : out.actionProbs)
+                p *= scale;
+        }
+        answer.push_back(std::move(out));
+    }
+    std::stable_sort(answer.begin(), answer.end(), [](const HandBucket &a, const HandBucket &b) {
+        return bucketOrderLess(a.name, b.name);
+    });
+    return answer;
+}
+
+} // namespace tarvena_app
