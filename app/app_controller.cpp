@@ -455,9 +455,13 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
         return;
     }
 
-    qInfo().noquote().nospace() << "UI solve progress: p=" << report.progress
-                                << " status=" << QString::fromStdString(report.status)
-                                << " has_result=" << (report.result ? "true" : "false");
+    QString progressLine;
+    QDebug(&progressLine).noquote().nospace()
+        << "UI solve progress: p=" << report.progress
+        << " status=" << QString::fromStdString(report.status)
+        << " has_result=" << (report.result ? "true" : "false");
+    for (const std::string &line : m_progressLog.take(report.status, progressLine.toStdString()))
+        qInfo().noquote() << QString::fromStdString(line);
     setProgress(report.progress);
     setStatusText(QString::fromStdString(report.status));
     // The worker clears the session's running flag before it sends its last reports: only the

@@ -11,6 +11,7 @@
 #include "app/memory_estimator.h"
 #include "app/node_results.h"
 #include "app/notices.h"
+#include "app/progress_log.h"
 #include "app/session/solve_records.h"
 #include "app/session/solve_session.h"
 #include "app/system_info.h"
@@ -181,6 +182,7 @@ private:
     MemoryEstimator m_memoryEstimator;
     ActivityStatistics m_statistics;
     Notices m_notices;
+    ProgressLogThrottle m_progressLog;
 
     // Every accepted start, clear and project load moves this on; reports of an older
     // generation may only end the running state, never touch results or status.

@@ -1,20 +1,64 @@
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/app_controller.h"
 #include "app/app_identity.h"
+#include "app/crash_handlers.h"
 #include "app/language_manager.h"
+#include "app/logging.h"
 
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
 
+namespace {
+
+// Closes the log files last, after everything that may still log at shutdown.
+struct LogFilesGuard {
+    ~LogFilesGuard() { tarvena_app::logging::closeLogFiles(); }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    namespace logging = tarvena_app::logging;
+
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication app(argc, argv);
     tarvena_app::applyApplicationIdentity();
+    const QString icon = QStringLiteral(":/Tarvena/qml/assets/Gravitane_logo.png");
+    if (QFile::exists(icon))
+        QGuiApplication::setWindowIcon(QIcon(icon));
+
+    const std::vector<std::string> logPaths = logging::defaultLogPaths();
+    logging::setCrashLogPaths(logPaths);
+    tarvena_app::installCrashHandlers();
+    logging::writeCrashLine(
+        logging::formatLogLine(QtInfoMsg, QStringLiteral("Crash handlers installed (v2)"))
+            .toUtf8()
+            .constData());
+    logging::writeCrashLine(
+        logging::formatLogLine(QtInfoMsg,
+                               QStringLiteral("--- Tarvena Desktop starting (pre-QFile) ---"))
+            .toUtf8()
+            .constData());
+
+    LogFilesGuard logFilesGuard;
+    if (logging::openLogFiles(logPaths) > 0) {
+        qInstallMessageHandler(logging::logMessageHandler);
+        qInfo() << "Starting Gravitane";
+        qInfo() << "appDir=" << QCoreApplication::applicationDirPath();
+        qInfo() << "cwd=" << QDir::currentPath();
+        qInfo() << "log=" << QString::fromStdString(logPaths.front());
+        qInfo() << "QuickControlsStyle=" << QQuickStyle::name();
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 
     QQmlApplicationEngine engine;
     tarvena_app::LanguageManager languageManager(&engine);
@@ -22,12 +66,27 @@ int main(int argc, char *argv[])
     tarvena_app::AppController controller;
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
     engine.addImportPath(QStringLiteral("qrc:/"));
-    const QUrl url(QStringLiteral("qrc:/Tarvena/Main.qml"));
+
+    // The engine's warnings go to the log once, through the message handler.
+    engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            qWarning().noquote() << warning.toString();
+    });
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+        [] {
+            qCritical() << "QML object creation failed";
+            QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+
+    const QUrl url(QStringLiteral("qrc:/Tarvena/Main.qml"));
     engine.load(url);
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
+        qCritical() << "Failed to load QML:" << url;
         return -1;
+    }
+    qInfo() << "QML loaded. rootObjects=" << engine.rootObjects().size();
     return app.exec();
 }
