@@ -5,951 +5,1353 @@
     <name>ActionBar</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kombos</translation>
     </message>
     <message>
         <source>%1% equity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% Equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
     <name>AppController</name>
     <message>
         <source>Invalid/non-local file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige oder nicht lokale Datei-URL</translation>
     </message>
     <message>
         <source>Empty file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Dateipfad</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>Das Projekt konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>Das Projekt %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Tarvena-Projekt (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Ungespeicherte Arbeit verwerfen?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Fortfahren und sie verwerfen?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Play-vs.-Solution-Statistik leeren</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>Alle Play-vs.-Solution-Statistiken leeren (heute + gesamt)?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Ein moderner, leistungsstarker Hold&apos;em-Solver</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Neuer Solve</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Schnellaktionen</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Neuer Solve</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Board, Ranges, Baum einrichten</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Schneller Solve</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Range importieren</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Solve-Aktivität</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>Letzte 52 Wochen (inkl. kommender Tage)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (Zukunft)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Solves: %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Ø Iterationen: %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Ø Expl.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (%2 frei)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Play vs. Solution</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Hände (heute / gesamt)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Genauigkeit (heute / gesamt)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Ø EV-Verlust (heute / gesamt)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Gravitane Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitane Solver</translation>
     </message>
 </context>
 <context>
     <name>PlayingCard</name>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>ProjectBoardCard</name>
     <message>
         <source>Solve RAM: %1 required • %2 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve-RAM: %1 benötigt • %2 verfügbar</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
 </context>
 <context>
     <name>ProjectCardPickerDialog</name>
     <message>
         <source>Select card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte wählen</translation>
     </message>
     <message>
         <source>Turn card</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn-Karte</translation>
     </message>
     <message>
         <source>River card</source>
-        <translation type="unfinished"></translation>
+        <translation>River-Karte</translation>
     </message>
     <message>
         <source>Flop card</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop-Karte</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpot</translation>
     </message>
     <message>
         <source>e.g., 100</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 100</translation>
     </message>
     <message>
         <source>Effective Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektiver Stack</translation>
     </message>
     <message>
         <source>Rake (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake (%)</translation>
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 5,0</translation>
     </message>
     <message>
         <source>Rake Cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake-Cap</translation>
     </message>
     <message>
         <source>e.g., 0</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 0</translation>
     </message>
     <message>
         <source>Target Exploitability (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-Exploitability (%)</translation>
     </message>
     <message>
         <source>e.g., 0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 0,10</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieleinstellungen</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt einrichten</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbaum konfigurieren: Board, Ranges und Bet-Sizing.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Setup Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup nötig</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter zum Solve →</translation>
     </message>
     <message>
         <source>OOP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP-Sizing</translation>
     </message>
     <message>
         <source>IP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Sizing</translation>
     </message>
     <message>
         <source>OOP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP-Range</translation>
     </message>
     <message>
         <source>IP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Range</translation>
     </message>
 </context>
 <context>
     <name>ProjectSizingCard</name>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>River</translation>
     </message>
     <message>
         <source>Bet sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bet-Größen (%)</translation>
     </message>
     <message>
         <source>Raise sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raise-Größen (%)</translation>
     </message>
     <message>
         <source>Add All-In</source>
-        <translation type="unfinished"></translation>
+        <translation>All-in hinzufügen</translation>
     </message>
     <message>
         <source>Don&apos;t donk</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Donk</translation>
     </message>
     <message>
         <source>Add all-in if jam less than</source>
-        <translation type="unfinished"></translation>
+        <translation>All-in, wenn Jam kleiner als</translation>
     </message>
     <message>
         <source>e.g. 30</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 30</translation>
     </message>
     <message>
         <source>% pot</source>
-        <translation type="unfinished"></translation>
+        <translation>% Pot</translation>
     </message>
 </context>
 <context>
     <name>RangeColumn</name>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
 </context>
 <context>
     <name>RangeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>RangeEditor</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
     </message>
     <message>
         <source>%1 hands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hände</translation>
     </message>
 </context>
 <context>
     <name>RangeLibrary</name>
     <message>
         <source>Standard Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Ranges</translation>
     </message>
     <message>
         <source>Population Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Population-Ranges</translation>
     </message>
     <message>
         <source>Custom Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ranges</translation>
     </message>
     <message>
         <source>No rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rake</translation>
     </message>
     <message>
         <source>50nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>50NL-Rake</translation>
     </message>
     <message>
         <source>100nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>100NL-Rake</translation>
     </message>
     <message>
         <source>200nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>200NL-Rake</translation>
     </message>
     <message>
         <source>500nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>500NL-Rake</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fold</translation>
     </message>
     <message>
         <source>RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>RFI</translation>
     </message>
     <message>
         <source>3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3-Bet</translation>
     </message>
     <message>
         <source>4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Bet</translation>
     </message>
     <message>
         <source>6-max</source>
-        <translation type="unfinished"></translation>
+        <translation>6-max</translation>
     </message>
     <message>
         <source>Heads up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads-up</translation>
     </message>
     <message>
         <source>vs RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI</translation>
     </message>
     <message>
         <source>vs 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 3-Bet</translation>
     </message>
     <message>
         <source>vs 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 4-Bet</translation>
     </message>
     <message>
         <source>vs %1 RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs %1 RFI</translation>
     </message>
     <message>
         <source>%1 vs %2 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs %2 3-Bet</translation>
     </message>
     <message>
         <source>%1 3bet vs %2 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 3-Bet vs %2 4-Bet</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp</translation>
     </message>
     <message>
         <source>Limp-call</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-Call</translation>
     </message>
     <message>
         <source>Limp-3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-3B</translation>
     </message>
     <message>
         <source>Call raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Raise callen</translation>
     </message>
     <message>
         <source>Check back</source>
-        <translation type="unfinished"></translation>
+        <translation>Check behind</translation>
     </message>
     <message>
         <source>3b</source>
-        <translation type="unfinished"></translation>
+        <translation>3B</translation>
     </message>
     <message>
         <source>4b</source>
-        <translation type="unfinished"></translation>
+        <translation>4B</translation>
     </message>
     <message>
         <source>Call 3b</source>
-        <translation type="unfinished"></translation>
+        <translation>3B callen</translation>
     </message>
     <message>
         <source>Call 4b</source>
-        <translation type="unfinished"></translation>
+        <translation>4B callen</translation>
     </message>
     <message>
         <source>3b cold call</source>
-        <translation type="unfinished"></translation>
+        <translation>3B Cold Call</translation>
     </message>
     <message>
         <source>Bomb pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomb Pot</translation>
     </message>
     <message>
         <source>Weaker regs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächere Regs</translation>
     </message>
     <message>
         <source>Tighter reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Tighterer Reg</translation>
     </message>
     <message>
         <source>Looser reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Looserer Reg</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>Nit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nit</translation>
     </message>
     <message>
         <source>Overfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfolder</translation>
     </message>
     <message>
         <source>%1 (VPIP %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VPIP %2)</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Passive tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv tight</translation>
     </message>
     <message>
         <source>Passive neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv neutral</translation>
     </message>
     <message>
         <source>Passive loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv loose</translation>
     </message>
     <message>
         <source>Extreme loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem loose</translation>
     </message>
     <message>
         <source>Loose aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Loose-aggressiv</translation>
     </message>
     <message>
         <source>Standard LAG</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-LAG</translation>
     </message>
     <message>
         <source>Maniac</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniac</translation>
     </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Import failed: file contained no recognizable hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen: Datei enthielt keine erkennbaren Hände.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Namen eingeben.</translation>
     </message>
     <message>
         <source>No range content to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Range-Inhalt zum Importieren.</translation>
     </message>
     <message>
         <source>Import Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range importieren</translation>
     </message>
     <message>
         <source>Range text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Range-Text (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Name this range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Range:</translation>
     </message>
     <message>
         <source>e.g., BTN open (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. BTN Open (eigene)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Save OOP range</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP-Range speichern</translation>
     </message>
     <message>
         <source>Save IP range</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Range speichern</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. BTN vs BB (Standard)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add folder (OOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen (OOP)</translation>
     </message>
     <message>
         <source>Add folder (IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen (IP)</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername:</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. BTN vs BB</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden auch %1 Range(s) gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPage</name>
+    <name>ResultsChancePicker</name>
     <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Spielbaum</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Verfügbare Aktionen</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>%1 Optionen</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>%1 geben</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Strategieansicht</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>%1 am Zug</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Range-Ansicht</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Play vs. Solution</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Exploitability</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Dunkles Farbschema in der ganzen Oberfläche</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Sprache der App ändern (wirkt sofort)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Hervorhebungsfarbe der App anpassen (Buttons, Akzente, Kreuz/Check).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Threading</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Hinweise und Lizenztexte Dritter liegen im Ordner „licenses“ neben der Programmdatei.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Lizenzordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Hinweise öffnen</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Overview &amp; quick actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp; Schnellaktionen</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Board, ranges, tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Board, Ranges, Baum</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Solver starten</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Browse strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategien ansehen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Präferenzen</translation>
     </message>
     <message>
         <source>Poker Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Poker-Solver</translation>
     </message>
 </context>
 <context>
     <name>SolveComboBox</name>
     <message>
         <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>▼</translation>
     </message>
 </context>
 <context>
     <name>SolveComputeCard</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenleistung</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>The solver always computes in single precision (Float32).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Solver rechnet immer mit einfacher Genauigkeit (Float32).</translation>
     </message>
 </context>
 <context>
     <name>SolveConfigurationCard</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Flop: OOP %1 | IP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop: OOP %1 | IP %2</translation>
     </message>
     <message>
         <source>Target: %1% (≈ %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1% (≈ %2)</translation>
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake: %1% (Cap %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP: %1</translation>
     </message>
     <message>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve läuft...</translation>
     </message>
     <message>
         <source>Start Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve starten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>View Results →</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse ansehen →</translation>
     </message>
 </context>
 <context>
     <name>SolvePage</name>
     <message>
         <source>Ready to solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Solven</translation>
     </message>
     <message>
         <source>Iteration %1 | exploitability=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteration %1 | Exploitability=%2</translation>
     </message>
     <message>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen %1 • Ziel %2% (≈ %3) • Threads %4</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run the CFR solver and monitor progress in real-time.</source>
-        <translation type="unfinished"></translation>
+        <translation>CFR-Solver starten und den Fortschritt live verfolgen.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Solver converged — finalizing results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Solver konvergiert — Ergebnisse werden abgeschlossen…</translation>
     </message>
     <message>
         <source>Window %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster %1/%2</translation>
     </message>
     <message>
         <source>Iterations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen: %1</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangen</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Exploitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploitability</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gemessen...</translation>
     </message>
 </context>
 <context>
     <name>SolveRecentRunsCard</name>
     <message>
         <source>Recent Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Läufe</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>No runs yet — click Start Solve to record a run here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Läufe — klicke auf „Solve starten“, um hier einen Lauf aufzuzeichnen.</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Finish or cancel the solve to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve beenden oder abbrechen, um %1 zu öffnen</translation>
     </message>
     <message>
         <source>Start a new project (or load one) from Home to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Start ein neues Projekt anlegen (oder laden), um %1 freizuschalten</translation>
     </message>
     <message>
         <source>Fill board, ranges, and sizings to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Board, Ranges und Sizings ausfüllen, um %1 freizuschalten</translation>
     </message>
     <message>
         <source>Run a solve to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Solve ausführen, um %1 freizuschalten</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <source>Solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve läuft</translation>
     </message>
 </context>
 <context>
     <name>TreeNode</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Endknoten</translation>
     </message>
     <message>
         <source>Pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot: %1</translation>
     </message>
     <message>
         <source>Freq: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq: %1%</translation>
     </message>
     <message>
         <source>EV: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>EV: %1%2</translation>
     </message>
 </context>
 <context>
     <name>tarvena_app::AppController</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Not ready: enter a valid board first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
     </message>
     <message>
         <source>Not ready: the starting pot must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: der Startpot muss über 0 liegen</translation>
     </message>
     <message>
         <source>Not ready: the effective stack must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: der effektive Stack muss über 0 liegen</translation>
     </message>
     <message>
         <source>Not ready: the iteration limit must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: das Iterationslimit muss mindestens 1 sein</translation>
     </message>
     <message>
         <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: der Rake muss zwischen 0 und 100 % liegen</translation>
     </message>
     <message>
         <source>Not ready: the rake cap must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: das Rake-Cap muss mindestens 0 sein</translation>
     </message>
     <message>
         <source>Not ready: the target exploitability must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: die Ziel-Exploitability muss mindestens 0 sein</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet...</translation>
     </message>
     <message>
         <source>Not ready: select at least one hand in both ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
     </message>
     <message>
         <source>Not ready: fill out both OOP and IP sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit: OOP- und IP-Sizing ausfüllen</translation>
     </message>
     <message>
         <source>Already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft bereits</translation>
     </message>
     <message>
         <source>No previous solve config (solve once first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine frühere Solve-Konfiguration (zuerst einmal solven)</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Solve failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
 </context>
 </TS>

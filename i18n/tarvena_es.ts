@@ -5,951 +5,1353 @@
     <name>ActionBar</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 combos</translation>
     </message>
     <message>
         <source>%1% equity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% de equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
     <name>AppController</name>
     <message>
         <source>Invalid/non-local file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de archivo no válida o no local</translation>
     </message>
     <message>
         <source>Empty file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de archivo vacía</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo: %1</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
+        <source>Save Failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>No se pudo guardar el proyecto en %1.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Error al abrir</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el proyecto %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Proyecto Tarvena (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>¿Descartar el trabajo sin guardar?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>El proyecto actual tiene cambios o resultados sin guardar. ¿Continuar y descartarlos?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Borrar estadísticas Jugar vs. solución</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>¿Borrar todas las estadísticas Jugar vs. solución (hoy + total)?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Un solver de hold&apos;em moderno y de alto rendimiento</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nuevo solve</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Acciones rápidas</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nuevo solve</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Board, rangos, árbol</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Solve rápido</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Ajustes por defecto</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Importar rango</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Cargar de archivo</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>ene.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may.</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic.</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Actividad de solves</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>Últimas 52 semanas (incl. próximos días)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (futuro)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Solves: %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Iter. medias: %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Expl. media: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (%2 libre)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Hilos</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Jugar vs. solución</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Manos (hoy / total)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Precisión (hoy / total)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Pérdida media de EV (hoy / total)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Gravitane Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitane Solver</translation>
     </message>
 </context>
 <context>
     <name>PlayingCard</name>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>ProjectBoardCard</name>
     <message>
         <source>Solve RAM: %1 required • %2 available</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM del solve: %1 necesaria • %2 disponible</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
 </context>
 <context>
     <name>ProjectCardPickerDialog</name>
     <message>
         <source>Select card</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carta</translation>
     </message>
     <message>
         <source>Turn card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del turn</translation>
     </message>
     <message>
         <source>River card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del river</translation>
     </message>
     <message>
         <source>Flop card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del flop</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar carta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote inicial</translation>
     </message>
     <message>
         <source>e.g., 100</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 100</translation>
     </message>
     <message>
         <source>Effective Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack efectivo</translation>
     </message>
     <message>
         <source>Rake (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake (%)</translation>
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 5,0</translation>
     </message>
     <message>
         <source>Rake Cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tope de rake</translation>
     </message>
     <message>
         <source>e.g., 0</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 0</translation>
     </message>
     <message>
         <source>Target Exploitability (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Explotabilidad objetivo (%)</translation>
     </message>
     <message>
         <source>e.g., 0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 0,10</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de juego</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar proyecto</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura tu árbol: board, rangos y tamaños de apuesta.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Setup Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta configurar</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar al solve →</translation>
     </message>
     <message>
         <source>OOP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing OOP</translation>
     </message>
     <message>
         <source>IP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing IP</translation>
     </message>
     <message>
         <source>OOP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango OOP</translation>
     </message>
     <message>
         <source>IP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango IP</translation>
     </message>
 </context>
 <context>
     <name>ProjectSizingCard</name>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>River</translation>
     </message>
     <message>
         <source>Bet sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños de bet (%)</translation>
     </message>
     <message>
         <source>Raise sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños de raise (%)</translation>
     </message>
     <message>
         <source>Add All-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir all-in</translation>
     </message>
     <message>
         <source>Don&apos;t donk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin donk</translation>
     </message>
     <message>
         <source>Add all-in if jam less than</source>
-        <translation type="unfinished"></translation>
+        <translation>All-in si el jam es menor que</translation>
     </message>
     <message>
         <source>e.g. 30</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej. 30</translation>
     </message>
     <message>
         <source>% pot</source>
-        <translation type="unfinished"></translation>
+        <translation>% del bote</translation>
     </message>
 </context>
 <context>
     <name>RangeColumn</name>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
 </context>
 <context>
     <name>RangeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>RangeEditor</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
     </message>
     <message>
         <source>%1 hands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manos</translation>
     </message>
 </context>
 <context>
     <name>RangeLibrary</name>
     <message>
         <source>Standard Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos estándar</translation>
     </message>
     <message>
         <source>Population Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos de población</translation>
     </message>
     <message>
         <source>Custom Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos propios</translation>
     </message>
     <message>
         <source>No rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin rake</translation>
     </message>
     <message>
         <source>50nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL50</translation>
     </message>
     <message>
         <source>100nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL100</translation>
     </message>
     <message>
         <source>200nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL200</translation>
     </message>
     <message>
         <source>500nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL500</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fold</translation>
     </message>
     <message>
         <source>RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>RFI</translation>
     </message>
     <message>
         <source>3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet</translation>
     </message>
     <message>
         <source>4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>4bet</translation>
     </message>
     <message>
         <source>6-max</source>
-        <translation type="unfinished"></translation>
+        <translation>6-max</translation>
     </message>
     <message>
         <source>Heads up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads-up</translation>
     </message>
     <message>
         <source>vs RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI</translation>
     </message>
     <message>
         <source>vs 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 3bet</translation>
     </message>
     <message>
         <source>vs 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 4bet</translation>
     </message>
     <message>
         <source>vs %1 RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI de %1</translation>
     </message>
     <message>
         <source>%1 vs %2 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs 3bet de %2</translation>
     </message>
     <message>
         <source>%1 3bet vs %2 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet de %1 vs 4bet de %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp</translation>
     </message>
     <message>
         <source>Limp-call</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-call</translation>
     </message>
     <message>
         <source>Limp-3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-3b</translation>
     </message>
     <message>
         <source>Call raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Call al raise</translation>
     </message>
     <message>
         <source>Check back</source>
-        <translation type="unfinished"></translation>
+        <translation>Check back</translation>
     </message>
     <message>
         <source>3b</source>
-        <translation type="unfinished"></translation>
+        <translation>3b</translation>
     </message>
     <message>
         <source>4b</source>
-        <translation type="unfinished"></translation>
+        <translation>4b</translation>
     </message>
     <message>
         <source>Call 3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 3b</translation>
     </message>
     <message>
         <source>Call 4b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 4b</translation>
     </message>
     <message>
         <source>3b cold call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cold call 3b</translation>
     </message>
     <message>
         <source>Bomb pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomb pot</translation>
     </message>
     <message>
         <source>Weaker regs</source>
-        <translation type="unfinished"></translation>
+        <translation>Regs más flojos</translation>
     </message>
     <message>
         <source>Tighter reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg más tight</translation>
     </message>
     <message>
         <source>Looser reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg más loose</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Nit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nit</translation>
     </message>
     <message>
         <source>Overfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfolder</translation>
     </message>
     <message>
         <source>%1 (VPIP %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VPIP %2)</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo</translation>
     </message>
     <message>
         <source>Passive tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo tight</translation>
     </message>
     <message>
         <source>Passive neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo neutro</translation>
     </message>
     <message>
         <source>Passive loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo loose</translation>
     </message>
     <message>
         <source>Extreme loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy loose</translation>
     </message>
     <message>
         <source>Loose aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Loose agresivo</translation>
     </message>
     <message>
         <source>Standard LAG</source>
-        <translation type="unfinished"></translation>
+        <translation>LAG estándar</translation>
     </message>
     <message>
         <source>Maniac</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniaco</translation>
     </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar: %1</translation>
     </message>
     <message>
         <source>Import failed: file contained no recognizable hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar: el archivo no contiene manos reconocibles.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre.</translation>
     </message>
     <message>
         <source>No range content to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay rango que importar.</translation>
     </message>
     <message>
         <source>Import Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar rango</translation>
     </message>
     <message>
         <source>Range text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de rango (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Name this range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del rango:</translation>
     </message>
     <message>
         <source>e.g., BTN open (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Open BTN (propio)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Save OOP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar rango OOP</translation>
     </message>
     <message>
         <source>Save IP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar rango IP</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., BTN vs BB (por defecto)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Add folder (OOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta (OOP)</translation>
     </message>
     <message>
         <source>Add folder (IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta (IP)</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta:</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., BTN vs BB</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar rango</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se eliminarán %1 rango(s). No se puede deshacer.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede deshacer.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPage</name>
+    <name>ResultsChancePicker</name>
     <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <source>Random</source>
+        <translation>Aleatoria</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Árbol de juego</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Acciones disponibles</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>%1 opciones</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Reparto %1</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Vista de estrategia</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>Actúa %1</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Vista de rango</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Jugar vs. solución</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Explotabilidad</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Usar el esquema oscuro en toda la interfaz</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Cambiar el idioma de la app (efecto inmediato)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Color de acento</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Personaliza el color de resalte (botones, acentos, tréboles/check).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Multihilo</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Los avisos y licencias de terceros están en la carpeta «licenses» junto al ejecutable.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Abrir carpeta de licencias</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Abrir avisos</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restablecer valores</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar ajustes</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Overview &amp; quick actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen y acciones rápidas</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Board, ranges, tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Board, rangos, árbol</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar solver</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Browse strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar estrategias</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Poker Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Solver de póker</translation>
     </message>
 </context>
 <context>
     <name>SolveComboBox</name>
     <message>
         <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>▼</translation>
     </message>
 </context>
 <context>
     <name>SolveComputeCard</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilos</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>The solver always computes in single precision (Float32).</source>
-        <translation type="unfinished"></translation>
+        <translation>El solver siempre calcula en precisión simple (Float32).</translation>
     </message>
 </context>
 <context>
     <name>SolveConfigurationCard</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Flop: OOP %1 | IP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop: OOP %1 | IP %2</translation>
     </message>
     <message>
         <source>Target: %1% (≈ %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1% (≈ %2)</translation>
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake: %1% (tope %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP: %1</translation>
     </message>
     <message>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo...</translation>
     </message>
     <message>
         <source>Start Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar solve</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>View Results →</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resultados →</translation>
     </message>
 </context>
 <context>
     <name>SolvePage</name>
     <message>
         <source>Ready to solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para el solve</translation>
     </message>
     <message>
         <source>Iteration %1 | exploitability=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteración %1 | explotabilidad=%2</translation>
     </message>
     <message>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones %1 • Objetivo %2% (≈ %3) • Hilos %4</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run the CFR solver and monitor progress in real-time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta el solver CFR y sigue el progreso en tiempo real.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Solver converged — finalizing results…</source>
-        <translation type="unfinished"></translation>
+        <translation>El solver ha convergido — finalizando resultados…</translation>
     </message>
     <message>
         <source>Window %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana %1/%2</translation>
     </message>
     <message>
         <source>Iterations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones: %1</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restante</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Exploitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Explotabilidad</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo...</translation>
     </message>
 </context>
 <context>
     <name>SolveRecentRunsCard</name>
     <message>
         <source>Recent Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Solves recientes</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>No runs yet — click Start Solve to record a run here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay solves — pulsa Iniciar solve para registrar uno aquí.</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Finish or cancel the solve to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina o cancela el solve para abrir %1</translation>
     </message>
     <message>
         <source>Start a new project (or load one) from Home to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea (o carga) un proyecto desde Inicio para activar %1</translation>
     </message>
     <message>
         <source>Fill board, ranges, and sizings to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa board, rangos y sizings para activar %1</translation>
     </message>
     <message>
         <source>Run a solve to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta un solve para activar %1</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo</translation>
     </message>
 </context>
 <context>
     <name>TreeNode</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bote: %1</translation>
     </message>
     <message>
         <source>Freq: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec.: %1%</translation>
     </message>
     <message>
         <source>EV: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>EV: %1%2</translation>
     </message>
 </context>
 <context>
     <name>tarvena_app::AppController</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Not ready: enter a valid board first</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: introduce primero un board válido</translation>
     </message>
     <message>
         <source>Not ready: the starting pot must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: el bote inicial debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Not ready: the effective stack must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: el stack efectivo debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Not ready: the iteration limit must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: el límite de iteraciones debe ser al menos 1</translation>
     </message>
     <message>
         <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: el rake debe estar entre 0 y 100 %</translation>
     </message>
     <message>
         <source>Not ready: the rake cap must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: el tope de rake debe ser al menos 0</translation>
     </message>
     <message>
         <source>Not ready: the target exploitability must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: la explotabilidad objetivo debe ser al menos 0</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Not ready: select at least one hand in both ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: elige al menos una mano en ambos rangos</translation>
     </message>
     <message>
         <source>Not ready: fill out both OOP and IP sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>No listo: completa el sizing OOP e IP</translation>
     </message>
     <message>
         <source>Already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está en curso</translation>
     </message>
     <message>
         <source>No previous solve config (solve once first)</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay configuración previa (haz antes un solve)</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Solve failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el solve: %1</translation>
     </message>
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
 </context>
 </TS>

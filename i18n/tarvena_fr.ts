@@ -5,951 +5,1353 @@
     <name>ActionBar</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 combos</translation>
     </message>
     <message>
         <source>%1% equity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% d&apos;équité</translation>
     </message>
     <message>
         <source>%1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
     <name>AppController</name>
     <message>
         <source>Invalid/non-local file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de fichier invalide ou non locale</translation>
     </message>
     <message>
         <source>Empty file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de fichier vide</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
+        <source>Save Failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer le projet dans %1.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Échec de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir le projet %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Projet Tarvena (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Abandonner le travail non enregistré ?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>Le projet actuel contient des modifications ou des résultats non enregistrés. Continuer et les abandonner ?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Effacer les stats Jeu vs solution</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>Effacer toutes les stats Jeu vs solution (aujourd&apos;hui + total) ?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Un solver de hold&apos;em moderne et performant</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nouveau solve</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Actions rapides</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nouveau solve</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Board, ranges, arbre</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Solve rapide</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Importer une range</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Activité de solve</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>52 dernières semaines (jours à venir inclus)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (à venir)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Solves : %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Itér. moy. : %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Expl. moy. : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (%2 libre)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Jeu vs solution</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Mains (aujourd&apos;hui / total)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Précision (aujourd&apos;hui / total)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Perte d&apos;EV moy. (aujourd&apos;hui / total)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Gravitane Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitane Solver</translation>
     </message>
 </context>
 <context>
     <name>PlayingCard</name>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>ProjectBoardCard</name>
     <message>
         <source>Solve RAM: %1 required • %2 available</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM du solve : %1 requis • %2 disponible</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
 </context>
 <context>
     <name>ProjectCardPickerDialog</name>
     <message>
         <source>Select card</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une carte</translation>
     </message>
     <message>
         <source>Turn card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la turn</translation>
     </message>
     <message>
         <source>River card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la river</translation>
     </message>
     <message>
         <source>Flop card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du flop</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la carte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot de départ</translation>
     </message>
     <message>
         <source>e.g., 100</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 100</translation>
     </message>
     <message>
         <source>Effective Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapis effectif</translation>
     </message>
     <message>
         <source>Rake (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake (%)</translation>
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 5,0</translation>
     </message>
     <message>
         <source>Rake Cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond du rake</translation>
     </message>
     <message>
         <source>e.g., 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 0</translation>
     </message>
     <message>
         <source>Target Exploitability (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploitabilité cible (%)</translation>
     </message>
     <message>
         <source>e.g., 0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 0,10</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de jeu</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du projet</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez votre arbre : board, ranges et sizings.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Setup Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration requise</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au solve →</translation>
     </message>
     <message>
         <source>OOP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing OOP</translation>
     </message>
     <message>
         <source>IP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing IP</translation>
     </message>
     <message>
         <source>OOP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range OOP</translation>
     </message>
     <message>
         <source>IP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range IP</translation>
     </message>
 </context>
 <context>
     <name>ProjectSizingCard</name>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>River</translation>
     </message>
     <message>
         <source>Bet sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles de bet (%)</translation>
     </message>
     <message>
         <source>Raise sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles de raise (%)</translation>
     </message>
     <message>
         <source>Add All-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter all-in</translation>
     </message>
     <message>
         <source>Don&apos;t donk</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de donk</translation>
     </message>
     <message>
         <source>Add all-in if jam less than</source>
-        <translation type="unfinished"></translation>
+        <translation>All-in si le jam est inférieur à</translation>
     </message>
     <message>
         <source>e.g. 30</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. 30</translation>
     </message>
     <message>
         <source>% pot</source>
-        <translation type="unfinished"></translation>
+        <translation>% du pot</translation>
     </message>
 </context>
 <context>
     <name>RangeColumn</name>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. AA, KK, AKs, QQ+ ou 50%</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
 </context>
 <context>
     <name>RangeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>RangeEditor</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. AA, KK, AKs, QQ+ ou 50%</translation>
     </message>
     <message>
         <source>%1 hands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mains</translation>
     </message>
 </context>
 <context>
     <name>RangeLibrary</name>
     <message>
         <source>Standard Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges standard</translation>
     </message>
     <message>
         <source>Population Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges de population</translation>
     </message>
     <message>
         <source>Custom Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranges perso</translation>
     </message>
     <message>
         <source>No rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans rake</translation>
     </message>
     <message>
         <source>50nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL50</translation>
     </message>
     <message>
         <source>100nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL100</translation>
     </message>
     <message>
         <source>200nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL200</translation>
     </message>
     <message>
         <source>500nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL500</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fold</translation>
     </message>
     <message>
         <source>RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>RFI</translation>
     </message>
     <message>
         <source>3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet</translation>
     </message>
     <message>
         <source>4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>4bet</translation>
     </message>
     <message>
         <source>6-max</source>
-        <translation type="unfinished"></translation>
+        <translation>6-max</translation>
     </message>
     <message>
         <source>Heads up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads-up</translation>
     </message>
     <message>
         <source>vs RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI</translation>
     </message>
     <message>
         <source>vs 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 3bet</translation>
     </message>
     <message>
         <source>vs 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 4bet</translation>
     </message>
     <message>
         <source>vs %1 RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI %1</translation>
     </message>
     <message>
         <source>%1 vs %2 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs 3bet %2</translation>
     </message>
     <message>
         <source>%1 3bet vs %2 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet %1 vs 4bet %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp</translation>
     </message>
     <message>
         <source>Limp-call</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-call</translation>
     </message>
     <message>
         <source>Limp-3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-3b</translation>
     </message>
     <message>
         <source>Call raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Call du raise</translation>
     </message>
     <message>
         <source>Check back</source>
-        <translation type="unfinished"></translation>
+        <translation>Check derrière</translation>
     </message>
     <message>
         <source>3b</source>
-        <translation type="unfinished"></translation>
+        <translation>3b</translation>
     </message>
     <message>
         <source>4b</source>
-        <translation type="unfinished"></translation>
+        <translation>4b</translation>
     </message>
     <message>
         <source>Call 3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 3b</translation>
     </message>
     <message>
         <source>Call 4b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 4b</translation>
     </message>
     <message>
         <source>3b cold call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cold call 3b</translation>
     </message>
     <message>
         <source>Bomb pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomb pot</translation>
     </message>
     <message>
         <source>Weaker regs</source>
-        <translation type="unfinished"></translation>
+        <translation>Regs plus faibles</translation>
     </message>
     <message>
         <source>Tighter reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg plus serré</translation>
     </message>
     <message>
         <source>Looser reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg plus large</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Nit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nit</translation>
     </message>
     <message>
         <source>Overfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfolder</translation>
     </message>
     <message>
         <source>%1 (VPIP %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VPIP %2)</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passif</translation>
     </message>
     <message>
         <source>Passive tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Passif serré</translation>
     </message>
     <message>
         <source>Passive neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Passif neutre</translation>
     </message>
     <message>
         <source>Passive loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Passif large</translation>
     </message>
     <message>
         <source>Extreme loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmement large</translation>
     </message>
     <message>
         <source>Loose aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Large agressif</translation>
     </message>
     <message>
         <source>Standard LAG</source>
-        <translation type="unfinished"></translation>
+        <translation>LAG standard</translation>
     </message>
     <message>
         <source>Maniac</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniac</translation>
     </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;import : %1</translation>
     </message>
     <message>
         <source>Import failed: file contained no recognizable hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;import : aucune main reconnaissable dans le fichier.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom.</translation>
     </message>
     <message>
         <source>No range content to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune range à importer.</translation>
     </message>
     <message>
         <source>Import Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une range</translation>
     </message>
     <message>
         <source>Range text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de range (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Name this range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la range :</translation>
     </message>
     <message>
         <source>e.g., BTN open (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. Open BTN (perso)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Save OOP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la range OOP</translation>
     </message>
     <message>
         <source>Save IP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la range IP</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. BTN vs BB (défaut)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Add folder (OOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier (OOP)</translation>
     </message>
     <message>
         <source>Add folder (IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier (IP)</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier :</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB</source>
-        <translation type="unfinished"></translation>
+        <translation>ex. BTN vs BB</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete range</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la range</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprimera aussi %1 range(s). Action irréversible.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Action irréversible.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPage</name>
+    <name>ResultsChancePicker</name>
     <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Arbre de jeu</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Actions possibles</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>%1 options</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Donne %1</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Vue stratégie</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>%1 doit agir</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Vue range</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Jeu vs solution</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Exploitabilité</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Thème sombre dans toute l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Changer la langue de l&apos;appli (effet immédiat)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Couleur d&apos;accent</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Personnaliser la couleur d&apos;accent (boutons, accents, trèfle/check).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Multithreading</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Les mentions et licences tierces se trouvent dans le dossier « licenses » à côté de l&apos;exécutable.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Ouvrir le dossier des licences</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Ouvrir les mentions</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les réglages</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Overview &amp; quick actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu et actions rapides</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Config</translation>
     </message>
     <message>
         <source>Board, ranges, tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Board, ranges, arbre</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le solver</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Browse strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les stratégies</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Poker Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Solver de poker</translation>
     </message>
 </context>
 <context>
     <name>SolveComboBox</name>
     <message>
         <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>▼</translation>
     </message>
 </context>
 <context>
     <name>SolveComputeCard</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>The solver always computes in single precision (Float32).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le solver calcule toujours en simple précision (Float32).</translation>
     </message>
 </context>
 <context>
     <name>SolveConfigurationCard</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Flop: OOP %1 | IP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop : OOP %1 | IP %2</translation>
     </message>
     <message>
         <source>Target: %1% (≈ %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible : %1% (≈ %2)</translation>
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake : %1% (plafond %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP : %1</translation>
     </message>
     <message>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP : %1</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve en cours...</translation>
     </message>
     <message>
         <source>Start Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le solve</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>View Results →</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les résultats →</translation>
     </message>
 </context>
 <context>
     <name>SolvePage</name>
     <message>
         <source>Ready to solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour le solve</translation>
     </message>
     <message>
         <source>Iteration %1 | exploitability=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Itération %1 | exploitabilité=%2</translation>
     </message>
     <message>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations %1 • Cible %2% (≈ %3) • Threads %4</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run the CFR solver and monitor progress in real-time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez le solver CFR et suivez la progression en direct.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Solver converged — finalizing results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Le solver a convergé — finalisation des résultats…</translation>
     </message>
     <message>
         <source>Window %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre %1/%2</translation>
     </message>
     <message>
         <source>Iterations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations : %1</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Exploitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploitabilité</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure...</translation>
     </message>
 </context>
 <context>
     <name>SolveRecentRunsCard</name>
     <message>
         <source>Recent Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Solves récents</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>No runs yet — click Start Solve to record a run here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun solve — cliquez sur Lancer le solve pour en enregistrer un ici.</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Finish or cancel the solve to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez ou annulez le solve pour ouvrir %1</translation>
     </message>
     <message>
         <source>Start a new project (or load one) from Home to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez (ou ouvrez) un projet depuis l&apos;Accueil pour activer %1</translation>
     </message>
     <message>
         <source>Fill board, ranges, and sizings to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissez board, ranges et sizings pour activer %1</translation>
     </message>
     <message>
         <source>Run a solve to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez un solve pour activer %1</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Config</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation</translation>
     </message>
     <message>
         <source>Solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve en cours</translation>
     </message>
 </context>
 <context>
     <name>TreeNode</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pot : %1</translation>
     </message>
     <message>
         <source>Freq: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. : %1%</translation>
     </message>
     <message>
         <source>EV: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>EV : %1%2</translation>
     </message>
 </context>
 <context>
     <name>tarvena_app::AppController</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Not ready: enter a valid board first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : saisissez d&apos;abord un board valide</translation>
     </message>
     <message>
         <source>Not ready: the starting pot must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : le pot de départ doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Not ready: the effective stack must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : le tapis effectif doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Not ready: the iteration limit must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au moins 1</translation>
     </message>
     <message>
         <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : le rake doit être compris entre 0 et 100 %</translation>
     </message>
     <message>
         <source>Not ready: the rake cap must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : le plafond du rake doit être d&apos;au moins 0</translation>
     </message>
     <message>
         <source>Not ready: the target exploitability must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : l&apos;exploitabilité cible doit être d&apos;au moins 0</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <source>Not ready: select at least one hand in both ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : sélectionnez au moins une main dans chaque range</translation>
     </message>
     <message>
         <source>Not ready: fill out both OOP and IP sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas prêt : remplissez les sizings OOP et IP</translation>
     </message>
     <message>
         <source>Already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà en cours</translation>
     </message>
     <message>
         <source>No previous solve config (solve once first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune config de solve précédente (lancez d&apos;abord un solve)</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation...</translation>
     </message>
     <message>
         <source>Solve failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du solve : %1</translation>
     </message>
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 | itér. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
 </context>
 </TS>

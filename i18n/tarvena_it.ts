@@ -5,951 +5,1353 @@
     <name>ActionBar</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 combo</translation>
     </message>
     <message>
         <source>%1% equity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% di equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
     <name>AppController</name>
     <message>
         <source>Invalid/non-local file URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del file non valido o non locale</translation>
     </message>
     <message>
         <source>Empty file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del file vuoto</translation>
     </message>
     <message>
         <source>Failed to open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: %1</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file: %1</translation>
     </message>
 </context>
 <context>
     <name>Chip</name>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
+        <source>Save Failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>Impossibile salvare il progetto in %1.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>Impossibile aprire il progetto %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Salva progetto</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Progetto Tarvena (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Scartare il lavoro non salvato?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>Il progetto corrente ha modifiche o risultati non salvati. Continuare e scartarli?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Azzera statistiche Gioco vs soluzione</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>Azzerare tutte le statistiche Gioco vs soluzione (oggi + totale)?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Un solver di hold&apos;em moderno e ad alte prestazioni</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nuovo solve</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Azioni rapide</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Nuovo solve</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Board, range, albero</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Solve rapido</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Importa range</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Carica da file</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>gen</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mag</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>giu</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lug</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>ott</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Attività di solve</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>Ultime 52 settimane (giorni futuri inclusi)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (futuro)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Solve: %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Iter. medie: %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Expl. media: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponibili</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (%2 liberi)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Gioco vs soluzione</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Mani (oggi / totale)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Precisione (oggi / totale)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Perdita media di EV (oggi / totale)</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Gravitane Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitane Solver</translation>
     </message>
 </context>
 <context>
     <name>PlayingCard</name>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>ProjectBoardCard</name>
     <message>
         <source>Solve RAM: %1 required • %2 available</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM del solve: %1 richiesti • %2 disponibili</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Board</translation>
     </message>
 </context>
 <context>
     <name>ProjectCardPickerDialog</name>
     <message>
         <source>Select card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli carta</translation>
     </message>
     <message>
         <source>Turn card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del turn</translation>
     </message>
     <message>
         <source>River card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del river</translation>
     </message>
     <message>
         <source>Flop card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del flop</translation>
     </message>
     <message>
         <source>Clear card</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi carta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatto iniziale</translation>
     </message>
     <message>
         <source>e.g., 100</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 100</translation>
     </message>
     <message>
         <source>Effective Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack effettivo</translation>
     </message>
     <message>
         <source>Rake (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake (%)</translation>
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 5,0</translation>
     </message>
     <message>
         <source>Rake Cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap del rake</translation>
     </message>
     <message>
         <source>e.g., 0</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 0</translation>
     </message>
     <message>
         <source>Target Exploitability (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploitability obiettivo (%)</translation>
     </message>
     <message>
         <source>e.g., 0.10</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 0,10</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di gioco</translation>
     </message>
 </context>
 <context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione progetto</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura l&apos;albero di gioco: board, range e bet sizing.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Setup Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Da configurare</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al solve →</translation>
     </message>
     <message>
         <source>OOP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing OOP</translation>
     </message>
     <message>
         <source>IP Sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizing IP</translation>
     </message>
     <message>
         <source>OOP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range OOP</translation>
     </message>
     <message>
         <source>IP Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range IP</translation>
     </message>
 </context>
 <context>
     <name>ProjectSizingCard</name>
     <message>
         <source>Flop</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn</translation>
     </message>
     <message>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>River</translation>
     </message>
     <message>
         <source>Bet sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Size di bet (%)</translation>
     </message>
     <message>
         <source>Raise sizes (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Size di raise (%)</translation>
     </message>
     <message>
         <source>Add All-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi all-in</translation>
     </message>
     <message>
         <source>Don&apos;t donk</source>
-        <translation type="unfinished"></translation>
+        <translation>No donk</translation>
     </message>
     <message>
         <source>Add all-in if jam less than</source>
-        <translation type="unfinished"></translation>
+        <translation>All-in se il jam è minore di</translation>
     </message>
     <message>
         <source>e.g. 30</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 30</translation>
     </message>
     <message>
         <source>% pot</source>
-        <translation type="unfinished"></translation>
+        <translation>% del piatto</translation>
     </message>
 </context>
 <context>
     <name>RangeColumn</name>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>es. AA, KK, AKs, QQ+ o 50%</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso</translation>
     </message>
 </context>
 <context>
     <name>RangeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>RangeEditor</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Range</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-        <translation type="unfinished"></translation>
+        <translation>es. AA, KK, AKs, QQ+ o 50%</translation>
     </message>
     <message>
         <source>%1 hands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mani</translation>
     </message>
 </context>
 <context>
     <name>RangeLibrary</name>
     <message>
         <source>Standard Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Range standard</translation>
     </message>
     <message>
         <source>Population Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Range di popolazione</translation>
     </message>
     <message>
         <source>Custom Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Range personali</translation>
     </message>
     <message>
         <source>No rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza rake</translation>
     </message>
     <message>
         <source>50nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL50</translation>
     </message>
     <message>
         <source>100nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL100</translation>
     </message>
     <message>
         <source>200nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL200</translation>
     </message>
     <message>
         <source>500nl rake</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake NL500</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fold</translation>
     </message>
     <message>
         <source>RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>RFI</translation>
     </message>
     <message>
         <source>3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet</translation>
     </message>
     <message>
         <source>4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>4bet</translation>
     </message>
     <message>
         <source>6-max</source>
-        <translation type="unfinished"></translation>
+        <translation>6-max</translation>
     </message>
     <message>
         <source>Heads up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads-up</translation>
     </message>
     <message>
         <source>vs RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI</translation>
     </message>
     <message>
         <source>vs 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 3bet</translation>
     </message>
     <message>
         <source>vs 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>vs 4bet</translation>
     </message>
     <message>
         <source>vs %1 RFI</source>
-        <translation type="unfinished"></translation>
+        <translation>vs RFI %1</translation>
     </message>
     <message>
         <source>%1 vs %2 3bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs 3bet %2</translation>
     </message>
     <message>
         <source>%1 3bet vs %2 4bet</source>
-        <translation type="unfinished"></translation>
+        <translation>3bet %1 vs 4bet %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Limp</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp</translation>
     </message>
     <message>
         <source>Limp-call</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-call</translation>
     </message>
     <message>
         <source>Limp-3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Limp-3b</translation>
     </message>
     <message>
         <source>Call raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Call del raise</translation>
     </message>
     <message>
         <source>Check back</source>
-        <translation type="unfinished"></translation>
+        <translation>Check behind</translation>
     </message>
     <message>
         <source>3b</source>
-        <translation type="unfinished"></translation>
+        <translation>3b</translation>
     </message>
     <message>
         <source>4b</source>
-        <translation type="unfinished"></translation>
+        <translation>4b</translation>
     </message>
     <message>
         <source>Call 3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 3b</translation>
     </message>
     <message>
         <source>Call 4b</source>
-        <translation type="unfinished"></translation>
+        <translation>Call 4b</translation>
     </message>
     <message>
         <source>3b cold call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cold call 3b</translation>
     </message>
     <message>
         <source>Bomb pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomb pot</translation>
     </message>
     <message>
         <source>Weaker regs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg più deboli</translation>
     </message>
     <message>
         <source>Tighter reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg più tight</translation>
     </message>
     <message>
         <source>Looser reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg più loose</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri</translation>
     </message>
     <message>
         <source>Nit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nit</translation>
     </message>
     <message>
         <source>Overfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfolder</translation>
     </message>
     <message>
         <source>%1 (VPIP %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (VPIP %2)</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passivo</translation>
     </message>
     <message>
         <source>Passive tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Passivo tight</translation>
     </message>
     <message>
         <source>Passive neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Passivo neutro</translation>
     </message>
     <message>
         <source>Passive loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Passivo loose</translation>
     </message>
     <message>
         <source>Extreme loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremamente loose</translation>
     </message>
     <message>
         <source>Loose aggressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Loose aggressivo</translation>
     </message>
     <message>
         <source>Standard LAG</source>
-        <translation type="unfinished"></translation>
+        <translation>LAG standard</translation>
     </message>
     <message>
         <source>Maniac</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniac</translation>
     </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>Import failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita: %1</translation>
     </message>
     <message>
         <source>Import failed: file contained no recognizable hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita: nessuna mano riconoscibile nel file.</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome.</translation>
     </message>
     <message>
         <source>No range content to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun range da importare.</translation>
     </message>
     <message>
         <source>Import Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa range</translation>
     </message>
     <message>
         <source>Range text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo del range (*.txt)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Name this range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del range:</translation>
     </message>
     <message>
         <source>e.g., BTN open (custom)</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Open BTN (personale)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Save OOP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva range OOP</translation>
     </message>
     <message>
         <source>Save IP range</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva range IP</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>es. BTN vs BB (predefinito)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Add folder (OOP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella (OOP)</translation>
     </message>
     <message>
         <source>Add folder (IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella (IP)</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cartella:</translation>
     </message>
     <message>
         <source>e.g., BTN vs BB</source>
-        <translation type="unfinished"></translation>
+        <translation>es. BTN vs BB</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete range</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina range</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati anche %1 range. Operazione irreversibile.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione irreversibile.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsPage</name>
+    <name>ResultsChancePicker</name>
     <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Albero di gioco</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Azioni disponibili</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>%1 opzioni</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Distribuzione %1</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Vista strategia</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Vista range</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Gioco vs soluzione</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Exploitability</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modalità scura</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Usa lo schema scuro in tutta l&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Cambia la lingua dell&apos;app (effetto immediato)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Colore d&apos;accento</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Personalizza il colore di risalto (pulsanti, accenti, fiori/check).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Multithreading</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Note e licenze di terze parti sono nella cartella &quot;licenses&quot; accanto all&apos;eseguibile.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Apri cartella licenze</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Apri note</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Salva impostazioni</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Overview &amp; quick actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica e azioni rapide</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Board, ranges, tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Board, range, albero</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il solver</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Browse strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia le strategie</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Poker Solver</source>
-        <translation type="unfinished"></translation>
+        <translation>Solver di poker</translation>
     </message>
 </context>
 <context>
     <name>SolveComboBox</name>
     <message>
         <source>▼</source>
-        <translation type="unfinished"></translation>
+        <translation>▼</translation>
     </message>
 </context>
 <context>
     <name>SolveComputeCard</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <source>The solver always computes in single precision (Float32).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il solver calcola sempre in precisione singola (Float32).</translation>
     </message>
 </context>
 <context>
     <name>SolveConfigurationCard</name>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Flop: OOP %1 | IP %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flop: OOP %1 | IP %2</translation>
     </message>
     <message>
         <source>Target: %1% (≈ %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: %1% (≈ %2)</translation>
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rake: %1% (cap %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OOP: %1</translation>
     </message>
     <message>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>Solving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve in corso...</translation>
     </message>
     <message>
         <source>Start Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia solve</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>View Results →</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi risultati →</translation>
     </message>
 </context>
 <context>
     <name>SolvePage</name>
     <message>
         <source>Ready to solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto per il solve</translation>
     </message>
     <message>
         <source>Iteration %1 | exploitability=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazione %1 | exploitability=%2</translation>
     </message>
     <message>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni %1 • Obiettivo %2% (≈ %3) • Thread %4</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Run the CFR solver and monitor progress in real-time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il solver CFR e segui i progressi in tempo reale.</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizzazione</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Solver converged — finalizing results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Il solver è arrivato a convergenza — finalizzazione dei risultati…</translation>
     </message>
     <message>
         <source>Window %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra %1/%2</translation>
     </message>
     <message>
         <source>Iterations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni: %1</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriche</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascorso</translation>
     </message>
     <message>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimanente</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Exploitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploitability</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione...</translation>
     </message>
 </context>
 <context>
     <name>SolveRecentRunsCard</name>
     <message>
         <source>Recent Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve recenti</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>No runs yet — click Start Solve to record a run here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun solve — clicca Avvia solve per registrarne uno qui.</translation>
     </message>
 </context>
 <context>
     <name>TopBar</name>
     <message>
         <source>Finish or cancel the solve to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina o annulla il solve per aprire %1</translation>
     </message>
     <message>
         <source>Start a new project (or load one) from Home to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea (o carica) un progetto dalla Home per attivare %1</translation>
     </message>
     <message>
         <source>Fill board, ranges, and sizings to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila board, range e sizing per attivare %1</translation>
     </message>
     <message>
         <source>Run a solve to enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui un solve per attivare %1</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Finalizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizzazione</translation>
     </message>
     <message>
         <source>Solving</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve in corso</translation>
     </message>
 </context>
 <context>
     <name>TreeNode</name>
     <message>
         <source>Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuzione</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminale</translation>
     </message>
     <message>
         <source>Pot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatto: %1</translation>
     </message>
     <message>
         <source>Freq: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.: %1%</translation>
     </message>
     <message>
         <source>EV: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>EV: %1%2</translation>
     </message>
 </context>
 <context>
     <name>tarvena_app::AppController</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Not ready: enter a valid board first</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: inserisci prima un board valido</translation>
     </message>
     <message>
         <source>Not ready: the starting pot must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: il piatto iniziale deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>Not ready: the effective stack must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: lo stack effettivo deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>Not ready: the iteration limit must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: il limite di iterazioni deve essere almeno 1</translation>
     </message>
     <message>
         <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: il rake deve essere tra 0 e 100 %</translation>
     </message>
     <message>
         <source>Not ready: the rake cap must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: il cap del rake deve essere almeno 0</translation>
     </message>
     <message>
         <source>Not ready: the target exploitability must be at least 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: l&apos;exploitability obiettivo deve essere almeno 0</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio...</translation>
     </message>
     <message>
         <source>Not ready: select at least one hand in both ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: seleziona almeno una mano in entrambi i range</translation>
     </message>
     <message>
         <source>Not ready: fill out both OOP and IP sizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto: compila il sizing OOP e IP</translation>
     </message>
     <message>
         <source>Already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Già in corso</translation>
     </message>
     <message>
         <source>No previous solve config (solve once first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna configurazione precedente (esegui prima un solve)</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento...</translation>
     </message>
     <message>
         <source>Solve failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve non riuscito: %1</translation>
     </message>
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
 </context>
 </TS>
