@@ -385,6 +385,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Einstellungsprofil löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>Dieses gespeicherte Profil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
@@ -428,6 +451,33 @@
     </message>
 </context>
 <context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Einstellungsprofil laden</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Gespeichertes Profil wählen:</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Noch keine gespeicherten Profile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -464,6 +514,45 @@
     <message>
         <source>IP Range</source>
         <translation>IP-Range</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte einen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Bitte ein Profil wählen.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Einstellungsprofil speichern</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>z. B. 100bb ohne Rake (schnell)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

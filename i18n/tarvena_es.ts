@@ -385,6 +385,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Eliminar perfil de ajustes</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>¿Seguro que quieres eliminar este perfil guardado?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
@@ -428,6 +451,33 @@
     </message>
 </context>
 <context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Cargar perfil de ajustes</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Elige un perfil guardado:</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Aún no hay perfiles guardados.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -464,6 +514,45 @@
     <message>
         <source>IP Range</source>
         <translation>Rango IP</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Introduce un nombre.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Elige un perfil.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Cargar ajustes</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Guardar perfil de ajustes</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nombre del perfil:</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>p. ej., 100bb sin rake (rápido)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

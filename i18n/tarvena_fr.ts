@@ -385,6 +385,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>Supprimer vraiment ce profil enregistré ?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Action irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
@@ -428,6 +451,33 @@
     </message>
 </context>
 <context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Charger un profil</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Choisissez un profil enregistré :</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Aucun profil enregistré.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -464,6 +514,45 @@
     <message>
         <source>IP Range</source>
         <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Veuillez saisir un nom.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Veuillez choisir un profil.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Charger les réglages</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>ex. 100bb sans rake (rapide)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Elimina profilo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>Eliminare davvero questo profilo salvato?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Operazione irreversibile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>ProjectGameSettingsCard</name>
     <message>
         <source>Starting Pot</source>
@@ -428,6 +451,33 @@
     </message>
 </context>
 <context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Carica profilo</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Scegli un profilo salvato:</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Ancora nessun profilo salvato.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -464,6 +514,45 @@
     <message>
         <source>IP Range</source>
         <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Inserisci un nome.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Seleziona un profilo.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Carica impostazioni</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nome del profilo:</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>es. 100bb senza rake (veloce)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
