@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation>z. B. 5,0</translation>
+        <translation>z. B. 5.0</translation>
     </message>
     <message>
         <source>Rake Cap</source>

@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>e.g., 5.0</source>
-        <translation>ex. 5,0</translation>
+        <translation>ex. 5.0</translation>
     </message>
     <message>
         <source>Rake Cap</source>

@@ -1,0 +1,168 @@
+// The translation catalogues are complete: lupdate is run over the sources into a temporary copy
+// of every catalogue (so a string added to the code and missing from a catalogue shows up as
+// unfinished), then every message must carry a non-empty, finished translation whose %1...%n
+// placeholders are the source's.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+QString sourceRoot()
+{
+    return QDir(QStringLiteral(TARVENA_TESTS_DIR "/..")).absolutePath();
+}
+
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(\\d+|n)"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.insert(match.captured(0));
+    return found;
+}
+
+struct Problem {
+    QString where;
+    QString what;
+};
+
+// Reads one catalogue and lists what is unfinished, empty or has other placeholders.
+QList<Problem> checkCatalogue(const QString &path)
+{
+    QList<Problem> problems;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{path, QStringLiteral("cannot be read")}};
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString where = context + QStringLiteral(" | ") + source;
+            const auto type = xml.attributes().value(QLatin1String("type")).toString();
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            QStringList forms;
+            if (numerus) {
+                while (xml.readNextStartElement())
+                    forms << xml.readElementText();
+            } else {
+                forms << xml.readElementText();
+            }
+            if (type == QLatin1String("unfinished"))
+                problems.append({where, QStringLiteral("unfinished")});
+            for (const QString &form : forms) {
+                if (form.trimmed().isEmpty())
+                    problems.append({where, QStringLiteral("empty translation")});
+                else if (placeholders(form) != placeholders(source) &&
+                         !(numerus && placeholders(form) + QSet<QString>{QStringLiteral("%n")} ==
+                                          placeholders(source)))
+                    problems.append({where, QStringLiteral("placeholders differ: ") + form});
+            }
+        }
+    }
+    if (xml.hasError())
+        problems.append({path, xml.errorString()});
+    return problems;
+}
+
+} // namespace
+
+class TranslationCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyStringIsTranslatedInEveryLanguage()
+    {
+        const QDir i18n(sourceRoot() + QStringLiteral("/i18n"));
+        const QStringList catalogues = i18n.entryList({QStringLiteral("tarvena_*.ts")});
+        QCOMPARE(catalogues.size(), 7);
+
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QStringList copies;
+        for (const QString &name : catalogues) {
+            const QString copy = scratch.filePath(name);
+            QVERIFY(QFile::copy(i18n.filePath(name), copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            copies << copy;
+        }
+
+        // The same sources and options as the build's update_translations target.
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(TARVENA_LUPDATE),
+                      QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                  QStringLiteral("-I"), sourceRoot(),
+                                  QStringLiteral("-locations"), QStringLiteral("none"),
+                                  QStringLiteral("-extensions"), QStringLiteral("qml,js,cpp,h"),
+                                  sourceRoot() + QStringLiteral("/Main.qml"),
+                                  sourceRoot() + QStringLiteral("/qml"),
+                                  sourceRoot() + QStringLiteral("/app"), QStringLiteral("-ts")}
+                          + copies);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+        QStringList report;
+        for (const QString &copy : copies) {
+            const QList<Problem> problems = checkCatalogue(copy);
+            for (const Problem &problem : problems)
+                report << QFileInfo(copy).fileName() + QStringLiteral(": ") + problem.where +
+                              QStringLiteral(": ") + problem.what;
+        }
+        if (!report.isEmpty()) {
+            const int shown = std::min<qsizetype>(report.size(), 40);
+            QFAIL(qPrintable(QStringLiteral("%1 problems (run the update_translations target, "
+                                            "then translate), first %2:\n")
+                                 .arg(report.size())
+                                 .arg(shown) +
+                             report.mid(0, shown).join(QLatin1Char('\n'))));
+        }
+    }
+
+    void placeholderCheckSeesAMismatch()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("tarvena_xx.ts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">"
+                   "<context><name>Page</name>"
+                   "<message><source>%1 of %2</source><translation>%1 von %3</translation></message>"
+                   "<message><source>Ready</source><translation type=\"unfinished\"></translation></message>"
+                   "<message><source>Done</source><translation></translation></message>"
+                   "<message><source>Gone</source><translation type=\"vanished\">Weg</translation></message>"
+                   "<message><source>%1 hands</source><translation>%1 Hände</translation></message>"
+                   "</context></TS>\n");
+        file.close();
+        const QList<Problem> problems = checkCatalogue(path);
+        QStringList seen;
+        for (const Problem &problem : problems)
+            seen << problem.where + QStringLiteral(": ") + problem.what.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(seen, (QStringList{QStringLiteral("Page | %1 of %2: placeholders differ"),
+                                    QStringLiteral("Page | Ready: unfinished"),
+                                    QStringLiteral("Page | Ready: empty translation"),
+                                    QStringLiteral("Page | Done: empty translation")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationCatalogues)
+#include "translation_catalogues_qtest.moc"
