@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/project_file.h"
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
@@ -60,21 +61,6 @@ bool rangeHoldsHand(const QString &text)
     }
 }
 
-// One of the 169 class labels: "AA", "AKs", "AKo" with the higher rank first.
-bool isHandClassLabel(const QString &label)
-{
-    static const QString ranks = QStringLiteral("23456789TJQKA");
-    if (label.size() < 2 || label.size() > 3)
-        return false;
-    const qsizetype high = ranks.indexOf(label.at(0));
-    const qsizetype low = ranks.indexOf(label.at(1));
-    if (high < 0 || low < 0)
-        return false;
-    if (label.size() == 2)
-        return high == low;
-    return high > low && (label.at(2) == QLatin1Char('s') || label.at(2) == QLatin1Char('o'));
-}
-
 } // namespace
 
 AppController::AppController(QObject *parent) : QObject(parent)
@@ -124,6 +110,14 @@ void AppController::setProgress(double progress)
         return;
     m_progress = progress;
     emit progressChanged();
+}
+
+void AppController::setLastProjectError(const QString &error)
+{
+    if (m_lastProjectError == error)
+        return;
+    m_lastProjectError = error;
+    emit lastProjectErrorChanged();
 }
 
 // --- text helpers ------------------------------------------------------------------------
@@ -577,6 +571,90 @@ void AppController::openLicensesFolder() const
 void AppController::openThirdPartyNotices() const
 {
     m_notices.openThirdPartyNotices(appDir());
+}
+
+// --- project files ------------------------------------------------------------------------
+
+bool AppController::saveProject(QUrl fileUrl, QVariantMap projectState)
+{
+    project_file::Contents contents;
+    contents.project = projectState;
+    const int nodes = treeNodeCount();
+    contents.hasResults = m_resultIterations > 0 || nodes > 0 || !m_rootActions.isEmpty();
+    if (contents.hasResults) {
+        if (nodes > 0) {
+            // While a solved game is held this puts node 0's answers into the caches, so that
+            // every saved project with a tree carries them.
+            nodeHandStrategy(0);
+            nodeHandCombos(0);
+            nodeHandBuckets(0);
+            nodeActionStats(0);
+        }
+        project_file::Results &r = contents.results;
+        r.summary = m_resultsSummary;
+        r.startingPot = m_resultStartingPot;
+        r.iterations = m_resultIterations;
+        r.exploitability = m_resultExploitability;
+        r.evOop = m_resultEvOop;
+        r.evIp = m_resultEvIp;
+        r.rootActions = m_rootActions;
+        r.boardText = m_resultBoardText;
+        r.tree = m_nodeResults.tree();
+        r.effectiveStack = m_nodeResults.effectiveStack();
+        contents.caches = m_nodeResults.caches();
+    }
+    contents.locks = m_nodeLocksByNode;
+    contents.lastUiCfg = m_lastUiCfg;
+    const project_file::SaveOutcome outcome = project_file::save(fileUrl, contents);
+    setLastProjectError(outcome.error);
+    return outcome.ok;
+}
+
+QVariantMap AppController::loadProject(QUrl fileUrl)
+{
+    project_file::ReadOutcome read = project_file::load(fileUrl);
+    QVariantMap answer{{QStringLiteral("ok"), read.ok},
+                       {QStringLiteral("error"), read.error},
+                       {QStringLiteral("project"), QVariantMap()},
+                       {QStringLiteral("hasResults"), false}};
+    setLastProjectError(read.error);
+    if (!read.ok)
+        return answer;
+
+    // A solve still running would otherwise deliver its results over the loaded ones: it is
+    // cancelled, and its reports (of an older generation) may only end its running state.
+    m_session.cancel();
+    m_session.clearResult();
+    ++m_generation;
+
+    project_file::Contents &c = read.contents;
+    project_file::Results &r = c.results;
+    clearResultMembers();
+    m_resultsSummary = r.summary;
+    m_resultStartingPot = r.startingPot;
+    m_resultIterations = r.iterations;
+    m_resultExploitability = r.exploitability;
+    m_resultEvOop = r.evOop;
+    m_resultEvIp = r.evIp;
+    m_rootActions = r.rootActions;
+    m_resultBoardText = r.boardText;
+    const int strategyNodes = static_cast<int>(c.caches.handStrategy.size());
+    const int comboNodes = static_cast<int>(c.caches.handCombos.size());
+    m_nodeResults.restore(std::move(r.tree), r.effectiveStack, std::move(c.caches));
+    m_nodeLocksByNode = std::move(c.locks);
+    m_lastUiCfg = std::move(c.lastUiCfg);
+
+    setRunning(false);
+    setProgress(0.0);
+    setStatusText(tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
+                      .arg(strategyNodes)
+                      .arg(comboNodes));
+    emit resultsChanged();
+    qInfo().noquote() << "Loaded project:" << fileUrl.toLocalFile()
+                      << "hasResults=" + QString::fromLatin1(c.hasResults ? "true" : "false");
+    answer.insert(QStringLiteral("project"), c.project);
+    answer.insert(QStringLiteral("hasResults"), c.hasResults);
+    return answer;
 }
 
 // --- tree metadata ----------------------------------------------------------------------------

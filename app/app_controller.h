@@ -9,6 +9,7 @@
 
 #include "app/activity_statistics.h"
 #include "app/memory_estimator.h"
+#include "app/node_locks.h"
 #include "app/node_results.h"
 #include "app/notices.h"
 #include "app/progress_log.h"
@@ -17,12 +18,6 @@
 #include "app/system_info.h"
 
 namespace tarvena_app {
-
-// A lock as the controller keeps it per node and hand class.
-struct LockedAction {
-    int actionIndex = 0;
-    double actionProb = 0.0; // already clamped to [0, 1]
-};
 
 // The one native object the interface binds to. It keeps solve control, progress and results and
 // the node locks itself, and forwards statistics, machine information and memory estimates to
@@ -64,6 +59,9 @@ class AppController : public QObject
     // The board of the solve whose results are held, from the accepted request (its cards
     // without blanks); empty without results.
     Q_PROPERTY(QString resultBoardText READ resultBoardText NOTIFY resultsChanged)
+    // Why the last saveProject or loadProject failed (a fixed English sentence); empty after one
+    // that succeeded.
+    Q_PROPERTY(QString lastProjectError READ lastProjectError NOTIFY lastProjectErrorChanged)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -91,6 +89,7 @@ public:
     bool developerMode() const { return m_systemInfo.developerMode(); }
     bool memoryEstimatePending() const { return m_memoryEstimator.pending(); }
     QString resultBoardText() const { return m_resultBoardText; }
+    QString lastProjectError() const { return m_lastProjectError; }
 
     Q_INVOKABLE void startSolve();
     Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
@@ -106,7 +105,7 @@ public:
     Q_INVOKABLE void openLicensesFolder() const;
     Q_INVOKABLE void openThirdPartyNotices() const;
     Q_INVOKABLE QString readTextResource(QString path) const;
-    Q_INVOKABLE bool saveProject(QUrl fileUrl, QVariantMap projectState) const;
+    Q_INVOKABLE bool saveProject(QUrl fileUrl, QVariantMap projectState);
     Q_INVOKABLE QVariantMap loadProject(QUrl fileUrl);
     Q_INVOKABLE QVariantMap saveTextFile(QUrl fileUrl, QString text) const;
     Q_INVOKABLE QVariantMap readTextFile(QUrl fileUrl) const;
@@ -150,11 +149,13 @@ signals:
     void systemMemoryChanged();
     void solveRequiredMemoryChanged();
     void memoryEstimatePendingChanged();
+    void lastProjectErrorChanged();
 
 private:
     void setStatusText(const QString &text);
     void setRunning(bool running);
     void setProgress(double progress);
+    void setLastProjectError(const QString &error);
     // Takes the report's result over (the node table is moved out of it).
     void applySolveProgress(SolveProgress &report, quint64 generation);
     void clearNodeCaches();
@@ -174,7 +175,8 @@ private:
     QVariantList m_rootActions;
     QString m_resultBoardText;
     QVariantMap m_lastUiCfg;
-    QHash<int, QHash<QByteArray, LockedAction>> m_nodeLocksByNode;
+    QString m_lastProjectError;
+    NodeLockTable m_nodeLocksByNode;
     SolveSession m_session;
     // Asks m_session, so it comes after it; mutable: the const queries fill its caches.
     mutable NodeResults m_nodeResults{m_session};

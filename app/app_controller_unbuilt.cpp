@@ -4,14 +4,6 @@
 
 namespace tarvena_app {
 
-bool AppController::saveProject(QUrl, QVariantMap) const
-{
-    return false;
-}
-QVariantMap AppController::loadProject(QUrl)
-{
-    return QVariantMap();
-}
 QVariantList AppController::nodePocketActionEvs(int, QString, QString, QString) const
 {
     return QVariantList();

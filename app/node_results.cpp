@@ -38,6 +38,25 @@ void NodeResults::clearCaches()
     m_seatHandCombosIpByNode.clear();
 }
 
+void NodeResults::restore(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack,
+                          NodeCaches caches)
+{
+    setTree(std::move(tree), effectiveStack);
+    m_handStrategyByNode = std::move(caches.handStrategy);
+    m_actionStatsByNode = std::move(caches.actionStats);
+    m_handCombosByNode = std::move(caches.handCombos);
+    m_handBucketsByNode = std::move(caches.handBuckets);
+    m_seatHandCombosOopByNode = std::move(caches.seatHandCombosOop);
+    m_seatHandCombosIpByNode = std::move(caches.seatHandCombosIp);
+}
+
+NodeCaches NodeResults::caches() const
+{
+    return NodeCaches{m_handStrategyByNode,     m_actionStatsByNode,
+                      m_handCombosByNode,       m_handBucketsByNode,
+                      m_seatHandCombosOopByNode, m_seatHandCombosIpByNode};
+}
+
 bool NodeResults::holds(int nodeIndex) const
 {
     return m_tree && nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < m_tree->size();

@@ -25,6 +25,17 @@
 
 namespace tarvena_app {
 
+// The per-node answers kept for one result, by node index. Hand buckets are kept without their
+// display names.
+struct NodeCaches {
+    QHash<int, QVariantMap> handStrategy;
+    QHash<int, QVariantList> actionStats;
+    QHash<int, QVariantList> handCombos;
+    QHash<int, QVariantList> handBuckets;
+    QHash<int, QVariantList> seatHandCombosOop;
+    QHash<int, QVariantList> seatHandCombosIp;
+};
+
 class NodeResults
 {
 public:
@@ -40,6 +51,16 @@ public:
     void clear();
     // Empties the per-node caches.
     void clearCaches();
+
+    // Shows `tree` with the answers kept for it (a project read from a file): the caches are
+    // replaced by `caches`.
+    void restore(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack, NodeCaches caches);
+
+    // The tree on show (null without one) and the effective stack its maps carry.
+    const std::shared_ptr<const NodeMetaTable> &tree() const { return m_tree; }
+    int effectiveStack() const { return m_effectiveStack; }
+    // A copy of the caches (the lists are shared, not copied).
+    NodeCaches caches() const;
 
     // Nodes of the tree; 0 without one.
     int nodeCount() const;

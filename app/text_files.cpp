@@ -3,15 +3,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <linux/magic.h>
-#include <sys/stat.h>
-#include <sys/vfs.h>
-#include <unistd.h>
+#include <utility>
+
+#include "app/regular_file.h"
 
 namespace tarvena_app::text_files {
 
@@ -24,25 +20,6 @@ const QString kText = QStringLiteral("text");
 QString saveError(const char *text)
 {
     return QCoreApplication::translate("AppController", text);
-}
-
-// Closes a POSIX descriptor when it goes out of scope.
-struct FdCloser {
-    int fd;
-    ~FdCloser()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// Kernel file systems whose "regular" files have no real size or never end.
-bool onPseudoFileSystem(int fd)
-{
-    struct statfs fs;
-    if (::fstatfs(fd, &fs) != 0)
-        return false;
-    return fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC;
 }
 
 } // namespace
@@ -61,42 +38,22 @@ QVariantMap readTextFile(const QUrl &fileUrl)
     const QString path = fileUrl.toLocalFile();
     if (path.trimmed().isEmpty())
         return fail(QStringLiteral("Empty file path."));
-    if (!QFileInfo::exists(path))
+    regular_file::ReadResult file = regular_file::read(path, kMaxReadBytes);
+    switch (file.status) {
+    case regular_file::ReadStatus::Ok:
+        break;
+    case regular_file::ReadStatus::Missing:
         return fail(QStringLiteral("File does not exist."));
-
-    // Opened without blocking, so a FIFO without a writer does not hang; the kind of file is
-    // checked on the open descriptor, not on the path.
-    const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(QStringLiteral("Failed to open file: %1").arg(qt_error_string(errno)));
-    const FdCloser closer{fd};
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        return fail(QStringLiteral("Failed to open file: %1").arg(qt_error_string(errno)));
-    if (!S_ISREG(info.st_mode) || onPseudoFileSystem(fd))
+    case regular_file::ReadStatus::OpenFailed:
+        return fail(QStringLiteral("Failed to open file: %1").arg(qt_error_string(file.error)));
+    case regular_file::ReadStatus::NotRegular:
         return fail(QStringLiteral("Not a regular file."));
-
-    // The size seen by fstat may be stale: read at most one byte past the limit and judge by
-    // what arrived.
-    QByteArray bytes;
-    bytes.resize(kMaxReadBytes + 1);
-    qint64 total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(QStringLiteral("Failed to read file: %1").arg(qt_error_string(errno)));
-        }
-        if (got == 0)
-            break;
-        total += got;
+    case regular_file::ReadStatus::TooLarge:
+        return fail(QStringLiteral("File is too large (%1 bytes).").arg(file.size));
+    case regular_file::ReadStatus::ReadFailed:
+        return fail(QStringLiteral("Failed to read file: %1").arg(qt_error_string(file.error)));
     }
-    if (total > kMaxReadBytes)
-        return fail(QStringLiteral("File is too large (%1 bytes).")
-                        .arg(std::max<qint64>(qint64(info.st_size), total)));
-    bytes.truncate(total);
+    QByteArray bytes = std::move(file.bytes);
     bytes.replace("\r\n", "\n");
     answer.insert(kText, QString::fromUtf8(bytes));
     answer.insert(kOk, true);

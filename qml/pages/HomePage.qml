@@ -121,9 +121,11 @@ Item {
         const saved = _hasMethod("saveProject") && root._controller.saveProject(target, state) === true
         if (!saved) {
             console.warn("Save failed:", target)
-            _showProblem(qsTr("Save Failed"),
-                         qsTr("The project could not be saved to %1.")
-                         .arg(HomeFormat.displayPath(target)))
+            const reason = root._controller && root._controller.lastProjectError
+                    ? String(root._controller.lastProjectError) : ""
+            const message = qsTr("The project could not be saved to %1.")
+                    .arg(HomeFormat.displayPath(target))
+            _showProblem(qsTr("Save Failed"), reason !== "" ? message + " " + reason : message)
             return
         }
         _cleanStateJson = JSON.stringify(state)

@@ -105,6 +105,7 @@ private slots:
             {"developerMode", "bool"},
             {"memoryEstimatePending", "bool"},
             {"resultBoardText", "QString"},
+            {"lastProjectError", "QString"},
         };
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
         for (int i = 0; i < properties.size(); ++i) {
@@ -124,6 +125,7 @@ private slots:
             "systemMemoryChanged()",
             "solveRequiredMemoryChanged()",
             "memoryEstimatePendingChanged()",
+            "lastProjectErrorChanged()",
             "startSolve()",
             "startSolveWithConfig(QVariantMap)",
             "reSolveWithNodeLocks()",
@@ -160,7 +162,7 @@ private slots:
         for (int i = 0; i < methods.size(); ++i) {
             const QMetaMethod m = meta.method(meta.methodOffset() + i);
             QCOMPARE(QString(m.methodSignature()), methods[i]);
-            QCOMPARE(m.methodType(), i < 9 ? QMetaMethod::Signal : QMetaMethod::Method);
+            QCOMPARE(m.methodType(), i < 10 ? QMetaMethod::Signal : QMetaMethod::Method);
         }
         const QMetaMethod grid = meta.method(meta.indexOfMethod("solveActivityGridLastYear()"));
         QCOMPARE(QString(grid.typeName()), QString("QVariantList"));

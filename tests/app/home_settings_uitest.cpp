@@ -68,11 +68,6 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        if (!h.controller().saveProject(QUrl::fromLocalFile(m_dir.filePath("probe.tarvenaproj")),
-                                        {})) {
-            QSKIP("The controller does not write project files yet (saveProject answers false); "
-                  "this test runs once it does.");
-        }
         QQuickItem *shell = h.shell();
         h.callShell("resetToNewProject");
         h.callShell("applyProjectState", riverSpot());

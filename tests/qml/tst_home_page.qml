@@ -131,6 +131,9 @@ TestCase {
         verify(problem.visible)
         compare(problem.title, "Save Failed")
         verify(problem.text.indexOf("/tmp/p/My Spot.tarvenaproj") >= 0, problem.text)
+        // The controller's reason is shown with it.
+        verify(problem.text.indexOf(appController.lastProjectError) > 0, problem.text)
+        verify(appController.lastProjectError !== "")
     }
 
     // ---- Open ----

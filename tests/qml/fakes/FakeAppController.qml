@@ -45,6 +45,8 @@ QtObject {
     property real resultEvIp: 0
     property var rootActions: []
     property string resultBoardText: ""
+    // Why the last saveProject or loadProject failed; empty after one that succeeded.
+    property string lastProjectError: ""
 
     // Behaviour switches a test may set.
     // startSolveWithConfig() marks the controller running (as when the checks pass).
@@ -265,11 +267,14 @@ QtObject {
     function saveProject(fileUrl, projectState) {
         _record("saveProject", [fileUrl, projectState])
         lastSavedProject = { "fileUrl": fileUrl, "projectState": projectState }
+        lastProjectError = cannedSaveProjectResult ? "" : "Failed to save file"
         return cannedSaveProjectResult
     }
 
     function loadProject(fileUrl) {
         _record("loadProject", [fileUrl])
+        lastProjectError = cannedLoadProjectResult && cannedLoadProjectResult.ok === true
+                ? "" : String(cannedLoadProjectResult ? cannedLoadProjectResult.error : "")
         return cannedLoadProjectResult
     }
 
@@ -385,6 +390,7 @@ QtObject {
         clearResultsCalls = 0
         reSolveCalls = 0
         lastSavedProject = null
+        lastProjectError = ""
         nodeLockCalls = []
         recordedTrainerHands = []
         cannedSaveProjectResult = true

@@ -1,0 +1,862 @@
+#include "app/project_file.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "app/regular_file.h"
+
+namespace tarvena_app::project_file {
+
+namespace {
+
+const QString kFormat = QStringLiteral("tarvena_project");
+constexpr int kVersion = 1;
+constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AppController", text);
+}
+
+// --- writing --------------------------------------------------------------------------------
+
+// Streams JSON text in the layout of QJsonDocument::Indented to a device, in chunks.
+class JsonWriter
+{
+public:
+    explicit JsonWriter(QIODevice &out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
+
+    // A member of an object: its key and what writes its value at a given depth.
+    using Member = std::pair<QString, std::function<void(int depth)>>;
+
+    bool finish()
+    {
+        flush();
+        return !m_failed;
+    }
+
+    void raw(const char *text) { m_buffer.append(text); }
+    void raw(const QByteArray &text) { m_buffer.append(text); }
+
+    void indent(int depth) { m_buffer.append(4 * depth, ' '); }
+
+    void string(std::string_view utf8)
+    {
+        static const char hex[] = "0123456789abcdef";
+        m_buffer.append('"');
+        for (const char c : utf8) {
+            const auto u = static_cast<unsigned char>(c);
+            switch (c) {
+            case '"':
+                m_buffer.append("\\\"");
+                break;
+            case '\\':
+                m_buffer.append("\\\\");
+                break;
+            case '\b':
+                m_buffer.append("\\b");
+                break;
+            case '\f':
+                m_buffer.append("\\f");
+                break;
+            case '\n':
+                m_buffer.append("\\n");
+                break;
+            case '\r':
+                m_buffer.append("\\r");
+                break;
+            case '\t':
+                m_buffer.append("\\t");
+                break;
+            default:
+                if (u < 0x20) {
+                    m_buffer.append("\\u00");
+                    m_buffer.append(hex[u >> 4]);
+                    m_buffer.append(hex[u & 0xf]);
+                } else {
+                    m_buffer.append(c);
+                }
+            }
+        }
+        m_buffer.append('"');
+    }
+
+    void string(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        string(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
+
+    void integer(qint64 value) { m_buffer.append(QByteArray::number(value)); }
+
+    // The shortest text that reads back as the same double; null when not finite.
+    void number(double value)
+    {
+        if (std::isfinite(value))
+            m_buffer.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+        else
+            m_buffer.append("null");
+    }
+
+    void boolean(bool value) { m_buffer.append(value ? "true" : "false"); }
+
+    void value(const QJsonValue &v, int depth)
+    {
+        switch (v.type()) {
+        case QJsonValue::Bool:
+            boolean(v.toBool());
+            break;
+        case QJsonValue::Double:
+            if (v.toDouble() == double(v.toInteger()) && std::abs(v.toDouble()) < 9.0e15)
+                integer(v.toInteger());
+            else
+                number(v.toDouble());
+            break;
+        case QJsonValue::String:
+            string(v.toString());
+            break;
+        case QJsonValue::Array: {
+            const QJsonArray array = v.toArray();
+            this->array(array.size(), depth,
+                        [&](qsizetype i, int d) { value(array.at(i), d); });
+            break;
+        }
+        case QJsonValue::Object: {
+            const QJsonObject object = v.toObject(); // keys in ascending order
+            std::vector<Member> members;
+            members.reserve(static_cast<std::size_t>(object.size()));
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                const QJsonValue member = it.value();
+                members.emplace_back(it.key(), [this, member](int d) { value(member, d); });
+            }
+            this->object(std::move(members), depth);
+            break;
+        }
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            raw("null");
+            break;
+        }
+    }
+
+    // An object whose members are written in ascending key order.
+    void object(std::vector<Member> members, int depth)
+    {
+        std::sort(members.begin(), members.end(),
+                  [](const Member &a, const Member &b) { return a.first < b.first; });
+        raw("{\n");
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            indent(depth + 1);
+            string(members[i].first);
+            raw(": ");
+            members[i].second(depth + 1);
+            raw(i + 1 < members.size() ? ",\n" : "\n");
+            flushIfFull();
+        }
+        indent(depth);
+        raw("}");
+    }
+
+    // An array of `count` elements, element i written by `element(i, depth)`.
+    template <typename Element>
+    void array(qsizetype count, int depth, Element &&element)
+    {
+        raw("[\n");
+        for (qsizetype i = 0; i < count; ++i) {
+            indent(depth + 1);
+            element(i, depth + 1);
+            raw(i + 1 < count ? ",\n" : "\n");
+            flushIfFull();
+        }
+        indent(depth);
+        raw("]");
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
+
+    void flushIfFull()
+    {
+        if (m_buffer.size() >= kChunk)
+            flush();
+    }
+
+    void flush()
+    {
+        if (!m_failed && !m_buffer.isEmpty() && m_out.write(m_buffer) != m_buffer.size())
+            m_failed = true;
+        m_buffer.clear();
+    }
+
+    QIODevice &m_out;
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
+void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack,
+                   int depth)
+{
+    const NodeMetaTable::Node &node = tree.node(i);
+    const auto member = [&](const char *key) {
+        w.indent(depth + 1);
+        w.raw(key);
+    };
+    w.raw("{\n");
+    member("\"chanceDeal\": ");
+    w.string(tree.text(node.chanceDeal));
+    w.raw(",\n");
+    member("\"effectiveStack\": ");
+    w.integer(effectiveStack);
+    w.raw(",\n");
+    member("\"hasChildren\": ");
+    w.boolean(node.actionCount > 0);
+    w.raw(",\n");
+    member("\"investedIp\": ");
+    w.integer(node.investedIp);
+    w.raw(",\n");
+    member("\"investedOop\": ");
+    w.integer(node.investedOop);
+    w.raw(",\n");
+    member("\"nodeType\": ");
+    w.string(tree.text(node.nodeType));
+    w.raw(",\n");
+    member("\"player\": ");
+    w.string(tree.text(node.player));
+    w.raw(",\n");
+    member("\"pot\": ");
+    w.integer(node.pot);
+    w.raw("\n");
+    w.indent(depth);
+    w.raw("}");
+}
+
+void writeNodeActions(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int depth)
+{
+    const auto actions = tree.actions(i);
+    w.array(static_cast<qsizetype>(actions.size()), depth, [&](qsizetype a, int d) {
+        const NodeMetaTable::Action &action = actions[static_cast<std::size_t>(a)];
+        w.raw("{\n");
+        w.indent(d + 1);
+        w.raw("\"actionType\": ");
+        w.string(tree.text(action.actionType));
+        w.raw(",\n");
+        w.indent(d + 1);
+        w.raw("\"childIndex\": ");
+        w.integer(action.childIndex);
+        w.raw(",\n");
+        w.indent(d + 1);
+        w.raw("\"frequency\": ");
+        w.number(double(action.frequency));
+        w.raw(",\n");
+        w.indent(d + 1);
+        w.raw("\"name\": ");
+        w.string(tree.text(action.name));
+        w.raw("\n");
+        w.indent(d);
+        w.raw("}");
+    });
+}
+
+template <typename Value>
+std::vector<int> sortedKeys(const QHash<int, Value> &hash)
+{
+    std::vector<int> keys;
+    keys.reserve(static_cast<std::size_t>(hash.size()));
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+        keys.push_back(it.key());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Cache rows {"data", "nodeIndex"} (and "seat" when given), in ascending node order.
+template <typename Value>
+void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *seat, int depth,
+                    bool &first)
+{
+    for (const int node : sortedKeys(cache)) {
+        if (!first)
+            w.raw(",\n");
+        first = false;
+        w.indent(depth + 1);
+        std::vector<JsonWriter::Member> row;
+        row.reserve(3);
+        const QJsonValue data = QJsonValue::fromVariant(QVariant::fromValue(cache.value(node)));
+        row.emplace_back(QStringLiteral("data"), [&w, data](int d) { w.value(data, d); });
+        row.emplace_back(QStringLiteral("nodeIndex"), [&w, node](int) { w.integer(node); });
+        if (seat)
+            row.emplace_back(QStringLiteral("seat"), [&w, seat](int) { w.string(std::string_view(seat)); });
+        w.object(std::move(row), depth + 1);
+    }
+}
+
+template <typename Value>
+void writeCache(JsonWriter &w, const QHash<int, Value> &cache, int depth)
+{
+    bool first = true;
+    w.raw("[\n");
+    writeCacheRows(w, cache, nullptr, depth, first);
+    w.raw(first ? "" : "\n");
+    w.indent(depth);
+    w.raw("]");
+}
+
+void writeResults(JsonWriter &w, const Results &r, int depth)
+{
+    const NodeMetaTable *tree = r.tree.get();
+    const qsizetype nodes = r.nodeCount();
+    std::vector<JsonWriter::Member> m;
+    m.reserve(10);
+    m.emplace_back("resultBoardText", [&](int) { w.string(r.boardText); });
+    m.emplace_back("resultEvIp", [&](int) { w.number(r.evIp); });
+    m.emplace_back("resultEvOop", [&](int) { w.number(r.evOop); });
+    m.emplace_back("resultExploitability", [&](int) { w.number(r.exploitability); });
+    m.emplace_back("resultIterations", [&](int) { w.integer(r.iterations); });
+    m.emplace_back("resultStartingPot", [&](int) { w.integer(r.startingPot); });
+    m.emplace_back("resultsSummary", [&](int) { w.string(r.summary); });
+    m.emplace_back("rootActions",
+                   [&](int d) { w.value(QJsonValue::fromVariant(r.rootActions), d); });
+    m.emplace_back("treeNodeActions", [&](int d) {
+        w.array(nodes, d, [&](qsizetype i, int e) {
+            writeNodeActions(w, *tree, static_cast<std::size_t>(i), e);
+        });
+    });
+    m.emplace_back("treeNodeMeta", [&](int d) {
+        w.array(nodes, d, [&](qsizetype i, int e) {
+            writeNodeMeta(w, *tree, static_cast<std::size_t>(i), r.effectiveStack, e);
+        });
+    });
+    w.object(std::move(m), depth);
+}
+
+void writeCaches(JsonWriter &w, const NodeCaches &c, int depth)
+{
+    std::vector<JsonWriter::Member> m;
+    m.reserve(5);
+    m.emplace_back("handStrategyByNode", [&](int d) { writeCache(w, c.handStrategy, d); });
+    m.emplace_back("actionStatsByNode", [&](int d) { writeCache(w, c.actionStats, d); });
+    m.emplace_back("handCombosByNode", [&](int d) { writeCache(w, c.handCombos, d); });
+    m.emplace_back("handBucketsByNode", [&](int d) { writeCache(w, c.handBuckets, d); });
+    m.emplace_back("seatHandCombosByNode", [&](int d) {
+        bool first = true;
+        w.raw("[\n");
+        writeCacheRows(w, c.seatHandCombosOop, "OOP", d, first);
+        writeCacheRows(w, c.seatHandCombosIp, "IP", d, first);
+        w.raw(first ? "" : "\n");
+        w.indent(d);
+        w.raw("]");
+    });
+    w.object(std::move(m), depth);
+}
+
+// Lock rows of the nodes of the tree, by node, then hand.
+void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount, int depth)
+{
+    struct Row {
+        int node;
+        QByteArray hand;
+        LockedAction lock;
+    };
+    std::vector<Row> rows;
+    for (auto node = locks.cbegin(); node != locks.cend(); ++node) {
+        if (node.key() < 0 || node.key() >= nodeCount)
+            continue;
+        for (auto hand = node.value().cbegin(); hand != node.value().cend(); ++hand)
+            rows.push_back({node.key(), hand.key(), hand.value()});
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return a.node != b.node ? a.node < b.node : a.hand < b.hand;
+    });
+    w.array(static_cast<qsizetype>(rows.size()), depth, [&](qsizetype i, int d) {
+        const Row &row = rows[static_cast<std::size_t>(i)];
+        std::vector<JsonWriter::Member> m;
+        m.reserve(4);
+        m.emplace_back("actionIndex", [&](int) { w.integer(row.lock.actionIndex); });
+        m.emplace_back("actionProb", [&](int) { w.number(row.lock.actionProb); });
+        m.emplace_back("hand", [&](int) { w.string(QString::fromUtf8(row.hand)); });
+        m.emplace_back("nodeIndex", [&](int) { w.integer(row.node); });
+        w.object(std::move(m), d);
+    });
+}
+
+// --- reading --------------------------------------------------------------------------------
+
+// Why a file is refused; thrown inside the reader only.
+struct Refusal {
+    QString error;
+};
+
+[[noreturn]] void damaged(const QString &where, const char *problem)
+{
+    throw Refusal{tr("Damaged project file: %1 %2").arg(where, tr(problem))};
+}
+
+// A member of an object, or Undefined when it is missing.
+struct Field {
+    QJsonValue value;
+    QString where;
+
+    bool missing() const { return value.isUndefined(); }
+};
+
+Field member(const QJsonObject &object, const QString &where, const char *key)
+{
+    const QString name = QLatin1String(key);
+    return {object.value(name), where.isEmpty() ? name : where + QLatin1Char('.') + name};
+}
+
+Field element(const QJsonArray &array, const QString &where, qsizetype i)
+{
+    return {array.at(i), QStringLiteral("%1[%2]").arg(where).arg(i)};
+}
+
+QJsonObject objectOf(const Field &f)
+{
+    if (f.missing())
+        return QJsonObject();
+    if (!f.value.isObject())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not an object"));
+    return f.value.toObject();
+}
+
+QJsonArray arrayOf(const Field &f)
+{
+    if (f.missing())
+        return QJsonArray();
+    if (!f.value.isArray())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a list"));
+    return f.value.toArray();
+}
+
+QString textOf(const Field &f)
+{
+    if (f.missing())
+        return QString();
+    if (!f.value.isString())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a text"));
+    return f.value.toString();
+}
+
+bool flagOf(const Field &f)
+{
+    if (f.missing())
+        return false;
+    if (!f.value.isBool())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not true or false"));
+    return f.value.toBool();
+}
+
+// A whole number in [low, 2^31 - 1]; `fallback` when missing.
+int integerOf(const Field &f, int low, int fallback)
+{
+    if (f.missing())
+        return fallback;
+    if (!f.value.isDouble())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a number"));
+    const double d = f.value.toDouble();
+    if (!(d >= double(low) && d <= kIntMax) || d != std::floor(d))
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a whole number in range"));
+    return static_cast<int>(d);
+}
+
+// A number; null (what a value that was not finite is written as) reads as NaN.
+double numberOf(const Field &f, double fallback)
+{
+    if (f.missing())
+        return fallback;
+    if (f.value.isNull())
+        return std::numeric_limits<double>::quiet_NaN();
+    if (!f.value.isDouble())
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a number"));
+    return f.value.toDouble();
+}
+
+// A number held in single precision.
+float floatOf(const Field &f)
+{
+    const double d = numberOf(f, 0.0);
+    if (std::abs(d) > double(std::numeric_limits<float>::max()))
+        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is out of range"));
+    return static_cast<float>(d);
+}
+
+// A board as the solver writes it: three to five distinct cards, rank upper-case, suit
+// lower-case, nothing else.
+bool isBoardText(const QString &text)
+{
+    static const QString ranks = QStringLiteral("23456789TJQKA");
+    static const QString suits = QStringLiteral("cdhs");
+    if (text.size() != 6 && text.size() != 8 && text.size() != 10)
+        return false;
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        if (!ranks.contains(text.at(i)) || !suits.contains(text.at(i + 1)))
+            return false;
+        for (qsizetype j = 0; j < i; j += 2)
+            if (text.mid(i, 2) == text.mid(j, 2))
+                return false;
+    }
+    return true;
+}
+
+QVariantList rootActionsOf(const Field &f)
+{
+    const QJsonArray list = arrayOf(f);
+    QVariantList actions;
+    actions.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Field entry = element(list, f.where, i);
+        const QJsonObject object = objectOf(entry);
+        QVariantMap action;
+        action.insert(QStringLiteral("name"), textOf(member(object, entry.where, "name")));
+        action.insert(QStringLiteral("actionType"),
+                      textOf(member(object, entry.where, "actionType")));
+        action.insert(QStringLiteral("frequency"),
+                      floatOf(member(object, entry.where, "frequency")));
+        actions.append(action);
+    }
+    return actions;
+}
+
+// The tree: node i from treeNodeMeta[i] and treeNodeActions[i]; the node count is the length of
+// treeNodeActions. Child indexes outside the tree become -1.
+std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QString &where,
+                                            int *effectiveStack)
+{
+    const Field metaField = member(results, where, "treeNodeMeta");
+    const Field actionsField = member(results, where, "treeNodeActions");
+    const QJsonArray metas = arrayOf(metaField);
+    const QJsonArray actionLists = arrayOf(actionsField);
+    const qsizetype count = actionLists.size();
+    if (count == 0)
+        return nullptr;
+    if (count > qsizetype(kIntMax))
+        damaged(actionsField.where, QT_TRANSLATE_NOOP("AppController", "is out of range"));
+
+    auto table = std::make_shared<NodeMetaTable>();
+    table->reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
+    std::vector<NodeMetaTable::Action> actions;
+    const auto intern = [&](const Field &f) {
+        const QByteArray utf8 = textOf(f).toUtf8();
+        return table->intern(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        NodeMetaTable::Node node;
+        if (i < metas.size()) {
+            const Field entry = element(metas, metaField.where, i);
+            const QJsonObject meta = objectOf(entry);
+            node.nodeType = intern(member(meta, entry.where, "nodeType"));
+            node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
+            node.player = intern(member(meta, entry.where, "player"));
+            node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
+            node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
+            node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
+            const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
+            flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
+            if (i == 0)
+                *effectiveStack = stack;
+        }
+        const Field listField = element(actionLists, actionsField.where, i);
+        const QJsonArray list = arrayOf(listField);
+        actions.clear();
+        actions.reserve(static_cast<std::size_t>(list.size()));
+        for (qsizetype a = 0; a < list.size(); ++a) {
+            const Field entry = element(list, listField.where, a);
+            const QJsonObject object = objectOf(entry);
+            NodeMetaTable::Action action;
+            action.name = intern(member(object, entry.where, "name"));
+            action.actionType = intern(member(object, entry.where, "actionType"));
+            action.frequency = floatOf(member(object, entry.where, "frequency"));
+            const int child = integerOf(member(object, entry.where, "childIndex"), -1, -1);
+            action.childIndex = child < count ? child : -1;
+            actions.push_back(action);
+        }
+        table->append(node, actions);
+    }
+    return table;
+}
+
+Results resultsOf(const Field &f)
+{
+    const QJsonObject object = objectOf(f);
+    Results r;
+    r.summary = textOf(member(object, f.where, "resultsSummary"));
+    r.startingPot = integerOf(member(object, f.where, "resultStartingPot"), 0, 0);
+    r.iterations = integerOf(member(object, f.where, "resultIterations"), 0, 0);
+    r.exploitability = numberOf(member(object, f.where, "resultExploitability"), 0.0);
+    r.evOop = numberOf(member(object, f.where, "resultEvOop"), 0.0);
+    r.evIp = numberOf(member(object, f.where, "resultEvIp"), 0.0);
+    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"));
+    const Field board = member(object, f.where, "resultBoardText");
+    r.boardText = textOf(board);
+    if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
+        damaged(board.where, QT_TRANSLATE_NOOP("AppController", "is not a board"));
+    r.tree = treeOf(object, f.where, &r.effectiveStack);
+    return r;
+}
+
+// The rows of one cache array. Rows without a node index or with one outside the tree are
+// skipped; a later row of a node replaces an earlier one.
+template <typename Store>
+void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
+{
+    const QJsonArray rows = arrayOf(f);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Field entry = element(rows, f.where, i);
+        const QJsonObject row = objectOf(entry);
+        const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
+        const Field data = member(row, entry.where, "data");
+        QVariant value;
+        if (dataIsMap) {
+            value = objectOf(data).toVariantMap();
+        } else {
+            const QJsonArray list = arrayOf(data);
+            for (qsizetype k = 0; k < list.size(); ++k)
+                objectOf(element(list, data.where, k));
+            value = list.toVariantList();
+        }
+        if (node < 0 || node >= nodeCount)
+            continue;
+        store(node, row, entry.where, std::move(value));
+    }
+}
+
+NodeCaches cachesOf(const Field &f, int nodeCount)
+{
+    const QJsonObject object = objectOf(f);
+    NodeCaches c;
+    const auto into = [](auto &cache) {
+        return [&cache](int node, const QJsonObject &, const QString &, QVariant value) {
+            using Value = typename std::decay_t<decltype(cache)>::mapped_type;
+            cache.insert(node, value.value<Value>());
+        };
+    };
+    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount, true,
+                into(c.handStrategy));
+    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount, false,
+                into(c.actionStats));
+    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount, false,
+                into(c.handCombos));
+    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount, false,
+                into(c.handBuckets));
+    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount, false,
+                [&](int node, const QJsonObject &row, const QString &where, QVariant value) {
+                    const QString seat =
+                        textOf(member(row, where, "seat")).trimmed().toUpper();
+                    if (seat == QLatin1String("OOP"))
+                        c.seatHandCombosOop.insert(node, value.toList());
+                    else if (seat == QLatin1String("IP"))
+                        c.seatHandCombosIp.insert(node, value.toList());
+                });
+    return c;
+}
+
+// Lock rows: a row without a node, a hand or an action is skipped, and so is one whose node or
+// action the tree does not have; a hand that is not a hand class is refused.
+NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
+{
+    const QJsonArray rows = arrayOf(f);
+    NodeLockTable locks;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Field entry = element(rows, f.where, i);
+        const QJsonObject row = objectOf(entry);
+        const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
+        const Field handField = member(row, entry.where, "hand");
+        const QString hand = textOf(handField);
+        const int action = integerOf(member(row, entry.where, "actionIndex"), -1, -1);
+        const double prob = numberOf(member(row, entry.where, "actionProb"), 1.0);
+        if (!hand.isEmpty() && !isHandClassLabel(hand))
+            damaged(handField.where, QT_TRANSLATE_NOOP("AppController", "is not a hand class"));
+        if (node < 0 || hand.isEmpty() || action < 0 || std::isnan(prob))
+            continue;
+        if (!tree || static_cast<std::size_t>(node) >= tree->size() ||
+            static_cast<std::uint32_t>(action) >= tree->node(std::size_t(node)).actionCount)
+            continue;
+        locks[node].insert(hand.toUtf8(), LockedAction{action, std::clamp(prob, 0.0, 1.0)});
+    }
+    return locks;
+}
+
+// The last solve request: a map of plain values, as the interface sends it.
+QVariantMap requestOf(const Field &f)
+{
+    const QJsonObject object = objectOf(f);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isArray() || it.value().isObject())
+            damaged(f.where + QLatin1Char('.') + it.key(),
+                    QT_TRANSLATE_NOOP("AppController", "is not a plain value"));
+    }
+    return object.toVariantMap();
+}
+
+bool versionIsOne(const QJsonValue &version)
+{
+    if (version.isDouble())
+        return version.toDouble() == double(kVersion);
+    if (version.isString()) {
+        bool ok = false;
+        return version.toString().trimmed().toInt(&ok) == kVersion && ok;
+    }
+    return false;
+}
+
+} // namespace
+
+bool write(QIODevice &out, const Contents &c)
+{
+    JsonWriter w(out);
+    const int nodeCount = c.hasResults ? c.results.nodeCount() : 0;
+    std::vector<JsonWriter::Member> m;
+    m.reserve(8);
+    m.emplace_back("format", [&](int) { w.string(kFormat); });
+    m.emplace_back("version", [&](int) { w.integer(kVersion); });
+    m.emplace_back("project", [&](int d) { w.value(QJsonValue::fromVariant(c.project), d); });
+    m.emplace_back("hasResults", [&](int) { w.boolean(c.hasResults); });
+    if (c.hasResults) {
+        m.emplace_back("results", [&](int d) { writeResults(w, c.results, d); });
+        m.emplace_back("nodeCaches", [&](int d) { writeCaches(w, c.caches, d); });
+    }
+    m.emplace_back("nodeLocks", [&](int d) { writeLocks(w, c.locks, nodeCount, d); });
+    m.emplace_back("lastUiCfg", [&](int d) { w.value(QJsonValue::fromVariant(c.lastUiCfg), d); });
+    w.object(std::move(m), 0);
+    w.raw("\n");
+    return w.finish();
+}
+
+SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
+{
+    SaveOutcome outcome;
+    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
+        qWarning().noquote() << "saveProject: invalid/non-local URL:" << fileUrl.toString();
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+        return outcome;
+    }
+    const QString path = fileUrl.toLocalFile();
+    if (path.isEmpty()) {
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        return outcome;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning().noquote() << "saveProject: failed to open:" << path << file.errorString();
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+                            .arg(file.errorString());
+        return outcome;
+    }
+    bool written = false;
+    try {
+        written = write(file, contents);
+    } catch (const std::bad_alloc &) {
+        written = false;
+    }
+    if (!written)
+        file.cancelWriting();
+    if (!written || !file.commit()) {
+        qWarning().noquote() << "saveProject: commit failed:" << path << file.errorString();
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
+                            .arg(file.errorString());
+        return outcome;
+    }
+    qInfo().noquote() << "Saved project:" << path;
+    outcome.ok = true;
+    return outcome;
+}
+
+ReadOutcome parse(const QByteArray &json)
+{
+    ReadOutcome outcome;
+    try {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError || document.isNull()) {
+            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
+            return outcome;
+        }
+        // A document that is an array counts as an empty object.
+        const QJsonObject root = document.object();
+        const QJsonValue format = root.value(QLatin1String("format"));
+        if (!format.isString() || format.toString() != kFormat) {
+            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Unrecognized project format"));
+            return outcome;
+        }
+        if (!versionIsOne(root.value(QLatin1String("version")))) {
+            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Unsupported project version"));
+            return outcome;
+        }
+
+        Contents &c = outcome.contents;
+        const QString top;
+        c.project = objectOf(member(root, top, "project")).toVariantMap();
+        c.hasResults = flagOf(member(root, top, "hasResults"));
+        if (c.hasResults)
+            c.results = resultsOf(member(root, top, "results"));
+        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount());
+        c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get());
+        c.lastUiCfg = requestOf(member(root, top, "lastUiCfg"));
+        outcome.ok = true;
+    } catch (const Refusal &refusal) {
+        outcome = ReadOutcome();
+        outcome.error = refusal.error;
+    } catch (const std::bad_alloc &) {
+        outcome = ReadOutcome();
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+    } catch (const std::length_error &) {
+        outcome = ReadOutcome();
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "File is too large"));
+    }
+    return outcome;
+}
+
+ReadOutcome load(const QUrl &fileUrl)
+{
+    ReadOutcome outcome;
+    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+        return outcome;
+    }
+    const QString path = fileUrl.toLocalFile();
+    if (path.isEmpty()) {
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        return outcome;
+    }
+    regular_file::ReadResult file;
+    try {
+        file = regular_file::read(path, kMaxFileBytes);
+    } catch (const std::bad_alloc &) {
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+        return outcome;
+    }
+    switch (file.status) {
+    case regular_file::ReadStatus::Ok:
+        break;
+    case regular_file::ReadStatus::Missing:
+    case regular_file::ReadStatus::OpenFailed:
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to open file"));
+        return outcome;
+    case regular_file::ReadStatus::NotRegular:
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
+        return outcome;
+    case regular_file::ReadStatus::TooLarge:
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "File is too large"));
+        return outcome;
+    case regular_file::ReadStatus::ReadFailed:
+        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to read file"));
+        return outcome;
+    }
+    return parse(file.bytes);
+}
+
+} // namespace tarvena_app::project_file

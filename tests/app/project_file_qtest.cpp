@@ -1,0 +1,504 @@
+// Project files through the real controller: a solved spot saved and opened again gives the same
+// figures, tree, answers and locks; damaged, foreign and unreadable files are refused with a
+// message and leave the open project as it was; a load during a solve wins over that solve.
+#include "app/app_controller.h"
+#include "app/project_file.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using tarvena_app::AppController;
+
+namespace {
+
+// A river spot that solves in a moment.
+QVariantMap riverRequest(int iterations)
+{
+    QVariantMap cfg{{"board", "Ks Qh 7d 4c 2s"}, {"oop_range", "JJ,TT,A5s"},
+                    {"ip_range", "KK,65s,AQo"},  {"starting_pot", 100},
+                    {"effective_stack", 150},    {"starting_street", "river"},
+                    {"max_iterations", iterations}, {"target_exploitability", 0.0},
+                    {"thread_count", 2}};
+    for (const char *prefix :
+         {"oop_flop", "oop_turn", "oop_river", "ip_flop", "ip_turn", "ip_river"}) {
+        cfg.insert(QString("%1_bet_sizes").arg(prefix), "50,100");
+        cfg.insert(QString("%1_raise_sizes").arg(prefix), "60");
+        cfg.insert(QString("%1_add_all_in").arg(prefix), true);
+    }
+    return cfg;
+}
+
+// A small flop spot that runs long enough to be interrupted.
+QVariantMap flopRequest()
+{
+    QVariantMap cfg = riverRequest(100000);
+    cfg.insert("board", "Ks Qh 7d");
+    cfg.insert("starting_street", "flop");
+    cfg.insert("oop_range", "AA,KK,QQ,JJ,AKs,AQs");
+    cfg.insert("ip_range", "TT,99,AKo,KQs,QJs");
+    return cfg;
+}
+
+// A hand-written project: a root with two actions and two terminal children, a cache row per
+// kind, one lock and the last request.
+const char *const kSmallProject = R"({
+"format": "tarvena_project", "version": 1,
+"project": {"boardText": "Ks Qh 7d", "maxIterations": 50},
+"hasResults": true,
+"results": {"resultsSummary": "Board KsQh7d", "resultStartingPot": 100, "resultIterations": 50,
+  "resultExploitability": 0.25, "resultEvOop": 40.5, "resultEvIp": 59.5,
+  "resultBoardText": "KsQh7d",
+  "rootActions": [{"name": "Check", "actionType": "check", "frequency": 0.75},
+                  {"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],
+  "treeNodeMeta": [
+    {"nodeType": "decision", "chanceDeal": "", "player": "OOP", "pot": 100, "effectiveStack": 200,
+     "investedOop": 0, "investedIp": 0, "hasChildren": true},
+    {"nodeType": "terminal", "chanceDeal": "", "player": "", "pot": 100, "effectiveStack": 200,
+     "investedOop": 0, "investedIp": 0, "hasChildren": false},
+    {"nodeType": "terminal", "chanceDeal": "", "player": "", "pot": 150, "effectiveStack": 200,
+     "investedOop": 50, "investedIp": 0, "hasChildren": false}],
+  "treeNodeActions": [
+    [{"name": "Check", "actionType": "check", "frequency": 0.75, "childIndex": 1},
+     {"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25, "childIndex": 2}],
+    [], []]},
+"nodeCaches": {
+  "handStrategyByNode": [{"nodeIndex": 0, "data": {"actionNames": ["Check", "Bet 50%"]}}],
+  "actionStatsByNode": [{"nodeIndex": 0, "data": [{"name": "Check", "frequency": 0.75}]}],
+  "handCombosByNode": [],
+  "handBucketsByNode": [{"nodeIndex": 0, "data": [{"name": "Top pair", "combos": 6}]}],
+  "seatHandCombosByNode": [{"nodeIndex": 0, "seat": "OOP", "data": []}]},
+"nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionIndex": 1, "actionProb": 0.6}],
+"lastUiCfg": {"board": "Ks Qh 7d", "max_iterations": 50}
+})";
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The small project with the first occurrence of `from` replaced by `to`.
+QByteArray smallProjectWith(const QByteArray &from, const QByteArray &to)
+{
+    QByteArray text(kSmallProject);
+    const qsizetype at = text.indexOf(from);
+    if (at < 0)
+        qFatal("test project has no %s", from.constData());
+    return text.replace(at, from.size(), to);
+}
+
+// Everything the results page and the queries read of a controller, with the answers of the
+// nodes in `nodes`.
+QVariantList observable(AppController &c, const QList<int> &nodes)
+{
+    QVariantList tree;
+    for (int i = 0; i < c.treeNodeCount(); ++i)
+        tree << c.nodeMeta(i) << QVariant(c.nodeActions(i)) << QVariant(c.nodeLocks(i));
+    QVariantList answers;
+    for (int node : nodes) {
+        answers << c.nodeHandStrategy(node) << QVariant(c.nodeActionStats(node))
+                << QVariant(c.nodeHandBuckets(node));
+    }
+    return {c.resultsSummary(), c.resultStartingPot(), c.resultIterations(),
+            c.resultExploitability(), c.resultEvOop(), c.resultEvIp(), c.rootActions(),
+            c.resultBoardText(), c.treeNodeCount(), tree, answers};
+}
+
+// `value` with every number that is not finite replaced by null, as a project file keeps it.
+QVariant nanAsNull(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantList: {
+        QVariantList list;
+        for (const QVariant &v : value.toList())
+            list.append(nanAsNull(v));
+        return list;
+    }
+    case QMetaType::QVariantMap: {
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value() = nanAsNull(it.value());
+        return map;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return std::isfinite(value.toDouble()) ? value : QVariant::fromValue(nullptr);
+    default:
+        return value;
+    }
+}
+
+bool waitUntilIdle(AppController &c, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (c.running() && timer.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return !c.running();
+}
+
+} // namespace
+
+class ProjectFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneProjectFileTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+        writeBytes(path("small.tarvenaproj"), kSmallProject);
+    }
+
+    void savingBeforeAnySolveWritesTheBareProject()
+    {
+        AppController c;
+        const QUrl url = QUrl::fromLocalFile(path("bare.tarvenaproj"));
+        QVERIFY(c.saveProject(url, {{"boardText", "Ks Qh 7d"}}));
+        QCOMPARE(c.lastProjectError(), QString());
+        const QByteArray text = readBytes(url.toLocalFile());
+        const QJsonDocument doc = QJsonDocument::fromJson(text);
+        QCOMPARE(doc.object().keys(), (QStringList{"format", "hasResults", "lastUiCfg",
+                                                   "nodeLocks", "project", "version"}));
+        QCOMPARE(doc["format"].toString(), QString("tarvena_project"));
+        QCOMPARE(doc["version"].toInt(), 1);
+        QCOMPARE(doc["hasResults"].toBool(), false);
+        QCOMPARE(doc["nodeLocks"].toArray().size(), 0);
+        QCOMPARE(doc["lastUiCfg"].toObject().size(), 0);
+        // The layout is the platform document's own indented form.
+        QCOMPARE(text, doc.toJson(QJsonDocument::Indented));
+    }
+
+    // A real solve saved and opened again in a fresh controller: the figures, every node's maps,
+    // the kept answers (NaN in the project record comes back as null) and the locks compare
+    // equal, and saving the loaded project gives the same bytes.
+    void aSavedSolveOpensWithTheSameResults()
+    {
+        AppController solved;
+        solved.startSolveWithConfig(riverRequest(40));
+        QVERIFY(waitUntilIdle(solved, 30000));
+        QCOMPARE(solved.statusText(), QString("Done"));
+        QVERIFY(solved.treeNodeCount() > 3);
+        const QList<int> asked = {0, 1, 2};
+        solved.nodeHandStrategy(1);
+        solved.nodeActionStats(2);
+        solved.setNodeLock(0, "JJ", 1, 0.25);
+        solved.setNodeLock(0, "TT", 0, 1.0);
+        solved.setNodeLock(1, "KK", 0, 0.5);
+        const QUrl first = QUrl::fromLocalFile(path("solved.tarvenaproj"));
+        const QVariantMap project{{"boardText", "Ks Qh 7d 4c 2s"},
+                                  {"targetExploitability", std::nan("")}};
+        // Asked before saving: every answer compared is one the file keeps.
+        const QVariantList before = observable(solved, asked);
+        QVERIFY(solved.saveProject(first, project));
+        const QByteArray text = readBytes(first.toLocalFile());
+        QCOMPARE(text, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
+
+        AppController loaded;
+        QSignalSpy results(&loaded, &AppController::resultsChanged);
+        const QVariantMap answer = loaded.loadProject(first);
+        QCOMPARE(answer.value("ok").toBool(), true);
+        QCOMPARE(answer.value("error").toString(), QString());
+        QCOMPARE(answer.value("hasResults").toBool(), true);
+        const QVariantMap back = answer.value("project").toMap();
+        QCOMPARE(back.value("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
+        QVERIFY(back.contains("targetExploitability"));
+        QVERIFY(back.value("targetExploitability").isNull());
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(loaded.running(), false);
+        QCOMPARE(loaded.progress(), 0.0);
+        QCOMPARE(loaded.statusText(), QString("Loaded project (2 strategy nodes, 0 combo nodes)"));
+        QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
+
+        const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
+        QVERIFY(loaded.saveProject(second, back));
+        QCOMPARE(readBytes(second.toLocalFile()), readBytes(first.toLocalFile()));
+
+        // The restored request re-solves with the restored locks.
+        loaded.reSolveWithNodeLocks();
+        QVERIFY(waitUntilIdle(loaded, 30000));
+        QCOMPARE(loaded.statusText(), QString("Done"));
+        QCOMPARE(loaded.resultIterations(), 40);
+    }
+
+    void readsTheSmallProjectAndItsLenientCases_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("locks");    // nodeLocks(0) as "hand:action:prob,..."
+        QTest::addColumn<int>("secondChild");  // childIndex of the root's second action
+        QTest::addColumn<int>("strategyNodes");
+
+        const QByteArray lock = R"({"nodeIndex": 0, "hand": "AA", "actionIndex": 1, "actionProb": 0.6})";
+        QTest::newRow("as written") << QByteArray() << QByteArray() << "AA:1:0.6" << 2 << 1;
+        QTest::newRow("version as text") << QByteArray(R"("version": 1)")
+                                         << QByteArray(R"("version": "1")") << "AA:1:0.6" << 2 << 1;
+        QTest::newRow("lock without probability")
+            << lock << QByteArray(R"({"nodeIndex": 0, "hand": "AA", "actionIndex": 1})")
+            << "AA:1:1" << 2 << 1;
+        QTest::newRow("probability above 1") << QByteArray("0.6}") << QByteArray("1.7}")
+                                             << "AA:1:1" << 2 << 1;
+        QTest::newRow("probability below 0") << QByteArray("0.6}") << QByteArray("-0.2}")
+                                             << "AA:1:0" << 2 << 1;
+        QTest::newRow("lock without hand") << QByteArray(R"("AA")") << QByteArray(R"("")") << ""
+                                           << 2 << 1;
+        QTest::newRow("lock without action")
+            << QByteArray(R"("actionIndex": 1, )") << QByteArray() << "" << 2 << 1;
+        QTest::newRow("action the node lacks") << QByteArray(R"("actionIndex": 1)")
+                                               << QByteArray(R"("actionIndex": 2)") << "" << 2 << 1;
+        QTest::newRow("locks and rows beyond the tree")
+            << QByteArray(R"("nodeLocks": [)")
+            << QByteArray(R"("nodeLocks": [{"nodeIndex": 3, "hand": "KK", "actionIndex": 0},)")
+            << "AA:1:0.6" << 2 << 1;
+        QTest::newRow("cache row beyond the tree")
+            << QByteArray(R"("handStrategyByNode": [)")
+            << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 3, "data": {}}, )")
+            << "AA:1:0.6" << 2 << 1;
+        QTest::newRow("second cache row")
+            << QByteArray(R"("handStrategyByNode": [)")
+            << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 2, "data": {}}, )")
+            << "AA:1:0.6" << 2 << 2;
+        QTest::newRow("child beyond the tree") << QByteArray(R"("childIndex": 2)")
+                                               << QByteArray(R"("childIndex": 3)") << "AA:1:0.6"
+                                               << -1 << 1;
+        QTest::newRow("members in another order")
+            << QByteArray(R"("format": "tarvena_project", "version": 1,)")
+            << QByteArray(R"("version": 1, "format": "tarvena_project",)") << "AA:1:0.6" << 2
+            << 1;
+    }
+    void readsTheSmallProjectAndItsLenientCases()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, locks);
+        QFETCH(int, secondChild);
+        QFETCH(int, strategyNodes);
+        writeBytes(path("lenient.tarvenaproj"),
+                   from.isEmpty() ? QByteArray(kSmallProject) : smallProjectWith(from, to));
+        AppController c;
+        const QVariantMap answer = c.loadProject(QUrl::fromLocalFile(path("lenient.tarvenaproj")));
+        QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+        QCOMPARE(c.statusText(), QString("Loaded project (%1 strategy nodes, 0 combo nodes)")
+                                     .arg(strategyNodes));
+        QCOMPARE(c.treeNodeCount(), 3);
+        QCOMPARE(c.resultIterations(), 50);
+        QCOMPARE(c.resultBoardText(), QString("KsQh7d"));
+        QCOMPARE(c.nodeMeta(0).value("effectiveStack").toInt(), 200);
+        QCOMPARE(c.nodeMeta(2).value("investedOop").toInt(), 50);
+        QCOMPARE(c.nodeMeta(0).value("hasChildren").toBool(), true);
+        QCOMPARE(c.nodeActions(0).value(1).toMap().value("childIndex").toInt(), secondChild);
+        QCOMPARE(c.nodeHandStrategy(0).value("actionNames").toStringList(),
+                 (QStringList{"Check", "Bet 50%"}));
+        QCOMPARE(c.nodeHandBuckets(0).value(0).toMap().value("combos").toDouble(), 6.0);
+        QStringList held;
+        for (const QVariant &row : c.nodeLocks(0)) {
+            const QVariantMap m = row.toMap();
+            held << QString("%1:%2:%3")
+                        .arg(m.value("hand").toString())
+                        .arg(m.value("actionIndex").toInt())
+                        .arg(m.value("actionProb").toDouble());
+        }
+        QCOMPARE(held.join(','), locks);
+        QCOMPARE(c.nodeLocks(3), QVariantList());
+    }
+
+    // Every refused file leaves the open project, its status and its locks as they were, emits
+    // nothing, and says why in the answer and in lastProjectError.
+    void refusesDamagedAndForeignFiles_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("error");
+
+        const QString dir = m_dir.path();
+        const auto file = [&](const char *name, const QByteArray &bytes) {
+            writeBytes(path(name), bytes);
+            return QUrl::fromLocalFile(path(name));
+        };
+        const auto damaged = [&](const char *name, const char *from, const char *to) {
+            return file(name, smallProjectWith(from, to));
+        };
+        QDir(dir).mkdir("folder");
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+        // A sparse file one byte above the limit: refused by its size, never read.
+        QFile huge(path("huge.tarvenaproj"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(tarvena_app::project_file::kMaxFileBytes + 1));
+        huge.close();
+
+        QTest::newRow("not local") << QUrl("qrc:/Tarvena/Main.qml") << "Invalid/non-local file URL";
+        QTest::newRow("invalid url") << QUrl("file://[bad") << "Invalid/non-local file URL";
+        QTest::newRow("missing") << QUrl::fromLocalFile(path("missing.tarvenaproj"))
+                                 << "Failed to open file";
+        QTest::newRow("directory") << QUrl::fromLocalFile(path("folder")) << "Not a regular file";
+        QTest::newRow("fifo") << QUrl::fromLocalFile(path("fifo")) << "Not a regular file";
+        QTest::newRow("device") << QUrl::fromLocalFile("/dev/zero") << "Not a regular file";
+        QTest::newRow("too large") << QUrl::fromLocalFile(path("huge.tarvenaproj"))
+                                   << "File is too large";
+        QTest::newRow("empty") << file("empty.json", "") << "Invalid JSON";
+        QTest::newRow("truncated")
+            << file("cut.json", QByteArray(kSmallProject).left(int(strlen(kSmallProject) / 2)))
+            << "Invalid JSON";
+        QTest::newRow("array") << file("array.json", "[1, 2]") << "Unrecognized project format";
+        QTest::newRow("format with blank")
+            << damaged("blank.json", R"("tarvena_project")", R"("tarvena_project ")")
+            << "Unrecognized project format";
+        QTest::newRow("no format") << file("other.json", R"({"version": 1})")
+                                   << "Unrecognized project format";
+        QTest::newRow("version 2") << damaged("v2.json", R"("version": 1)", R"("version": 2)")
+                                   << "Unsupported project version";
+        QTest::newRow("version 1.5") << damaged("v15.json", R"("version": 1)", R"("version": 1.5)")
+                                     << "Unsupported project version";
+        QTest::newRow("flag as text")
+            << damaged("flag.json", R"("hasResults": true)", R"("hasResults": "yes")")
+            << "Damaged project file: hasResults is not true or false";
+        QTest::newRow("project as text")
+            << damaged("project.json", R"("project": {"boardText": "Ks Qh 7d", "maxIterations": 50})",
+                       R"("project": "Ks Qh 7d")")
+            << "Damaged project file: project is not an object";
+        QTest::newRow("huge iteration count")
+            << damaged("iters.json", R"("resultIterations": 50)", R"("resultIterations": 1e300)")
+            << "Damaged project file: results.resultIterations is not a whole number in range";
+        QTest::newRow("negative pot")
+            << damaged("pot.json", R"("pot": 100)", R"("pot": -5)")
+            << "Damaged project file: results.treeNodeMeta[0].pot is not a whole number in range";
+        QTest::newRow("fractional pot")
+            << damaged("potf.json", R"("pot": 150)", R"("pot": 150.5)")
+            << "Damaged project file: results.treeNodeMeta[2].pot is not a whole number in range";
+        QTest::newRow("pot as text")
+            << damaged("pott.json", R"("pot": 100)", R"("pot": "100")")
+            << "Damaged project file: results.treeNodeMeta[0].pot is not a number";
+        QTest::newRow("huge frequency")
+            << damaged("freq.json", R"("frequency": 0.25, "childIndex")",
+                       R"("frequency": 1e300, "childIndex")")
+            << "Damaged project file: results.treeNodeActions[0][1].frequency is out of range";
+        QTest::newRow("actions not a list")
+            << damaged("acts.json", R"([], []]})", R"({}, []]})")
+            << "Damaged project file: results.treeNodeActions[1] is not a list";
+        QTest::newRow("bad board")
+            << damaged("board.json", R"("resultBoardText": "KsQh7d")",
+                       R"("resultBoardText": "KsKs7d")")
+            << "Damaged project file: results.resultBoardText is not a board";
+        QTest::newRow("bad hand class")
+            << damaged("hand.json", R"("hand": "AA")", R"("hand": "AAx")")
+            << "Damaged project file: nodeLocks[0].hand is not a hand class";
+        QTest::newRow("cache data of the wrong kind")
+            << damaged("cache.json", R"({"actionNames": ["Check", "Bet 50%"]})", "[]")
+            << "Damaged project file: nodeCaches.handStrategyByNode[0].data is not an object";
+        QTest::newRow("request with a list")
+            << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
+            << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
+    }
+    void refusesDamagedAndForeignFiles()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, error);
+        AppController c;
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        const QVariantList before = observable(c, {0});
+        const QString status = c.statusText();
+        QSignalSpy results(&c, &AppController::resultsChanged);
+        QSignalSpy statusSpy(&c, &AppController::statusTextChanged);
+        QSignalSpy errorSpy(&c, &AppController::lastProjectErrorChanged);
+
+        QElapsedTimer timer;
+        timer.start();
+        const QVariantMap answer = c.loadProject(url);
+        QVERIFY2(timer.elapsed() < 1000, "a refusal must not wait (a FIFO without a writer)");
+        QCOMPARE(answer.value("ok").toBool(), false);
+        QCOMPARE(answer.value("error").toString(), error);
+        QCOMPARE(answer.value("project").toMap(), QVariantMap());
+        QCOMPARE(answer.value("hasResults").toBool(), false);
+        QCOMPARE(c.lastProjectError(), error);
+        QCOMPARE(errorSpy.count(), 1);
+        QCOMPARE(results.count(), 0);
+        QCOMPARE(statusSpy.count(), 0);
+        QCOMPARE(c.statusText(), status);
+        QCOMPARE(observable(c, {0}), before);
+
+        // The next good load clears the error.
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        QCOMPARE(c.lastProjectError(), QString());
+    }
+
+    void aFailedSaveSaysWhyAndKeepsTheEarlierFile()
+    {
+        AppController c;
+        QVERIFY(!c.saveProject(QUrl("qrc:/x.tarvenaproj"), {}));
+        QCOMPARE(c.lastProjectError(), QString("Invalid/non-local file URL"));
+        QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("no/such/dir/x.tarvenaproj")), {}));
+        QVERIFY2(c.lastProjectError().startsWith("Failed to open file: "),
+                 qPrintable(c.lastProjectError()));
+
+        // A directory in the way of the save: the commit fails and the directory stays.
+        QDir(m_dir.path()).mkpath("taken/inner");
+        QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("taken")), {}));
+        QVERIFY(!c.lastProjectError().isEmpty());
+        QVERIFY(QFileInfo(path("taken/inner")).isDir());
+
+        const QString kept = path("kept.tarvenaproj");
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "Ks Qh 7d"}}));
+        QCOMPARE(c.lastProjectError(), QString());
+        QVERIFY(QJsonDocument::fromJson(readBytes(kept)).isObject());
+    }
+
+    // Loading while a solve runs: the solve is cancelled and its late reports change nothing of
+    // the loaded results; a new solve starts once its worker is gone.
+    void aLoadDuringASolveWins()
+    {
+        AppController c;
+        c.startSolveWithConfig(flopRequest());
+        QVERIFY(c.running());
+        QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 30000);
+
+        const QVariantMap answer = c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj")));
+        QVERIFY(answer.value("ok").toBool());
+        QCOMPARE(c.running(), false);
+        QCOMPARE(c.progress(), 0.0);
+        const QVariantList loaded = observable(c, {0});
+        const QString status = c.statusText();
+
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QTest::qWait(20);
+        } while (timer.elapsed() < 300);
+        QCOMPARE(c.statusText(), status);
+        QCOMPARE(c.running(), false);
+        QCOMPARE(observable(c, {0}), loaded);
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (c.startSolveWithConfig(riverRequest(20)), c.statusText() != "Already running"),
+            10000);
+        QVERIFY(waitUntilIdle(c, 30000));
+        QCOMPARE(c.statusText(), QString("Done"));
+        QCOMPARE(c.resultIterations(), 20);
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(ProjectFileTest)
+#include "project_file_qtest.moc"
