@@ -28,9 +28,10 @@ const QString kFormat = QStringLiteral("tarvena_project");
 constexpr int kVersion = 1;
 constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
 
-QString tr(const char *text)
+// A message of the controller's; the sources are marked with QT_TRANSLATE_NOOP where used.
+QString message(const char *source)
 {
-    return QCoreApplication::translate("AppController", text);
+    return QCoreApplication::translate("AppController", source);
 }
 
 // --- writing --------------------------------------------------------------------------------
@@ -400,9 +401,11 @@ struct Refusal {
     QString error;
 };
 
+// `problem` is a technical detail and stays in English.
 [[noreturn]] void damaged(const QString &where, const char *problem)
 {
-    throw Refusal{tr("Damaged project file: %1 %2").arg(where, tr(problem))};
+    throw Refusal{message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                      .arg(where + QLatin1Char(' ') + QLatin1String(problem))};
 }
 
 // A member of an object, or Undefined when it is missing.
@@ -429,7 +432,7 @@ QJsonObject objectOf(const Field &f)
     if (f.missing())
         return QJsonObject();
     if (!f.value.isObject())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not an object"));
+        damaged(f.where, "is not an object");
     return f.value.toObject();
 }
 
@@ -438,7 +441,7 @@ QJsonArray arrayOf(const Field &f)
     if (f.missing())
         return QJsonArray();
     if (!f.value.isArray())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a list"));
+        damaged(f.where, "is not a list");
     return f.value.toArray();
 }
 
@@ -447,7 +450,7 @@ QString textOf(const Field &f)
     if (f.missing())
         return QString();
     if (!f.value.isString())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a text"));
+        damaged(f.where, "is not a text");
     return f.value.toString();
 }
 
@@ -456,7 +459,7 @@ bool flagOf(const Field &f)
     if (f.missing())
         return false;
     if (!f.value.isBool())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not true or false"));
+        damaged(f.where, "is not true or false");
     return f.value.toBool();
 }
 
@@ -466,10 +469,10 @@ int integerOf(const Field &f, int low, int fallback)
     if (f.missing())
         return fallback;
     if (!f.value.isDouble())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a number"));
+        damaged(f.where, "is not a number");
     const double d = f.value.toDouble();
     if (!(d >= double(low) && d <= kIntMax) || d != std::floor(d))
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a whole number in range"));
+        damaged(f.where, "is not a whole number in range");
     return static_cast<int>(d);
 }
 
@@ -481,7 +484,7 @@ double numberOf(const Field &f, double fallback)
     if (f.value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
     if (!f.value.isDouble())
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is not a number"));
+        damaged(f.where, "is not a number");
     return f.value.toDouble();
 }
 
@@ -490,7 +493,7 @@ float floatOf(const Field &f)
 {
     const double d = numberOf(f, 0.0);
     if (std::abs(d) > double(std::numeric_limits<float>::max()))
-        damaged(f.where, QT_TRANSLATE_NOOP("AppController", "is out of range"));
+        damaged(f.where, "is out of range");
     return static_cast<float>(d);
 }
 
@@ -544,7 +547,7 @@ std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QS
     if (count == 0)
         return nullptr;
     if (count > qsizetype(kIntMax))
-        damaged(actionsField.where, QT_TRANSLATE_NOOP("AppController", "is out of range"));
+        damaged(actionsField.where, "is out of range");
 
     auto table = std::make_shared<NodeMetaTable>();
     table->reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
@@ -603,7 +606,7 @@ Results resultsOf(const Field &f)
     const Field board = member(object, f.where, "resultBoardText");
     r.boardText = textOf(board);
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
-        damaged(board.where, QT_TRANSLATE_NOOP("AppController", "is not a board"));
+        damaged(board.where, "is not a board");
     r.tree = treeOf(object, f.where, &r.effectiveStack);
     return r;
 }
@@ -679,7 +682,7 @@ NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
         const int action = integerOf(member(row, entry.where, "actionIndex"), -1, -1);
         const double prob = numberOf(member(row, entry.where, "actionProb"), 1.0);
         if (!hand.isEmpty() && !isHandClassLabel(hand))
-            damaged(handField.where, QT_TRANSLATE_NOOP("AppController", "is not a hand class"));
+            damaged(handField.where, "is not a hand class");
         if (node < 0 || hand.isEmpty() || action < 0 || std::isnan(prob))
             continue;
         if (!tree || static_cast<std::size_t>(node) >= tree->size() ||
@@ -697,7 +700,7 @@ QVariantMap requestOf(const Field &f)
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isArray() || it.value().isObject())
             damaged(f.where + QLatin1Char('.') + it.key(),
-                    QT_TRANSLATE_NOOP("AppController", "is not a plain value"));
+                    "is not a plain value");
     }
     return object.toVariantMap();
 }
@@ -741,18 +744,18 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
     SaveOutcome outcome;
     if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
         qWarning().noquote() << "saveProject: invalid/non-local URL:" << fileUrl.toString();
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
     const QString path = fileUrl.toLocalFile();
     if (path.isEmpty()) {
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
         return outcome;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning().noquote() << "saveProject: failed to open:" << path << file.errorString();
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                             .arg(file.errorString());
         return outcome;
     }
@@ -766,7 +769,7 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
         file.cancelWriting();
     if (!written || !file.commit()) {
         qWarning().noquote() << "saveProject: commit failed:" << path << file.errorString();
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
                             .arg(file.errorString());
         return outcome;
     }
@@ -782,18 +785,18 @@ ReadOutcome parse(const QByteArray &json)
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(json, &error);
         if (error.error != QJsonParseError::NoError || document.isNull()) {
-            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
+            outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
             return outcome;
         }
         // A document that is an array counts as an empty object.
         const QJsonObject root = document.object();
         const QJsonValue format = root.value(QLatin1String("format"));
         if (!format.isString() || format.toString() != kFormat) {
-            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Unrecognized project format"));
+            outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unrecognized project format"));
             return outcome;
         }
         if (!versionIsOne(root.value(QLatin1String("version")))) {
-            outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Unsupported project version"));
+            outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unsupported project version"));
             return outcome;
         }
 
@@ -812,10 +815,10 @@ ReadOutcome parse(const QByteArray &json)
         outcome.error = refusal.error;
     } catch (const std::bad_alloc &) {
         outcome = ReadOutcome();
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
     } catch (const std::length_error &) {
         outcome = ReadOutcome();
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "File is too large"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
     }
     return outcome;
 }
@@ -824,19 +827,19 @@ ReadOutcome load(const QUrl &fileUrl)
 {
     ReadOutcome outcome;
     if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
     const QString path = fileUrl.toLocalFile();
     if (path.isEmpty()) {
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
         return outcome;
     }
     regular_file::ReadResult file;
     try {
         file = regular_file::read(path, kMaxFileBytes);
     } catch (const std::bad_alloc &) {
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
         return outcome;
     }
     switch (file.status) {
@@ -844,16 +847,16 @@ ReadOutcome load(const QUrl &fileUrl)
         break;
     case regular_file::ReadStatus::Missing:
     case regular_file::ReadStatus::OpenFailed:
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to open file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to open file"));
         return outcome;
     case regular_file::ReadStatus::NotRegular:
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
         return outcome;
     case regular_file::ReadStatus::TooLarge:
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "File is too large"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
         return outcome;
     case regular_file::ReadStatus::ReadFailed:
-        outcome.error = tr(QT_TRANSLATE_NOOP("AppController", "Failed to read file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to read file"));
         return outcome;
     }
     return parse(file.bytes);

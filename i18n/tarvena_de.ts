@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Datei konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Beschädigte Projektdatei: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>Ungültiges JSON</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Unbekanntes Projektformat</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Nicht unterstützte Projektversion</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Nicht genug Speicher zum Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Datei konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
     </message>
 </context>
 </TS>

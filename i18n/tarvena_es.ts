@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>No se pudo guardar el archivo: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Archivo de proyecto dañado: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>JSON no válido</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Formato de proyecto no reconocido</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Versión de proyecto no compatible</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>No hay memoria suficiente para abrir el archivo</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>El archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>No se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
     </message>
 </context>
 </TS>

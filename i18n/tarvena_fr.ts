@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Fichier de projet endommagé : %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>JSON non valide</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Format de projet non reconnu</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Version de projet non prise en charge</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Mémoire insuffisante pour ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | itér. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Impossibile salvare il file: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>File di progetto danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>JSON non valido</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Formato di progetto non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Versione di progetto non supportata</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Memoria insufficiente per aprire il file</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
     </message>
 </context>
 </TS>

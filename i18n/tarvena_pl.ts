@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Nie udało się zapisać pliku: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Uszkodzony plik projektu: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>Nieprawidłowy JSON</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Nierozpoznany format projektu</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Nieobsługiwana wersja projektu</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Za mało pamięci, aby otworzyć plik</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Nie udało się otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Nie udało się odczytać pliku</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | ekspl.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Wczytano projekt (węzły strategii: %1, węzły kombinacji: %2)</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Falha ao salvar o arquivo: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Arquivo de projeto danificado: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>JSON inválido</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Formato de projeto não reconhecido</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Versão de projeto não suportada</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Memória insuficiente para abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>O arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Falha ao abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Falha ao ler o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
     </message>
 </context>
 </TS>

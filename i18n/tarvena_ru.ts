@@ -38,6 +38,42 @@
         <source>Failed to save file: %1</source>
         <translation>Не удалось сохранить файл: %1</translation>
     </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Файл проекта повреждён: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>Недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Неизвестный формат проекта</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Неподдерживаемая версия проекта</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Недостаточно памяти для открытия файла</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Failed to open file</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Failed to read file</source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
 </context>
 <context>
     <name>Chip</name>
@@ -1441,6 +1477,10 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Борд %1 | итер. %2 | экспл.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Проект загружен (узлов стратегии: %1, узлов комбинаций: %2)</translation>
     </message>
 </context>
 </TS>
