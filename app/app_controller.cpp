@@ -333,8 +333,15 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         return;
     }
-    if (!started)
+    if (!started) {
         setStatusText(tr("Already running"));
+        return;
+    }
+    // Locks name nodes by their number in the tree they were set on. A fresh solve may build
+    // another tree, on which those numbers are other nodes: it starts without locks. A re-solve
+    // repeats the request, so its tree and numbers are the same and the locks stay.
+    if (!applyLocks)
+        m_nodeLocksByNode.clear();
 }
 
 void AppController::reSolveWithNodeLocks()

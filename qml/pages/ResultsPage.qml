@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tarvena
 
 import "ResultsTree.js" as ResultsTree
+import "ResultsStrategy.js" as ResultsStrategy
 
 // The results page: walks the solution the controller holds. The path through the game tree is
 // the list model `treeLevels` (root first, one row per level: the node and the action chosen
@@ -50,6 +51,60 @@ Item {
     readonly property var _rankOrder: ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3",
                                        "2"]
     readonly property var _suitOrder: ["s", "h", "d", "c"]
+
+    // The trainer's per-node EV cache (node index as text -> answer); emptied on every node
+    // change and every results update.
+    property var _playHandComboEvCache: ({})
+
+    // ---- Strategy view ----
+    // Node queries have no change signal: each binding also reads resultIterations.
+    readonly property var currentActions: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        if (!root.controller)
+            return []
+        const meta = root._metaForNode(root.currentNodeIndex, epoch)
+        if (meta.nodeType === "chance")
+            return ResultsStrategy.currentActionEntries(meta, [], [])
+        return ResultsStrategy.currentActionEntries(meta, _queryList("nodeActionStats"),
+                                                    root._actionsForNode(root.currentNodeIndex))
+    }
+    readonly property var currentHandCombos: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        return _queryList("nodeHandCombos", epoch)
+    }
+    readonly property var currentHandBuckets: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        return _queryList("nodeHandBuckets", epoch)
+    }
+    // The hand matrix's inputs, written by refreshHandMatrix() only.
+    property var handWeights: ({})
+    property var handColors: ({})
+    property var handActionTypeList: []
+    property var handActionProbs: ({})
+
+    // ---- Node locking ----
+    property bool nodeLockMode: false
+    property int nodeLockSelectedActionIndex: -1
+    property string nodeLockWeightText: "1.0"
+    // Node index as text -> (handLabel169 -> { actionIndex, actionProb }): the controller's stored
+    // locks of the nodes the matrix has shown, read again at every refresh, so the preview shows
+    // what a re-solve will apply (locks loaded from a project file included).
+    property var nodeLocksByNode: ({})
+    readonly property var nodeLockActionList: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        const actions = root._actionsForNode(root.currentNodeIndex, epoch)
+        return actions.length > 0 ? actions : root.currentActions
+    }
+
+    // ---- Hand details filters ----
+    property string selectedHandClass: ""
+    property string handSearchText: ""
+    property string selectedBucket: ""
+    readonly property var visibleHandCombos: ResultsStrategy.visibleCombos(
+        root.currentHandCombos, { "handClass": root.selectedHandClass,
+                                  "bucket": root.selectedBucket,
+                                  "searchText": root.handSearchText,
+                                  "boardText": root.treeBoardText })
 
     // ---- Node helpers ----
     function _hasTree() {
@@ -306,16 +361,176 @@ Item {
         return -1
     }
 
+    // ---- Strategy matrix ----
+    // The answer of a per-node list query for the current node; [] without a controller.
+    function _queryList(method) {
+        if (!root.controller || typeof root.controller[method] !== "function")
+            return []
+        const list = root.controller[method](root.currentNodeIndex)
+        return Array.isArray(list) ? list : []
+    }
+
+    function _cardRank(cardText) {
+        return ResultsStrategy.cardRank(cardText)
+    }
+
+    function _cardSuit(cardText) {
+        return ResultsStrategy.cardSuit(cardText)
+    }
+
+    function _handClassFromCards(c1, c2) {
+        return ResultsStrategy.handClassFromCards(c1, c2)
+    }
+
+    function _computeHandReachWeightsFromCombos169(combos) {
+        return ResultsStrategy.reachWeightsByClass(combos)
+    }
+
+    function _computeHandActionProbsFromCombos169(combos, actionCount) {
+        return ResultsStrategy.actionProbsByClass(combos, actionCount)
+    }
+
+    function _handActionsForProbs(actionProbs) {
+        return ResultsStrategy.barEntries(root.currentActions, actionProbs)
+    }
+
+    function _actionColor(key) {
+        return root.theme ? root.theme.actionColor(key) : "#8B949E"
+    }
+
+    function refreshHandMatrix() {
+        if (!root.controller) {
+            root.handWeights = {}
+            root.handColors = {}
+            root.handActionTypeList = []
+            root.handActionProbs = {}
+            return
+        }
+        const node = root.currentNodeIndex
+        const strategy = root.controller.nodeHandStrategy(node) || {}
+        const stats = root.controller.nodeActionStats(node)
+        const definitions = Array.isArray(stats) && stats.length > 0 ? stats
+                                                                      : _actionsForNode(node)
+        const combos = _filterCombosBySelectedBucket(root.controller.nodeHandCombos(node))
+        const locks = _readControllerLocks(node)
+        const inputs = ResultsStrategy.matrixInputs(
+                         strategy, definitions, combos, locks, root._actionColor,
+                         root.theme ? root.theme.textMuted : "#8B949E")
+        root.handWeights = inputs.weights
+        root.handColors = inputs.colors
+        root.handActionTypeList = inputs.actionTypes
+        root.handActionProbs = inputs.actionProbs
+    }
+
+    onCurrentNodeIndexChanged: {
+        root._playHandComboEvCache = {}
+        refreshHandMatrix()
+        root.selectedHandClass = ""
+        root.selectedBucket = ""
+        root.handSearchText = ""
+    }
+
+    onSelectedBucketChanged: refreshHandMatrix()
+
+    // ---- Node locking ----
+    function _nodeKey(nodeIndex) {
+        return String(Number(nodeIndex))
+    }
+
+    function _currentNodeIsLockable() {
+        return (root.currentMeta || {}).nodeType === "decision"
+    }
+
+    function _parseLockWeight() {
+        return ResultsStrategy.parseLockWeight(root.nodeLockWeightText)
+    }
+
+    // The controller's locks of `nodeIndex`, also kept in nodeLocksByNode.
+    function _readControllerLocks(nodeIndex) {
+        const list = root.controller && typeof root.controller.nodeLocks === "function"
+                   ? root.controller.nodeLocks(nodeIndex) : []
+        const locks = ResultsStrategy.locksByHand(list)
+        const all = Object.assign({}, root.nodeLocksByNode)
+        all[_nodeKey(nodeIndex)] = locks
+        root.nodeLocksByNode = all
+        return locks
+    }
+
+    function applyNodeLockToHand(nodeIndex, handLabel) {
+        if (!root.nodeLockMode || !_currentNodeIsLockable() || root.nodeLockSelectedActionIndex < 0)
+            return
+        if (root.controller)
+            root.controller.setNodeLock(nodeIndex, handLabel, root.nodeLockSelectedActionIndex,
+                                        _parseLockWeight())
+        refreshHandMatrix()
+    }
+
+    function resetNodeLockEdits(nodeIndex) {
+        root.nodeLockSelectedActionIndex = -1
+        root.nodeLockWeightText = "1.0"
+        if (root.controller)
+            root.controller.clearNodeLocks(nodeIndex)
+        refreshHandMatrix()
+    }
+
+    // "Standard mode": leaves node-lock mode and keeps every lock ("Reset weights" clears them);
+    // nothing changes when the mode is already off.
+    function enterStandardMode() {
+        if (!root.nodeLockMode)
+            return
+        root.nodeLockMode = false
+        root.nodeLockSelectedActionIndex = -1
+    }
+
+    function enterNodeLockMode() {
+        root.nodeLockMode = true
+        root.nodeLockSelectedActionIndex = -1
+    }
+
+    // ---- Hand details filters ----
+    function toggleHandFilter(handClass) {
+        if (!handClass)
+            return
+        root.selectedHandClass = root.selectedHandClass === handClass ? "" : handClass
+    }
+
+    function toggleBucketFilter(bucketName) {
+        if (!bucketName)
+            return
+        root.selectedBucket = root.selectedBucket === bucketName ? "" : bucketName
+    }
+
+    function _comboHasBucket(combo, bucketName) {
+        return ResultsStrategy.comboHasBucket(combo, bucketName)
+    }
+
+    function _filterCombosBySelectedBucket(comboList) {
+        return ResultsStrategy.filterCombosByBucket(comboList, root.selectedBucket)
+    }
+
+    function _parseHandSearchTokens() {
+        return ResultsStrategy.searchTokens(root.handSearchText)
+    }
+
+    function _matchSearchTokenToCombo(token, c1, c2) {
+        return ResultsStrategy.matchSearchToken(token, c1, c2)
+    }
+
     Connections {
         target: root.controller
         ignoreUnknownSignals: true
 
         function onResultsChanged() {
+            root._playHandComboEvCache = {}
             root.resetTreeToRoot()
+            root.refreshHandMatrix()
         }
     }
 
-    Component.onCompleted: resetTreeToRoot()
+    Component.onCompleted: {
+        resetTreeToRoot()
+        refreshHandMatrix()
+    }
 
     // ---- Frame ----
     SplitView {
@@ -363,11 +578,15 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
                     color: root.theme ? root.theme.stroke : "#30363D"
+                    opacity: 0.5
                 }
 
-                Item {
+                ResultsStrategyView {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    visible: !root.playMode
+                    page: root
+                    theme: root.theme
                 }
             }
         }

@@ -147,6 +147,57 @@ private slots:
         h.saveScreenshot("results-turn-walk.png");
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
+
+    // A lock on one class at the root, set through the page, then Re-solve: the solution plays
+    // the locked mix for that class. A fresh solve of the spot starts without the lock.
+    void reSolveAppliesALockAndAFreshSolveDropsIt()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        const QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
+        QQuickItem *page = solveAndOpenResults(h, spot);
+        QVERIFY(page);
+        auto &c = h.controller();
+        const auto jjMix = [&] {
+            return c.nodeHandStrategy(0).value("actionProbs").toMap().value("JJ").toList();
+        };
+        const QVariantList before = jjMix();
+        const int n = before.size();
+        QVERIFY(n >= 2);
+        // Lock JJ onto the action it plays least, at 0.7.
+        int locked = 0;
+        for (int a = 1; a < n; ++a)
+            if (before[a].toDouble() < before[locked].toDouble())
+                locked = a;
+
+        QVERIFY(h.click(h.item("nodeLockModeButton")));
+        QVERIFY(h.click(h.item(QString("nodeLockAction%1").arg(locked))));
+        page->setProperty("nodeLockWeightText", "0.7");
+        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QCOMPARE(c.nodeLocks(0).size(), 1);
+        h.saveScreenshot("results-lock-preview.png");
+        QVERIFY(h.click(h.item("reSolveButton")));
+        QVERIFY(c.running());
+        QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
+        QCOMPARE(c.statusText(), QString("Done"));
+
+        const QVariantList after = jjMix();
+        QCOMPARE(after.size(), n);
+        for (int a = 0; a < n; ++a) {
+            const double want = a == locked ? 0.7 : 0.3 / (n - 1);
+            QVERIFY2(std::abs(after[a].toDouble() - want) < 1e-4,
+                     qPrintable(QString("action %1: %2").arg(a).arg(after[a].toDouble())));
+        }
+        QCOMPARE(c.nodeLocks(0).size(), 1);
+
+        // A fresh solve (F5) forgets the lock and solves JJ freely again.
+        h.pressKey(Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
+        QCOMPARE(c.statusText(), QString("Done"));
+        QVERIFY(c.nodeLocks(0).isEmpty());
+        QCOMPARE(jjMix(), before);
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
 };
 
 QTEST_MAIN(ResultsPageTest)

@@ -95,7 +95,7 @@ QtObject {
     property var cannedNodeHandBuckets: ({})    // node index -> list
     property var cannedSeatHandCombos: ({})     // node index -> { "OOP": list, "IP": list }
     property var cannedPocketActionEvs: ({})    // node index -> list
-    property var cannedNodeLocks: ({})          // node index -> list
+    property var cannedNodeLocks: ({})          // node index -> [{ hand, actionIndex, actionProb }]
     property var cannedShowdownWinner: ({ "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 })
 
     function _record(name, args) {
@@ -289,14 +289,26 @@ QtObject {
     }
 
     // Node locks.
+    // Stored like the controller stores them: one lock per node and class, read by nodeLocks().
     function setNodeLock(nodeIndex, handLabel169, actionIndex, actionProb) {
         _record("setNodeLock", [nodeIndex, handLabel169, actionIndex, actionProb])
         nodeLockCalls.push({ "nodeIndex": nodeIndex, "handLabel169": handLabel169,
                              "actionIndex": actionIndex, "actionProb": actionProb })
+        if (nodeIndex < 0 || !handLabel169)
+            return
+        const locks = Object.assign({}, cannedNodeLocks)
+        const list = (locks[nodeIndex] || []).filter(l => l.hand !== handLabel169)
+        list.push({ "hand": handLabel169, "actionIndex": actionIndex,
+                    "actionProb": Math.min(1, Math.max(0, actionProb)) })
+        locks[nodeIndex] = list
+        cannedNodeLocks = locks
     }
 
     function clearNodeLocks(nodeIndex) {
         _record("clearNodeLocks", [nodeIndex])
+        const locks = Object.assign({}, cannedNodeLocks)
+        delete locks[nodeIndex]
+        cannedNodeLocks = locks
     }
 
     function nodeLocks(nodeIndex) {

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tarvena
+
+// The Buckets card: the hand categories of the acting player's range at the current node, each
+// with its weighted combo count and action mix. A click on a category filters the matrix and
+// Hand Details to it; a second click clears the filter.
+Card {
+    id: root
+
+    property var page: null
+
+    readonly property var _buckets: root.page ? root.page.currentHandBuckets : []
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTr("Buckets")
+                font.pixelSize: 14
+                font.bold: true
+                color: root._text
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Text {
+                objectName: "bucketCount"
+                text: Array.isArray(root._buckets) ? qsTr("%1 shown").arg(root._buckets.length)
+                                                   : ""
+                font.pixelSize: 11
+                color: root._textMuted
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: root._radiusSm
+            color: root.theme ? root.theme.bg0 : "#0D1117"
+            border.width: 1
+            border.color: root.theme ? root.theme.strokeLight : "#21262D"
+
+            ListView {
+                id: list
+                objectName: "bucketList"
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 6
+                clip: true
+                model: root._buckets
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: root.page
+                                                     && root.page.selectedBucket === row.modelData.name
+
+                    objectName: "bucketRow" + row.index
+                    width: list.width
+                    height: content.implicitHeight + 12
+                    radius: root._radiusSm
+                    color: row.selected ? (root.theme ? root.theme.surface3 : "#2D333B")
+                                        : (root.theme ? root.theme.surface2 : "#21262D")
+                    border.width: 1
+                    border.color: root.theme ? root.theme.stroke : "#30363D"
+
+                    RowLayout {
+                        id: content
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        spacing: 10
+
+                        ColumnLayout {
+                            Layout.preferredWidth: 150
+                            Layout.maximumWidth: 150
+                            spacing: 2
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.modelData.displayName ? row.modelData.displayName
+                                                                : String(row.modelData.name)
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                color: root._text
+                            }
+
+                            Text {
+                                text: isFinite(Number(row.modelData.combos))
+                                      && row.modelData.combos !== null
+                                      && row.modelData.combos !== undefined
+                                      ? Number(row.modelData.combos).toFixed(1) + " combos" : ""
+                                font.pixelSize: 10
+                                color: root._textMuted
+                            }
+                        }
+
+                        ActionBar {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 16
+                            theme: root.theme
+                            showLabels: false
+                            actions: root.page ? root.page._handActionsForProbs(
+                                                     row.modelData.actionProbs) : []
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.page.toggleBucketFilter(String(row.modelData.name))
+                    }
+                }
+            }
+        }
+    }
+}

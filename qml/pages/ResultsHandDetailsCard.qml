@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tarvena
+
+// The Hand Details card: every combo of the acting player at the current node with its EV per
+// action (each in its action's colour) and its action mix, in the controller's order (EV
+// descending). The list is narrowed by the class clicked in the matrix, the selected bucket and
+// the search field; on turn and river nodes combos of negligible reach are left out.
+Card {
+    id: root
+
+    property var page: null
+
+    readonly property var _combos: root.page ? root.page.currentHandCombos : []
+    readonly property bool _hasCombos: Array.isArray(root._combos) && root._combos.length > 0
+    readonly property var _visible: root.page ? root.page.visibleHandCombos : []
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
+    readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+
+    function _ev(value) {
+        const n = Number(value)
+        return value !== null && value !== undefined && isFinite(n) ? n.toFixed(2) : "—"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Text {
+                text: qsTr("Hand Details")
+                font.pixelSize: 14
+                font.bold: true
+                color: root._text
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            ResultsTextField {
+                objectName: "handSearch"
+                Layout.preferredWidth: 260
+                Layout.maximumWidth: 260
+                Layout.fillWidth: true
+                theme: root.theme
+                placeholderText: qsTr("Search (JJ, 56s, JcJd, ...)")
+                text: root.page ? root.page.handSearchText : ""
+                onTextEdited: root.page.handSearchText = text
+            }
+        }
+
+        Text {
+            objectName: "noCombosMessage"
+            Layout.fillWidth: true
+            visible: !root._hasCombos
+            text: qsTr("No hand combos to display for this node.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: root._textMuted
+        }
+
+        RowLayout {
+            objectName: "classFilterRow"
+            Layout.fillWidth: true
+            visible: root.page ? root.page.selectedHandClass !== "" : false
+            spacing: 8
+
+            Text {
+                text: qsTr("Filter: %1").arg(root.page ? root.page.selectedHandClass : "")
+                font.pixelSize: 12
+                color: root._textMuted
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            SecondaryButton {
+                objectName: "clearClassFilterButton"
+                Layout.preferredWidth: 80
+                theme: root.theme
+                text: qsTr("Clear")
+                onClicked: root.page.selectedHandClass = ""
+            }
+        }
+
+        Text {
+            objectName: "noMatchMessage"
+            Layout.fillWidth: true
+            visible: root._hasCombos && root._visible.length === 0
+            text: qsTr("No combos match the current filters.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: root._textMuted
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: root._stroke
+            opacity: 0.5
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !root._hasCombos
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root._hasCombos
+            radius: root._radiusSm
+            color: root.theme ? root.theme.bg0 : "#0D1117"
+            border.width: 1
+            border.color: root.theme ? root.theme.strokeLight : "#21262D"
+
+            ListView {
+                id: list
+                objectName: "comboList"
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 6
+                clip: true
+                model: root._visible
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property var _actions: root.page ? root.page.currentActions : []
+                    readonly property int _evCount: Array.isArray(row.modelData.actionEvs)
+                                                    ? Math.min(row.modelData.actionEvs.length,
+                                                               row._actions.length) : 0
+
+                    objectName: "comboRow" + row.index
+                    width: list.width
+                    height: content.implicitHeight + 12
+                    radius: root._radiusSm
+                    color: root.theme ? root.theme.surface2 : "#21262D"
+                    border.width: 1
+                    border.color: root._stroke
+
+                    RowLayout {
+                        id: content
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        spacing: 8
+
+                        PlayingCard {
+                            theme: root.theme
+                            mini: true
+                            hoverable: false
+                            enableHoverScale: false
+                            rank: root.page ? root.page._cardRank(row.modelData.c1) : ""
+                            suit: root.page ? root.page._cardSuit(row.modelData.c1) : ""
+                        }
+
+                        PlayingCard {
+                            theme: root.theme
+                            mini: true
+                            hoverable: false
+                            enableHoverScale: false
+                            rank: root.page ? root.page._cardRank(row.modelData.c2) : ""
+                            suit: root.page ? root.page._cardSuit(row.modelData.c2) : ""
+                        }
+
+                        Text {
+                            Layout.preferredWidth: 26
+                            text: qsTr("EV:")
+                            font.pixelSize: 12
+                            font.weight: Font.DemiBold
+                            color: root._textMuted
+                        }
+
+                        Column {
+                            objectName: "comboEvs"
+                            Layout.maximumWidth: 80
+                            spacing: 2
+
+                            Text {
+                                visible: row._evCount === 0
+                                text: root._ev(row.modelData.ev)
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                color: root._text
+                            }
+
+                            Repeater {
+                                model: row._evCount
+
+                                Text {
+                                    required property int index
+                                    text: root._ev(row.modelData.actionEvs[index])
+                                    font.pixelSize: 12
+                                    font.weight: Font.DemiBold
+                                    color: root.theme
+                                           ? root.theme.actionColor(row._actions[index].actionType)
+                                           : root._text
+                                }
+                            }
+                        }
+
+                        ActionBar {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 16
+                            theme: root.theme
+                            showLabels: false
+                            actions: root.page ? root.page._handActionsForProbs(
+                                                     row.modelData.actionProbs) : []
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,232 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tarvena
+
+// The matrix column of the strategy view: the "Strategy by Hand" matrix of the current node
+// (reach weight as a fill rising from the cell's bottom, the class's action mix as segments),
+// its legend, the pot, stack and to-call box, the two mode buttons and, in node-lock mode, the
+// Node-Locking panel. A cell click locks the class (node-lock mode) or filters Hand Details to it.
+// The column scrolls when the card is too low for it.
+Flickable {
+    id: root
+
+    property var page: null
+    property var theme: null
+
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
+    readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
+    readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+
+    // One line of the node info box: a label and a number (whole numbers without decimals).
+    component InfoLine: RowLayout {
+        id: line
+
+        property string key
+        property string label
+        property real value
+
+        Layout.fillWidth: true
+
+        Text {
+            text: line.label
+            font.pixelSize: 12
+            color: root._textMuted
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Text {
+            objectName: "nodeInfo_" + line.key
+            text: String(isFinite(line.value) ? line.value : 0)
+            font.pixelSize: 12
+            color: root._text
+        }
+    }
+
+    implicitWidth: column.implicitWidth
+    Layout.preferredWidth: column.implicitWidth
+    Layout.minimumWidth: column.implicitWidth
+    contentWidth: column.implicitWidth
+    contentHeight: column.implicitHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    // Entering node-lock mode brings the Node-Locking panel into view when the card is low: the
+    // column scrolls to its end once the panel has been laid out.
+    property bool _revealLockPanel: false
+
+    function _scrollToEnd() {
+        root.contentY = Math.max(0, root.contentHeight - root.height)
+    }
+
+    onContentHeightChanged: {
+        if (root._revealLockPanel)
+            root._scrollToEnd()
+    }
+
+    Connections {
+        target: root.page
+        ignoreUnknownSignals: true
+
+        function onNodeLockModeChanged() {
+            root._revealLockPanel = root.page.nodeLockMode
+            if (root._revealLockPanel)
+                root._scrollToEnd()
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        width: implicitWidth
+        spacing: 12
+
+        Text {
+            text: qsTr("Strategy by Hand")
+            font.pixelSize: 14
+            font.bold: true
+            color: root._text
+        }
+
+        HandMatrix {
+            id: matrix
+            objectName: "strategyMatrix"
+            theme: root.theme
+            weights: root.page ? root.page.handWeights : ({})
+            colors: root.page ? root.page.handColors : ({})
+            actionTypes: root.page ? root.page.handActionTypeList : []
+            actionProbs: root.page ? root.page.handActionProbs : ({})
+            weightDisplayMode: "verticalFill"
+            cellSize: 28
+            showLabels: true
+            selectable: true
+            onHandClicked: function (hand) {
+                if (!root.page)
+                    return
+                if (root.page.nodeLockMode)
+                    root.page.applyNodeLockToHand(root.page.currentNodeIndex, hand)
+                else
+                    root.page.toggleHandFilter(hand)
+            }
+        }
+
+        Flow {
+            objectName: "matrixLegend"
+            Layout.preferredWidth: matrix.implicitWidth
+            spacing: 16
+
+            Repeater {
+                model: root.page ? root.page.currentActions : []
+
+                Row {
+                    required property var modelData
+                    required property int index
+                    objectName: "legendItem" + index
+                    visible: Number(modelData.frequency) > 0.05
+                    spacing: 4
+
+                    Rectangle {
+                        width: 12
+                        height: 12
+                        radius: 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: root.theme ? root.theme.actionColor(modelData.actionType)
+                                          : root._textMuted
+                    }
+
+                    Text {
+                        text: String(modelData.name === undefined ? "" : modelData.name)
+                        font.pixelSize: 11
+                        color: root._textMuted
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.preferredWidth: matrix.implicitWidth
+            spacing: 10
+
+            Rectangle {
+                objectName: "nodeInfoBox"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 180
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredHeight: info.implicitHeight + 20
+                radius: root._radiusSm
+                color: root._surface2
+                border.width: 1
+                border.color: root._stroke
+
+                ColumnLayout {
+                    id: info
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 8
+
+                    InfoLine {
+                        key: "pot"
+                        label: qsTr("Pot")
+                        value: root.page ? root.page._potSize() : 0
+                    }
+
+                    InfoLine {
+                        key: "stack"
+                        label: qsTr("Stack (%1)").arg(root.page ? root.page.selectedPlayer : "")
+                        value: root.page ? root.page._stackRemaining() : 0
+                    }
+
+                    InfoLine {
+                        key: "toCall"
+                        label: qsTr("To call")
+                        value: root.page ? root.page._toCallAmount() : 0
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: 150
+                Layout.minimumWidth: 150
+                Layout.maximumWidth: 150
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+
+                SecondaryButton {
+                    objectName: "standardModeButton"
+                    Layout.fillWidth: true
+                    theme: root.theme
+                    text: qsTr("Standard mode")
+                    iconText: root.page && !root.page.nodeLockMode ? "✓" : ""
+                    onClicked: {
+                        if (root.page)
+                            root.page.enterStandardMode()
+                    }
+                }
+
+                SecondaryButton {
+                    objectName: "nodeLockModeButton"
+                    Layout.fillWidth: true
+                    theme: root.theme
+                    text: qsTr("Node-lock mode")
+                    iconText: root.page && root.page.nodeLockMode ? "✓" : ""
+                    onClicked: {
+                        if (root.page)
+                            root.page.enterNodeLockMode()
+                    }
+                }
+            }
+        }
+
+        ResultsNodeLockPanel {
+            Layout.preferredWidth: matrix.implicitWidth
+            visible: root.page ? root.page.nodeLockMode : false
+            page: root.page
+            theme: root.theme
+        }
+    }
+}

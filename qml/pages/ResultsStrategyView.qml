@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarvena
+
+// The strategy view under the results page's strategy header: the node's action frequencies,
+// then the solution row with the strategy matrix column, the Buckets card and the Hand Details
+// card. It reads the page's lists and maps and sends every intent back to the page.
+ColumnLayout {
+    id: root
+
+    property var page: null
+    property var theme: null
+
+    readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+
+    spacing: 20
+
+    ColumnLayout {
+        objectName: "actionFrequencies"
+        Layout.fillWidth: true
+        spacing: 12
+
+        Text {
+            text: qsTr("Action Frequencies")
+            font.pixelSize: 14
+            font.bold: true
+            color: root._text
+        }
+
+        ActionBar {
+            objectName: "actionFrequencyBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            theme: root.theme
+            showLabels: true
+            actions: root.page ? root.page.currentActions : []
+        }
+    }
+
+    RowLayout {
+        objectName: "solutionRow"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: 20
+
+        ResultsStrategyMatrix {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
+            page: root.page
+            theme: root.theme
+        }
+
+        ResultsBucketsCard {
+            Layout.preferredWidth: 300
+            Layout.minimumWidth: 260
+            Layout.fillHeight: true
+            page: root.page
+            theme: root.theme
+        }
+
+        ResultsHandDetailsCard {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 250
+            Layout.fillHeight: true
+            page: root.page
+            theme: root.theme
+        }
+    }
+}
