@@ -970,6 +970,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 mostrate</translation>
+    </message>
+</context>
+<context>
     <name>ResultsChancePicker</name>
     <message>
         <source>Random</source>
@@ -1004,6 +1015,64 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Dettagli mani</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Cerca (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Nessuna combo di mani da mostrare per questo nodo.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filtro: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Nessuna combo corrisponde ai filtri attuali.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Node-locking</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>Il node-locking è disponibile solo sui nodi decisionali.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Reimposta pesi</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Risolvi di nuovo</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Suggerimento: scegli un&apos;azione qui sopra, poi fai clic su una cella della matrice per bloccarla.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsStrategyHeader</name>
     <message>
         <source>Strategy View</source>
@@ -1032,6 +1101,40 @@
     <message>
         <source>Exploitability</source>
         <translation>Exploitability</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Strategia per mano</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Piatto</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Da chiamare</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Modalità standard</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Modalità node-lock</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Frequenze delle azioni</translation>
     </message>
 </context>
 <context>

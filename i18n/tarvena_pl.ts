@@ -970,6 +970,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>Pokazano: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsChancePicker</name>
     <message>
         <source>Random</source>
@@ -1004,6 +1015,64 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Szczegóły rąk</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Szukaj (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Brak kombinacji rąk do pokazania dla tego węzła.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filtr: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Żadna kombinacja nie pasuje do bieżących filtrów.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Node-locking</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>Node-locking jest dostępny tylko w węzłach decyzyjnych.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Resetuj wagi</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Rozwiąż ponownie</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Wskazówka: wybierz akcję powyżej, a potem kliknij komórkę ręki w macierzy, aby ją zablokować.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsStrategyHeader</name>
     <message>
         <source>Strategy View</source>
@@ -1032,6 +1101,40 @@
     <message>
         <source>Exploitability</source>
         <translation>Eksploatowalność</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Strategia według ręki</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pula</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Tryb standardowy</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Tryb node-lock</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Częstotliwości akcji</translation>
     </message>
 </context>
 <context>

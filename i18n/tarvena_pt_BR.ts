@@ -970,6 +970,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 exibidas</translation>
+    </message>
+</context>
+<context>
     <name>ResultsChancePicker</name>
     <message>
         <source>Random</source>
@@ -1004,6 +1015,64 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Detalhes das mãos</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Buscar (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Nenhum combo de mão para mostrar neste nó.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filtro: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Nenhum combo corresponde aos filtros atuais.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Node-locking</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>O node-locking só está disponível em nós de decisão.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Redefinir pesos</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Resolver de novo</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Dica: selecione uma ação acima e clique em uma célula da matriz para travá-la.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsStrategyHeader</name>
     <message>
         <source>Strategy View</source>
@@ -1032,6 +1101,40 @@
     <message>
         <source>Exploitability</source>
         <translation>Exploitabilidade</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Estratégia por mão</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pote</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Para pagar</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Modo padrão</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Modo node-lock</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Frequências das ações</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>Показано: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsChancePicker</name>
     <message>
         <source>Random</source>
@@ -1004,6 +1015,64 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Детали рук</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Поиск (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Для этого узла нет комбинаций рук.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Фильтр: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Нет комбинаций, подходящих под текущие фильтры.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Фиксация узла</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>Фиксация стратегии доступна только в узлах решения.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Вес</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Сбросить веса</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Совет: выберите действие выше, затем щёлкните ячейку руки в матрице, чтобы зафиксировать её.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsStrategyHeader</name>
     <message>
         <source>Strategy View</source>
@@ -1032,6 +1101,40 @@
     <message>
         <source>Exploitability</source>
         <translation>Эксплуатируемость</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Стратегия по рукам</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Стек (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Колл</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Режим фиксации</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Частоты действий</translation>
     </message>
 </context>
 <context>
