@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(shell->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
         QCOMPARE(resultFigures(h.controller()), solved);
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+
+        // A damaged copy is refused: the start page shows the controller's reason and the open
+        // project keeps its results.
+        QByteArray text;
+        {
+            QFile saved(m_dir.filePath("river.tarvenaproj"));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            text = saved.readAll();
+        }
+        QFile damaged(m_dir.filePath("damaged.tarvenaproj"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(text.replace("\"resultIterations\": ", "\"resultIterations\": -"));
+        damaged.close();
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        acceptFileDialog(h, "openProjectDialog", QUrl::fromLocalFile(damaged.fileName()));
+        QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
+        QVERIFY(problem);
+        const QString error = h.controller().lastProjectError();
+        QCOMPARE(error, QString("Damaged project file: results.resultIterations is not a whole "
+                                "number in range"));
+        QVERIFY2(problem->property("text").toString().endsWith(error),
+                 qPrintable(problem->property("text").toString()));
+        QCOMPARE(resultFigures(h.controller()), solved);
+        h.saveScreenshot("home-open-refused.png");
+        QCOMPARE(h.qmlWarnings().size(), 1);
+        QVERIFY2(h.qmlWarnings().first().startsWith("Load failed:"), qPrintable(h.qmlWarnings().first()));
     }
 
     void savedAppearanceIsOnDiskAtOnce()

@@ -1,0 +1,109 @@
+// Project files, through the reader the program opens them with. A refused file says why with one
+// of the reader's own messages; an accepted one holds only what the controller can show (child
+// indexes, cache rows and locks inside the restored tree, lock probabilities in [0, 1], hand
+// classes as lock keys), and what it writes back reads back and writes the same bytes.
+#include "fuzz_support.h"
+
+#include "app/project_file.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+namespace pf = tarvena_app::project_file;
+
+constexpr std::initializer_list<std::string_view> kProjectMessages = {
+    "Invalid JSON",
+    "Unrecognized project format",
+    "Unsupported project version",
+    "Damaged project file: ",
+};
+
+std::string_view view(const QByteArray &bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray written(const pf::Contents &contents, std::string_view input)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!pf::write(buffer, contents))
+        tarvena_fuzz::finding("writing an accepted project failed", input);
+    return bytes;
+}
+
+template <typename Cache>
+void check_rows(const Cache &cache, int nodes, std::string_view input)
+{
+    for (auto it = cache.cbegin(); it != cache.cend(); ++it)
+        if (it.key() < 0 || it.key() >= nodes)
+            tarvena_fuzz::finding("cache row outside the tree", input);
+}
+
+void check_contents(const pf::Contents &c, std::string_view input)
+{
+    const int nodes = c.results.nodeCount();
+    if (!c.hasResults && nodes != 0)
+        tarvena_fuzz::finding("tree restored without results", input);
+    if (const auto *tree = c.results.tree.get()) {
+        for (std::size_t i = 0; i < tree->size(); ++i)
+            for (const auto &action : tree->actions(i))
+                if (action.childIndex < -1 || action.childIndex >= nodes)
+                    tarvena_fuzz::finding("child index outside the tree", input);
+    }
+    check_rows(c.caches.handStrategy, nodes, input);
+    check_rows(c.caches.actionStats, nodes, input);
+    check_rows(c.caches.handCombos, nodes, input);
+    check_rows(c.caches.handBuckets, nodes, input);
+    check_rows(c.caches.seatHandCombosOop, nodes, input);
+    check_rows(c.caches.seatHandCombosIp, nodes, input);
+    for (auto node = c.locks.cbegin(); node != c.locks.cend(); ++node) {
+        if (node.key() < 0 || node.key() >= nodes)
+            tarvena_fuzz::finding("lock outside the tree", input);
+        const auto actions = c.results.tree->node(std::size_t(node.key())).actionCount;
+        for (auto hand = node->cbegin(); hand != node->cend(); ++hand) {
+            if (!tarvena_app::isHandClassLabel(QString::fromUtf8(hand.key())))
+                tarvena_fuzz::finding("lock of something that is not a hand class", input);
+            if (hand->actionIndex < 0 || std::uint32_t(hand->actionIndex) >= actions)
+                tarvena_fuzz::finding("lock of an action the node lacks", input);
+            if (!(hand->actionProb >= 0.0 && hand->actionProb <= 1.0))
+                tarvena_fuzz::finding("lock probability outside [0, 1]", input);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::string_view input = view(bytes);
+    const pf::ReadOutcome read = pf::parse(bytes);
+    if (!read.ok) {
+        if (read.error.isEmpty())
+            tarvena_fuzz::finding("refused without a message", input);
+        const QByteArray error = read.error.toUtf8();
+        tarvena_fuzz::expect_message(std::runtime_error(error.toStdString()), kProjectMessages);
+        return 0;
+    }
+    if (!read.error.isEmpty())
+        tarvena_fuzz::finding("accepted with a message", input);
+    check_contents(read.contents, input);
+
+    // Written back, the project reads back and writes the same bytes again.
+    const QByteArray first = written(read.contents, input);
+    const pf::ReadOutcome again = pf::parse(first);
+    if (!again.ok)
+        tarvena_fuzz::finding("written project is refused", view(again.error.toUtf8()));
+    if (written(again.contents, input) != first)
+        tarvena_fuzz::finding("written project does not write back the same", view(first));
+    return 0;
+}
