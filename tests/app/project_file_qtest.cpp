@@ -6,7 +6,9 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -227,7 +229,11 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(loaded.running(), false);
         QCOMPARE(loaded.progress(), 0.0);
-        QCOMPARE(loaded.statusText(), QString("Loaded project (2 strategy nodes, 0 combo nodes)"));
+        const QJsonObject caches = QJsonDocument::fromJson(text)["nodeCaches"].toObject();
+        QCOMPARE(caches["handStrategyByNode"].toArray().size(), 2);
+        QCOMPARE(loaded.statusText(),
+                 QString("Loaded project (2 strategy nodes, %1 combo nodes)")
+                     .arg(caches["handCombosByNode"].toArray().size()));
         QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
 
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
