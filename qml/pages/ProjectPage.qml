@@ -101,6 +101,8 @@ Item {
     // the dialogs that change the Custom trees.
     readonly property alias rangeLibrary: rangeLibrary
     readonly property alias rangeDialogs: rangeDialogs
+    // The developer tools' dialogs: clearing overrides and exporting the built-in libraries.
+    readonly property alias rangeTools: rangeTools
 
     // ---- Settings profiles ----
     // Every stored profile, oldest first; each assignment is written to the settings store.
@@ -597,6 +599,18 @@ Item {
                     clickWeightPct: rangeLibrary.oopClickWeightPct
                     onRangeTextEdited: text => root.oopRangeText = text
                     onClickWeightEdited: pct => rangeLibrary.oopClickWeightPct = pct
+                    libraryPanel: Component {
+                        RangeLibraryPanel {
+                            theme: root.theme
+                            player: "oop"
+                            library: rangeLibrary
+                            dialogs: rangeDialogs
+                            tools: rangeTools
+                            developerMode: root.developerMode
+                            rangeText: root.oopRangeText
+                            onRangeChosen: text => root.oopRangeText = text
+                        }
+                    }
                 }
 
                 RangeColumn {
@@ -613,6 +627,18 @@ Item {
                     clickWeightPct: rangeLibrary.ipClickWeightPct
                     onRangeTextEdited: text => root.ipRangeText = text
                     onClickWeightEdited: pct => rangeLibrary.ipClickWeightPct = pct
+                    libraryPanel: Component {
+                        RangeLibraryPanel {
+                            theme: root.theme
+                            player: "ip"
+                            library: rangeLibrary
+                            dialogs: rangeDialogs
+                            tools: rangeTools
+                            developerMode: root.developerMode
+                            rangeText: root.ipRangeText
+                            onRangeChosen: text => root.ipRangeText = text
+                        }
+                    }
                 }
             }
 
@@ -636,6 +662,17 @@ Item {
     RangeLibrary {
         id: rangeLibrary
         i18nRevision: root._i18nRev
+        controller: root._controller
+        developerMode: root.developerMode
+        oopRangeText: root.oopRangeText
+        ipRangeText: root.ipRangeText
+    }
+
+    RangeOverrideDialogs {
+        id: rangeTools
+        objectName: "rangeTools"
+        library: rangeLibrary
+        controller: root._controller
     }
 
     RangeLibraryDialogs {

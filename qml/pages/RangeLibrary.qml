@@ -1,18 +1,28 @@
 import QtQuick
 import Qt.labs.settings
 import "RangeTree.js" as Tree
+import "BuiltinRanges.js" as Builtin
 
 // The project page's range library for both players: per player the shown category (0 Standard,
 // 1 Population, 2 Custom), the selected item, the open folders, the click weight and the three
 // trees. The Custom trees are the user's own and are stored in the settings category "ranges" on
-// every assignment. The library never changes a player's range text, which is project data:
-// deleting an item changes only the tree and the selection. Player keys are "oop" and "ip"; any
-// other text means "ip".
+// every assignment. The Standard and Population trees are built from the bundled resources
+// (through the controller's resource reader) with the developer overrides, which are stored in
+// the same category, applied on top. The library never changes a player's range text, which is
+// project data: deleting an item or clearing overrides changes only the trees and the selection.
+// Player keys are "oop" and "ip"; any other text means "ip".
 Item {
     id: root
 
     // Bumped by the page after every change of language, so that display names follow.
     property int i18nRevision: 0
+    // The application controller: readTextResource for the bundled libraries.
+    property var controller: typeof appController !== "undefined" ? appController : null
+    // Developer mode allows overriding built-in ranges.
+    property bool developerMode: false
+    // The players' range texts, read by the override tools.
+    property string oopRangeText: ""
+    property string ipRangeText: ""
 
     property int oopRangeCategory: 2
     property string oopSelectedId: ""
@@ -32,6 +42,21 @@ Item {
 
     // The last error of loading the built-in trees.
     property string _presetLoadError: ""
+
+    // Developer overrides of the built-in trees: path key ("6-max / No rake / RFI / UTG") to
+    // range text, in the order they were first set.
+    property var oopStandardOverrides: ({})
+    property var ipStandardOverrides: ({})
+    property var oopExploitOverrides: ({})
+    property var ipExploitOverrides: ({})
+    // The player whose overrides the open clear-overrides confirmation is about.
+    property string _clearStandardPlayer: ""
+    property string _clearExploitPlayer: ""
+
+    readonly property var _standardResourcePaths: [":/Tarvena/qml/data/standard_ranges.json",
+        ":/qt/qml/Tarvena/qml/data/standard_ranges.json"]
+    readonly property var _exploitResourcePaths: [":/Tarvena/qml/data/exploit_ranges.json",
+        ":/qt/qml/Tarvena/qml/data/exploit_ranges.json"]
 
     readonly property alias rangeSettings: rangeSettings
 
@@ -55,7 +80,13 @@ Item {
             root.persistCustomRanges("ip")
     }
 
+    // Start-up: the overrides, then the built-in trees with them applied, then the Custom trees.
     Component.onCompleted: {
+        root.oopStandardOverrides = root._loadPersistedStandardOverrides("oop")
+        root.ipStandardOverrides = root._loadPersistedStandardOverrides("ip")
+        root.oopExploitOverrides = root._loadPersistedExploitOverrides("oop")
+        root.ipExploitOverrides = root._loadPersistedExploitOverrides("ip")
+        root._loadBundledPresetRanges()
         root._storing = true
         root.loadCustomRanges()
     }
@@ -284,6 +315,223 @@ Item {
         root[player + "SelectedId"] = rows.length === 0 ? ""
                                                         : rows[Math.min(Math.max(index, 0),
                                                                         rows.length - 1)].id
+    }
+
+    // ---- Built-in trees ----
+
+    // The first non-blank resource text of `paths`: {path, text}, or null.
+    function _readFirstResource(paths) {
+        const reader = root.controller && typeof root.controller.readTextResource === "function"
+        for (const path of paths) {
+            const text = reader ? String(root.controller.readTextResource(path) || "") : ""
+            if (text.trim().length > 0)
+                return { "path": path, "text": text }
+        }
+        return null
+    }
+
+    // Builds both players' Standard and Population trees from the bundled resources, with the
+    // overrides applied. A missing Standard resource leaves empty Standard trees and an error;
+    // a missing Population resource gives the template. Any other failure stops the load with
+    // its error; trees not yet assigned keep what they held.
+    function _loadBundledPresetRanges() {
+        root._presetLoadError = ""
+        try {
+            const standard = root._readFirstResource(root._standardResourcePaths)
+            if (standard) {
+                const standardDoc = JSON.parse(standard.text)
+                console.debug("[ranges] Loaded STANDARD presets via AppController from",
+                              standard.path, "bytes=", standard.text.length)
+                for (const p of ["oop", "ip"]) {
+                    const list = standardDoc && standardDoc[p] ? standardDoc[p].standard
+                                                               : undefined
+                    root[p + "StandardRanges"] = Builtin.applyOverridesToTree(
+                                Tree.sanitize(root._buildStandardTree(list)),
+                                root[p + "StandardOverrides"], [])
+                }
+            } else {
+                root._presetLoadError = qsTr("Failed to load bundled standard presets (resource file missing/empty).")
+                console.warn("[ranges] " + root._presetLoadError)
+                root.oopStandardRanges = []
+                root.ipStandardRanges = []
+            }
+            const population = root._readFirstResource(root._exploitResourcePaths)
+            let doc = { "oop": { "exploit": [] }, "ip": { "exploit": [] } }
+            if (population) {
+                doc = JSON.parse(population.text)
+                console.debug("[ranges] Loaded POPULATION presets via AppController from",
+                              population.path, "bytes=", population.text.length)
+            }
+            for (const p of ["oop", "ip"]) {
+                const fileTree = doc && doc[p] ? doc[p].exploit : undefined
+                const template = root._buildExploitTree(p, root[p + "StandardRanges"])
+                root[p + "ExploitRanges"] = Builtin.applyOverridesToTree(
+                            Tree.sanitize(Builtin.choosePopulationTree(fileTree, template)),
+                            root[p + "ExploitOverrides"], [])
+            }
+        } catch (e) {
+            root._presetLoadError = qsTr("Failed to load bundled presets: %1").arg(String(e))
+            console.warn("[ranges] " + root._presetLoadError)
+        }
+    }
+
+    function _sanitizePresetList(arr) {
+        return Builtin.sanitizePresetList(arr)
+    }
+
+    function _buildStandardTree(flatRanges) {
+        return Builtin.buildStandardTree(flatRanges)
+    }
+
+    function _buildStandard6MaxTree(flatRanges) {
+        return Builtin.buildStandard6MaxTree(flatRanges)
+    }
+
+    function _buildStandardHeadsUpTree(flatRanges) {
+        return Builtin.buildStandardHeadsUpTree(flatRanges)
+    }
+
+    function _buildExploitTree(player, standardTree) {
+        return Builtin.buildExploitTree(player, standardTree)
+    }
+
+    function _stripWeightsText(text) {
+        return Builtin.stripWeightsText(text)
+    }
+
+    function _cloneTreeStripWeights(nodes) {
+        return Builtin.cloneTreeStripWeights(nodes)
+    }
+
+    // ---- Developer overrides ----
+    // `kind` is "Standard" (category 0) or "Exploit" (category 1, Population).
+
+    function _canOverride(player, kind) {
+        const p = root._key(player)
+        if (!root.developerMode || root.categoryOf(p) !== (kind === "Standard" ? 0 : 1))
+            return false
+        const selected = root[p + "SelectedId"]
+        if (!selected)
+            return false
+        const node = Tree.findNodeById(Tree.sanitize(root[p + kind + "Ranges"]), selected)
+        return node !== null && node.type === "range" && root[p + "RangeText"].trim().length > 0
+    }
+
+    // Stores the player's range text, trimmed, as the override of its selected built-in range
+    // and shows it in the tree at once (ids, selection and open folders unchanged).
+    function _overrideSelected(player, kind) {
+        if (!root._canOverride(player, kind))
+            return false
+        const p = root._key(player)
+        const tree = Tree.sanitize(root[p + kind + "Ranges"])
+        const selected = root[p + "SelectedId"]
+        const key = Builtin.findPathKeyById(tree, selected, [])
+        const value = root[p + "RangeText"].trim()
+        if (key === "" || value === "")
+            return false
+        const map = Object.assign({}, root[p + kind + "Overrides"])
+        map[key] = value
+        root[p + kind + "Overrides"] = map
+        root._persistOverrides(p, kind)
+        root[p + kind + "Ranges"] = Builtin.updateRangeValueById(tree, selected, value)
+        return true
+    }
+
+    // Removes all of the player's overrides of one category and rebuilds the built-in trees of
+    // both players. The player's range text is project data and stays as it is.
+    function _clearOverrides(player, kind) {
+        if (player !== "oop" && player !== "ip")
+            return false
+        root[player + kind + "Overrides"] = ({})
+        rangeSettings.setValue(player + kind + "OverridesJson", "")
+        rangeSettings.sync()
+        root[player + "SelectedId"] = ""
+        root[player + "OpenFolderIds"] = ({})
+        root._loadBundledPresetRanges()
+        return true
+    }
+
+    function _persistOverrides(player, kind) {
+        const p = root._key(player)
+        rangeSettings.setValue(p + kind + "OverridesJson",
+                               JSON.stringify(Builtin.sanitizeOverrideMap(root[p + kind + "Overrides"])))
+        rangeSettings.sync()
+    }
+
+    function canOverrideStandard(player) {
+        return root._canOverride(player, "Standard")
+    }
+
+    function canOverrideExploit(player) {
+        return root._canOverride(player, "Exploit")
+    }
+
+    function overrideSelectedStandardRange(player) {
+        return root._overrideSelected(player, "Standard")
+    }
+
+    function overrideSelectedExploitRange(player) {
+        return root._overrideSelected(player, "Exploit")
+    }
+
+    function clearStandardOverrides(player) {
+        return root._clearOverrides(player, "Standard")
+    }
+
+    function clearExploitOverrides(player) {
+        return root._clearOverrides(player, "Exploit")
+    }
+
+    function persistStandardOverrides(player) {
+        root._persistOverrides(player, "Standard")
+    }
+
+    function persistExploitOverrides(player) {
+        root._persistOverrides(player, "Exploit")
+    }
+
+    function _loadPersistedStandardOverrides(player) {
+        return Builtin.parseOverrideText(rangeSettings.value(root._key(player)
+                                                             + "StandardOverridesJson", ""))
+    }
+
+    function _loadPersistedExploitOverrides(player) {
+        return Builtin.parseOverrideText(rangeSettings.value(root._key(player)
+                                                             + "ExploitOverridesJson", ""))
+    }
+
+    function _sanitizeOverrideMap(obj) {
+        return Builtin.sanitizeOverrideMap(obj)
+    }
+
+    function _applyOverridesToTree(nodes, overrides, pathParts) {
+        return Builtin.applyOverridesToTree(nodes, overrides, pathParts)
+    }
+
+    function _findPathKeyById(nodes, targetId, pathParts) {
+        return Builtin.findPathKeyById(nodes, targetId, pathParts)
+    }
+
+    function _updateRangeValueById(nodes, targetId, newValue) {
+        return Builtin.updateRangeValueById(nodes, targetId, newValue)
+    }
+
+    function _stripIdsForExport(nodes) {
+        return Builtin.stripIdsForExport(nodes)
+    }
+
+    function _flattenStandardForExport(nodes) {
+        return Builtin.flattenStandardForExport(nodes)
+    }
+
+    // The texts of the two export files, from the trees as they are now (overrides included).
+    function standardExportText() {
+        return Builtin.standardExportText(root.oopStandardRanges, root.ipStandardRanges)
+    }
+
+    function populationExportText() {
+        return Builtin.populationExportText(root.oopExploitRanges, root.ipExploitRanges,
+                                            new Date())
     }
 
     // ---- Names of built-in items in the current language ----

@@ -80,6 +80,9 @@ QtObject {
     property var cannedSaveTextFileResult: ({ "ok": true, "error": "" })
     property var cannedReadTextFileResult: ({ "ok": true, "error": "", "text": "" })
     property var cannedTextResources: ({})     // path -> text
+    // The program's own resource texts, path -> text, answered where no canned text is set; the
+    // test program fills it (qml_test_main.cpp) and reset() keeps it.
+    property var builtinTextResources: ({})
     property var cannedActivityGrid: []
     property int cannedSolvesToday: 0
     property var cannedPlayVsSolutionStats: ({
@@ -260,7 +263,9 @@ QtObject {
 
     function readTextResource(path) {
         _record("readTextResource", [path])
-        const text = cannedTextResources[String(path)]
+        let text = cannedTextResources[String(path)]
+        if (text === undefined)
+            text = builtinTextResources[String(path)]
         return text === undefined ? "" : text
     }
 

@@ -3,6 +3,8 @@
 // whose canned answers a test may change.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QVariantMap>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,6 +36,19 @@ public slots:
     }
 
 private:
+    // The bundled data files (the range libraries), keyed as the pages ask for them.
+    static QVariantMap builtinTextResources()
+    {
+        QVariantMap texts;
+        const QString folder = QStringLiteral(":/Tarvena/qml/data");
+        for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(folder + QLatin1Char('/') + name);
+            if (file.open(QIODevice::ReadOnly))
+                texts.insert(file.fileName(), QString::fromUtf8(file.readAll()));
+        }
+        return texts;
+    }
+
     static void installFake(QQmlEngine *engine, const QString &name, const QString &file)
     {
         const QString path = QDir(QStringLiteral(TARVENA_QML_FAKES_DIR)).filePath(file);
@@ -47,6 +62,8 @@ private:
             return;
         }
         object->setParent(engine);
+        if (object->property("builtinTextResources").isValid())
+            object->setProperty("builtinTextResources", builtinTextResources());
         engine->rootContext()->setContextProperty(name, object);
     }
 };
