@@ -34,7 +34,9 @@ TestCase {
 
     function init() {
         failOnWarning(/.*/)
-        for (const key of ["oopCustomRangesJson", "ipCustomRangesJson"])
+        for (const key of ["oopCustomRangesJson", "ipCustomRangesJson", "oopStandardOverridesJson",
+                           "ipStandardOverridesJson", "oopExploitOverridesJson",
+                           "ipExploitOverridesJson"])
             store.setValue(key, "")
         store.sync()
         appController.reset()
@@ -107,5 +109,75 @@ TestCase {
                 [["BTN", "JJ+:0.5, AKs:0.5"]])
         compare(page.rangeLibrary.ipCustomRanges.map(n => [n.name, n.value]),
                 [["half", "50%"], ["BTN", "JJ+:0.5, AKs:0.5"]])
+    }
+
+    // Clicks a row of the player's library panel, found among the rows listed now.
+    function clickRow(page, player, name) {
+        const list = findChild(page, player + "LibraryList")
+        waitForItemPolished(list.parent)
+        waitForItemPolished(list)
+        for (let i = 0; i < list.children.length; ++i) {
+            if (list.children[i].objectName === player + "LibraryRow:" + name) {
+                mouseClick(list.children[i])
+                return
+            }
+        }
+        fail("no row " + name)
+    }
+
+    // Clicks a button of a library panel, the page scrolled to show it.
+    function clickButton(page, name) {
+        const button = findChild(page, name)
+        waitForItemPolished(button.parent)
+        verify(button.visible)
+        const scroller = findChild(page, "projectScroller")
+        const y = button.mapToItem(scroller.contentItem, 0, 0).y
+        scroller.contentY = Math.max(0, Math.min(y - 100, scroller.contentHeight - scroller.height))
+        mouseClick(button)
+    }
+
+    function test_overrideOutlivesThePageAndClearingKeepsTheRange() {
+        let shell = makeShell({ "ipRangeText": "QQ+" })
+        let page = findChild(shell, "projectPage")
+        clickButton(page, "oopCategory0")
+        for (const name of ["6-max", "No rake", "RFI", "UTG"])
+            clickRow(page, "oop", name)
+        const shipped = shell.oopRangeText
+        verify(shipped.length > 0)
+        compare(findChild(page, "oopRangeInput").text, shipped)
+        page.oopRangeText = "AA, KK " // as typed; the page no longer follows the shell's field
+        clickButton(page, "oopOverrideStandardButton")
+        shell.destroy()
+        wait(0)
+
+        shell = makeShell({ "oopRangeText": "22+", "ipRangeText": "QQ+" })
+        page = findChild(shell, "projectPage")
+        clickButton(page, "oopCategory0")
+        for (const name of ["6-max", "No rake", "RFI", "UTG"])
+            clickRow(page, "oop", name)
+        compare(shell.oopRangeText, "AA, KK")
+        page.oopRangeText = "22+"
+        clickButton(page, "oopClearStandardButton")
+        page.rangeTools.clearStandardOverridesDialog.accept()
+        compare([shell.oopRangeText, shell.ipRangeText], ["22+", "QQ+"])
+        compare(page.rangeLibrary.oopSelectedId, "")
+        clickRow(page, "oop", "6-max")
+        clickRow(page, "oop", "No rake")
+        clickRow(page, "oop", "RFI")
+        clickRow(page, "oop", "UTG")
+        compare(shell.oopRangeText, shipped)
+    }
+
+    function test_developerToolsOnlyInDeveloperMode() {
+        appController.developerMode = false
+        const shell = makeShell({ "oopRangeText": "AA" })
+        const page = findChild(shell, "projectPage")
+        clickButton(page, "ipCategory0")
+        waitForItemPolished(findChild(page, "ipLibraryList"))
+        for (const name of ["ipOverrideStandardButton", "ipExportStandardButton",
+                            "ipClearStandardButton"])
+            verify(!findChild(page, name).visible, name)
+        compare(page.rangeLibrary.canOverrideStandard("ip"), false)
+        verify(findChild(page, "oopSaveRangeButton").visible)
     }
 }
