@@ -1,10 +1,12 @@
 // The two built-in range libraries shipped in qml/data: their fixed layout (names, counts and
-// order) and that the solver's range reader accepts every value in them.
+// order) and that the solver's range reader accepts every value in them and in the Population
+// template that the interface carries for a missing Population file.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSEngine>
 #include <QtTest>
 
 #include <algorithm>
@@ -175,6 +177,38 @@ private slots:
                                      .toObject().value("children").toArray().at(0).toObject();
         QCOMPARE(bomb.value("name").toString(), QStringLiteral("Bomb pot"));
         QCOMPARE(bomb.value("value").toString(), QStringLiteral("100%"));
+    }
+
+    void populationTemplateValues()
+    {
+        QFile file(QDir(QStringLiteral(TARVENA_TESTS_DIR))
+                       .filePath(QStringLiteral("../qml/pages/PopulationTemplate.js")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString source = QString::fromUtf8(file.readAll());
+        source.remove(QStringLiteral(".pragma library"));
+        QJSEngine engine;
+        const QJSValue done = engine.evaluate(source, file.fileName());
+        QVERIFY2(!done.isError(), qPrintable(done.toString()));
+
+        const struct { const char *table; int keys; int rows; } tables[] = {
+            {"PASSIVE", 4, 21}, {"LOOSE_AGGRESSIVE", 2, 14}};
+        QStringList errors;
+        for (const auto &t : tables) {
+            const QVariantMap table = engine.globalObject().property(t.table).toVariant().toMap();
+            QCOMPARE(table.size(), t.keys);
+            for (auto key = table.begin(); key != table.end(); ++key) {
+                const QVariantMap rows = key.value().toMap();
+                QCOMPARE(rows.size(), t.rows);
+                // calling after a raise is the same range as calling a raise
+                QCOMPARE(rows.value("BB|Call"), rows.value("BB|Call raise"));
+                for (auto row = rows.begin(); row != rows.end(); ++row) {
+                    const QString error = readError(row.value().toString());
+                    if (!error.isEmpty())
+                        errors << key.key() + " " + row.key() + ": " + error;
+                }
+            }
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 };
 
