@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maniac</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Die mitgelieferten Standard-Ranges konnten nicht geladen werden (Ressourcendatei fehlt oder ist leer).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Die mitgelieferten Ranges konnten nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Noch keine Ranges.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Standard exportieren…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Überschreibungen löschen…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Population exportieren…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Aktuelle Range speichern…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Range importieren…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Auswahl löschen…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Die Ranges konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Standard-Überschreibungen löschen</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Alle lokal überschriebenen Standard-Ranges für %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Population-Überschreibungen löschen</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Alle lokal überschriebenen Population-Ranges für %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Standard-Ranges exportieren</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Population-Ranges exportieren</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maniaco</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>No se pudieron cargar los rangos estándar incluidos (archivo de recursos ausente o vacío).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>No se pudieron cargar los rangos incluidos: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Aún no hay rangos.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Exportar estándar…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Borrar sobrescrituras…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Exportar población…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Guardar rango actual…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Importar rango…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Eliminar selección…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>No se pudieron exportar los rangos: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Borrar sobrescrituras estándar</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>¿Borrar todos los rangos estándar sobrescritos localmente para %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Borrar sobrescrituras de población</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>¿Borrar todos los rangos de población sobrescritos localmente para %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Exportar rangos estándar</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Exportar rangos de población</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exportación fallida</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maniac</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Impossible de charger les ranges standard fournies (fichier de ressources absent ou vide).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Impossible de charger les ranges fournies : %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Action irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Aucune range pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Exporter standard…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Effacer les remplacements…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Exporter population…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Enregistrer la range actuelle…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Importer une range…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Supprimer la sélection…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Les ranges n’ont pas pu être exportées : %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Effacer les remplacements standard</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Effacer toutes les ranges standard remplacées localement pour %1 ?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Effacer les remplacements de population</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Effacer toutes les ranges de population remplacées localement pour %1 ?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Exporter les ranges standard</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Exporter les ranges de population</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l’export</translation>
     </message>
 </context>
 <context>

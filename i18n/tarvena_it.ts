@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maniac</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Impossibile caricare i range standard inclusi (file di risorse mancante o vuoto).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Impossibile caricare i range inclusi: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Operazione irreversibile.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Ancora nessun range.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Esporta standard…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Cancella sovrascritture…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Esporta popolazione…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Salva range attuale…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Importa range…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Elimina selezione…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Impossibile esportare i range: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Cancella sovrascritture standard</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Cancellare tutti i range standard sovrascritti localmente per %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Cancella sovrascritture di popolazione</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Cancellare tutti i range di popolazione sovrascritti localmente per %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Esporta range standard</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Esporta range di popolazione</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
 </context>
 <context>

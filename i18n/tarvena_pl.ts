@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maniak</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Nie udało się wczytać wbudowanych range standardowych (brak pliku zasobów lub jest pusty).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Nie udało się wczytać wbudowanych range: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Brak range.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Nadpisz</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Eksportuj standardowe…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Wyczyść nadpisania…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Eksportuj populację…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Zapisz bieżącą range…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Importuj range…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Dodaj folder…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Usuń zaznaczone…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Nie udało się wyeksportować range: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Wyczyść nadpisania standardowe</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Wyczyścić wszystkie lokalnie nadpisane range standardowe dla %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Wyczyść nadpisania populacji</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Wyczyścić wszystkie lokalnie nadpisane range populacji dla %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Eksportuj range standardowe</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Eksportuj range populacji</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
     </message>
 </context>
 <context>

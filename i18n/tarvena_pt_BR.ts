@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Maníaco</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Não foi possível carregar os ranges padrão incluídos (arquivo de recursos ausente ou vazio).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Não foi possível carregar os ranges incluídos: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Não é possível desfazer.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Nenhum range ainda.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Exportar padrão…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Limpar sobrescritas…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Exportar população…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Salvar range atual…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Importar range…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Excluir seleção…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Não foi possível exportar os ranges: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Limpar sobrescritas padrão</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Limpar todos os ranges padrão sobrescritos localmente para %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Limpar sobrescritas da população</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Limpar todos os ranges da população sobrescritos localmente para %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Exportar ranges padrão</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Exportar ranges da população</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
     </message>
 </context>
 <context>

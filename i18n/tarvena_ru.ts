@@ -869,6 +869,14 @@
         <source>Maniac</source>
         <translation>Маньяк</translation>
     </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Не удалось загрузить встроенные стандартные диапазоны (файл ресурса отсутствует или пуст).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Не удалось загрузить встроенные диапазоны: %1</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryDialogs</name>
@@ -967,6 +975,92 @@
     <message>
         <source>This cannot be undone.</source>
         <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Диапазонов пока нет.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Переопределить</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Экспорт стандартных…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Сбросить переопределения…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Экспорт популяции…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Сохранить текущий диапазон…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Импорт диапазона…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Удалить выбранное…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Не удалось экспортировать диапазоны: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Сброс стандартных переопределений</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Сбросить все локально переопределённые стандартные диапазоны для %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Сброс переопределений популяции</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Сбросить все локально переопределённые диапазоны популяции для %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Экспорт стандартных диапазонов</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Экспорт диапазонов популяции</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Ошибка экспорта</translation>
     </message>
 </context>
 <context>
