@@ -180,4 +180,22 @@ TestCase {
         compare(page.rangeLibrary.canOverrideStandard("ip"), false)
         verify(findChild(page, "oopSaveRangeButton").visible)
     }
+
+    function test_aLongListGrowsTheColumnInsteadOfScrolling() {
+        const shell = makeShell({})
+        const page = findChild(shell, "projectPage")
+        const many = []
+        for (let i = 0; i < 30; ++i)
+            many.push({ "id": "r" + i, "type": "range", "name": "Range " + i, "value": "AA" })
+        page.rangeLibrary.oopCustomRanges = many
+        const list = findChild(page, "oopLibraryList")
+        waitForItemPolished(list.parent)
+        waitForItemPolished(list)
+        const card = findChild(findChild(page, "oopRangeColumn"), "rangeCard")
+        const last = findChild(page, "oopDeleteSelectedButton")
+        verify(list.parent.height > 30 * 26, list.parent.height)
+        verify(last.mapToItem(card, 0, last.height).y <= card.height - 16)
+        // the IP column keeps its own height
+        verify(findChild(page, "ipLibraryList").parent.height < 30 * 26)
+    }
 }
