@@ -61,6 +61,18 @@ bool rangeHoldsHand(const QString &text)
     }
 }
 
+// Blanks dropped, every other character as its Latin-1 byte (0 outside Latin-1, which no card
+// reader accepts).
+std::string toCompactLatin1(const QString &text)
+{
+    std::string out;
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            out.push_back(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '\0');
+    }
+    return out;
+}
+
 } // namespace
 
 AppController::AppController(QObject *parent) : QObject(parent)
@@ -694,6 +706,28 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const
 QVariantList AppController::nodeHandBuckets(int nodeIndex) const
 {
     return m_nodeResults.nodeHandBuckets(nodeIndex);
+}
+
+QVariantList AppController::nodeHandCombos(int nodeIndex) const
+{
+    return m_nodeResults.nodeHandCombos(nodeIndex);
+}
+
+QVariantList AppController::nodeSeatHandCombos(int nodeIndex, QString player) const
+{
+    return m_nodeResults.nodeSeatHandCombos(nodeIndex, player);
+}
+
+QVariantList AppController::nodePocketActionEvs(int nodeIndex, QString player, QString c1,
+                                                QString c2) const
+{
+    return m_nodeResults.nodePocketActionEvs(nodeIndex, player, c1, c2);
+}
+
+QVariantMap AppController::showdownWinner(QString boardText, QString oopText, QString ipText) const
+{
+    return result_maps::showdownWinnerMap(tarvena_app::showdownWinner(
+        toCompactLatin1(boardText), toCompactLatin1(oopText), toCompactLatin1(ipText)));
 }
 
 } // namespace tarvena_app

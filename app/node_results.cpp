@@ -137,4 +137,74 @@ QVariantList NodeResults::nodeHandBuckets(int nodeIndex)
     return result_maps::withDisplayNames(buckets);
 }
 
+namespace {
+
+tarvena::Seat seatOf(const QString &player)
+{
+    return player.trimmed().toUpper() == QStringLiteral("IP") ? tarvena::kSeatIp
+                                                              : tarvena::kSeatOop;
+}
+
+} // namespace
+
+QVariantList NodeResults::nodeHandCombos(int nodeIndex)
+{
+    return cached(
+        m_handCombosByNode, nodeIndex, "nodeHandCombos",
+        [&](std::uint64_t i) { return m_session.nodeHandCombos(i); },
+        [](const std::vector<ComboRow> &rows) { return result_maps::handComboList(rows); });
+}
+
+QVariantList NodeResults::nodeSeatHandCombos(int nodeIndex, const QString &player)
+{
+    const tarvena::Seat seat = seatOf(player);
+    return cached(
+        seat == tarvena::kSeatIp ? m_seatHandCombosIpByNode : m_seatHandCombosOopByNode, nodeIndex,
+        "nodeSeatHandCombos",
+        [&](std::uint64_t i) { return m_session.nodeSeatHandCombos(i, seat); },
+        [](const std::vector<ComboRow> &rows) { return result_maps::seatHandComboList(rows); });
+}
+
+QVariantList NodeResults::nodePocketActionEvs(int nodeIndex, const QString &player,
+                                              const QString &c1, const QString &c2)
+{
+    if (nodeIndex < 0)
+        return QVariantList();
+    const tarvena::Seat seat = seatOf(player);
+    try {
+        const auto evs = m_session.nodePocketActionEvs(static_cast<std::uint64_t>(nodeIndex), seat,
+                                                       c1.toStdString(), c2.toStdString());
+        if (evs) {
+            QVariantList list;
+            for (const double ev : *evs)
+                list.append(ev);
+            return list;
+        }
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "nodePocketActionEvs failed for node" << nodeIndex << ":"
+                             << error.what();
+        return QVariantList();
+    } catch (...) {
+        qWarning().noquote() << "nodePocketActionEvs failed for node" << nodeIndex;
+        return QVariantList();
+    }
+    // The cached rows are the acting seat's: the other seat's pocket has no values there.
+    const QString acting = nodeMeta(nodeIndex).value(QStringLiteral("player")).toString();
+    if (acting != (seat == tarvena::kSeatIp ? QStringLiteral("IP") : QStringLiteral("OOP")))
+        return QVariantList();
+    const auto rows = m_handCombosByNode.constFind(nodeIndex);
+    if (rows == m_handCombosByNode.constEnd())
+        return QVariantList();
+    const QString a = c1.trimmed().toLower();
+    const QString b = c2.trimmed().toLower();
+    for (const QVariant &entry : rows.value()) {
+        const QVariantMap row = entry.toMap();
+        const QString x = row.value(QStringLiteral("c1")).toString().trimmed().toLower();
+        const QString y = row.value(QStringLiteral("c2")).toString().trimmed().toLower();
+        if ((x == a && y == b) || (x == b && y == a))
+            return row.value(QStringLiteral("actionEvs")).toList();
+    }
+    return QVariantList();
+}
+
 } // namespace tarvena_app

@@ -79,6 +79,15 @@ public:
     // HandBucketMaps of a decision node, "displayName" in the language now installed.
     QVariantList nodeHandBuckets(int nodeIndex);
 
+    // HandComboMaps of the acting seat at a decision node.
+    QVariantList nodeHandCombos(int nodeIndex);
+    // SeatHandComboMaps of `player` ("IP", trimmed and in any case, else OOP) at any node.
+    QVariantList nodeSeatHandCombos(int nodeIndex, const QString &player);
+    // Each action's value for one pocket of `player`: from the live result (not cached), else
+    // from the node's cached combos, which hold the acting seat's pockets only.
+    QVariantList nodePocketActionEvs(int nodeIndex, const QString &player, const QString &c1,
+                                     const QString &c2);
+
 private:
     bool holds(int nodeIndex) const;
     // The cached answer of node `nodeIndex`, else the session's answer converted (and cached),

@@ -162,4 +162,51 @@ QVariantList withDisplayNames(const QVariantList &buckets)
     return list;
 }
 
+QVariantList handComboList(const std::vector<ComboRow> &rows)
+{
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(rows.size()));
+    for (const ComboRow &row : rows) {
+        QVariantList evs;
+        for (const double ev : row.actionEvs)
+            evs.append(ev);
+        QVariantList buckets;
+        for (const std::string &bucket : row.buckets)
+            buckets.append(text(bucket));
+        QVariantMap map;
+        map.insert(QStringLiteral("c1"), text(row.c1));
+        map.insert(QStringLiteral("c2"), text(row.c2));
+        map.insert(QStringLiteral("weight"), row.weight);
+        map.insert(QStringLiteral("ev"), row.ev);
+        map.insert(QStringLiteral("actionEvs"), evs);
+        map.insert(QStringLiteral("buckets"), buckets);
+        map.insert(QStringLiteral("actionProbs"), floatList(row.actionProbs));
+        list.append(map);
+    }
+    return list;
+}
+
+QVariantList seatHandComboList(const std::vector<ComboRow> &rows)
+{
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(rows.size()));
+    for (const ComboRow &row : rows) {
+        QVariantMap map;
+        map.insert(QStringLiteral("c1"), text(row.c1));
+        map.insert(QStringLiteral("c2"), text(row.c2));
+        map.insert(QStringLiteral("weight"), row.weight);
+        list.append(map);
+    }
+    return list;
+}
+
+QVariantMap showdownWinnerMap(const ShowdownOutcome &outcome)
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("winner"), text(outcome.winner));
+    map.insert(QStringLiteral("oopStrength"), outcome.oopStrength);
+    map.insert(QStringLiteral("ipStrength"), outcome.ipStrength);
+    return map;
+}
+
 } // namespace tarvena_app::result_maps

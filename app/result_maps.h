@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "app/session/query_records.h"
+#include "app/session/showdown_winner.h"
 #include "app/session/solve_records.h"
 
 namespace tarvena_app::result_maps {
@@ -43,5 +44,15 @@ QVariantList handBucketList(const std::vector<HandBucket> &buckets);
 // A copy of a bucket list with "displayName" set to each name translated in the context
 // "HandBuckets" under the language now installed.
 QVariantList withDisplayNames(const QVariantList &buckets);
+
+// One HandComboMap per row ("c1", "c2", "weight", "ev", "actionEvs" doubles, "buckets"
+// strings, "actionProbs" floats), in the rows' order.
+QVariantList handComboList(const std::vector<ComboRow> &rows);
+
+// One SeatHandComboMap per row: "c1", "c2" and "weight" only.
+QVariantList seatHandComboList(const std::vector<ComboRow> &rows);
+
+// A ShowdownWinnerMap: "winner", "oopStrength", "ipStrength".
+QVariantMap showdownWinnerMap(const ShowdownOutcome &outcome);
 
 } // namespace tarvena_app::result_maps

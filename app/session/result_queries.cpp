@@ -464,4 +464,278 @@ std::optional<std::vector<HandBucket>> SolveSession::nodeHandBuckets(std::uint64
     return answer;
 }
 
+// --- combinations and pocket values -------------------------------------------------------
+
+namespace {
+
+// Dead cards at a node: the spot's board and the turn and river dealt on the way.
+tarvena::CardMask deadCards(const tarvena::Game &game, const tarvena::GameNode &node)
+{
+    tarvena::CardMask dead = game.context().dead_mask();
+    if (node.turn != tarvena::kNoCard)
+        dead |= tarvena::card_bit(node.turn);
+    if (node.river != tarvena::kNoCard)
+        dead |= tarvena::card_bit(node.river);
+    return dead;
+}
+
+// The (parent, action) steps from the root down to `index`; nullopt when no parent chain
+// reaches it.
+std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> pathTo(const tarvena::Game &game,
+                                                                         std::uint64_t index)
+{
+    const std::vector<tarvena::GameNode> &nodes = game.nodes();
+    constexpr std::uint64_t kUnset = ~std::uint64_t(0);
+    std::vector<std::pair<std::uint64_t, std::size_t>> parent(nodes.size(), {kUnset, 0});
+    parent[0] = {0, 0};
+    for (std::uint64_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t j = 0; j < nodes[i].children.size(); ++j) {
+            const std::uint64_t child = nodes[i].children[j];
+            if (child < nodes.size() && parent[child].first == kUnset)
+                parent[child] = {i, j};
+        }
+    }
+    std::vector<std::pair<std::uint64_t, std::size_t>> steps;
+    std::uint64_t node = index;
+    while (node != 0) {
+        if (parent[node].first == kUnset || steps.size() > nodes.size())
+            return std::nullopt;
+        steps.push_back(parent[node]);
+        node = parent[node].first;
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+// Thins `reach` (one entry per hand of `seat`) by the seat's own average strategy at each of its
+// decisions on the path.
+void thinAlongPath(tarvena::DiscountedCfr &solver, const tarvena::Game &game,
+                   const std::vector<std::pair<std::uint64_t, std::size_t>> &steps,
+                   tarvena::Seat seat, std::vector<float> &reach)
+{
+    for (const auto &[parentIndex, action] : steps) {
+        const tarvena::GameNode &parent = game.nodes()[parentIndex];
+        const std::size_t actions = parent.actions.size();
+        const std::size_t hands = reach.size();
+        if (parent.kind != tarvena::kNodeDecision || parent.player != seat || actions == 0 ||
+            action >= actions || hands == 0)
+            continue;
+        const std::vector<float> strategy = solver.average_strategy(parentIndex);
+        if (strategy.size() != actions * hands)
+            continue;
+        for (std::size_t j = 0; j < hands; ++j) {
+            const float p = strategy[action * hands + j];
+            reach[j] *= clean(p) ? p : 0.0f;
+        }
+    }
+}
+
+// The opponent's weights at the node: clean range weights, none for hands holding a dead card
+// (or a card of `alsoDead`), thinned by its own strategy along the path.
+std::vector<float> opponentReachAt(tarvena::DiscountedCfr &solver, const tarvena::Game &game,
+                                   const tarvena::GameNode &node,
+                                   const std::vector<std::pair<std::uint64_t, std::size_t>> &steps,
+                                   tarvena::Seat opponent, tarvena::CardMask alsoDead)
+{
+    const tarvena::CardContext &context = game.context();
+    const tarvena::CardMask dead = deadCards(game, node) | alsoDead;
+    std::vector<float> reach(context.hands(opponent).size(), 0.0f);
+    for (std::size_t j = 0; j < reach.size(); ++j) {
+        const float w = context.weights(opponent)[j];
+        if (clean(w) && !(tarvena::hand_mask(context.hands(opponent)[j]) & dead))
+            reach[j] = w;
+    }
+    thinAlongPath(solver, game, steps, opponent, reach);
+    return reach;
+}
+
+// A value of the value queries in chips at the node, the pot offset added; 0 when not finite.
+double chipsAtNode(double value, double total, double compatible, double offset)
+{
+    double chips = chipValue(value, total, compatible);
+    if (std::isfinite(chips) && std::isfinite(offset) && offset > 0.0)
+        chips += offset;
+    return std::isfinite(chips) ? chips : 0.0;
+}
+
+} // namespace
+
+std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t index) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || !live.solver)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    tarvena::DiscountedCfr &solver = *live.solver;
+    const tarvena::GameNode *node = decisionNode(game, index);
+    if (!node)
+        return std::nullopt;
+    const tarvena::CardContext &context = game.context();
+    const tarvena::Seat seat = node->player;
+    const tarvena::Seat other = 1 - seat;
+    const std::size_t actions = node->actions.size();
+    const std::size_t hands = context.hands(seat).size();
+    const std::span<const float> weights = context.weights(seat);
+    if (actions == 0 || hands == 0 || weights.size() != hands)
+        return std::nullopt;
+    const std::vector<float> strategy = solver.average_strategy(index);
+    if (strategy.size() != actions * hands || context.hands(other).empty() ||
+        context.weights(other).size() != context.hands(other).size())
+        return std::nullopt;
+    const auto steps = pathTo(game, index);
+    if (!steps || node->children.size() < actions)
+        return std::nullopt;
+
+    // 1. Reach of both seats along the path.
+    const std::vector<float> opponentReach = opponentReachAt(solver, game, *node, *steps, other, 0);
+    const tarvena::CardMask dead = deadCards(game, *node);
+    std::vector<float> ownReach(hands, 1.0f);
+    for (std::size_t h = 0; h < hands; ++h) {
+        if (tarvena::hand_mask(context.hands(seat)[h]) & dead)
+            ownReach[h] = 0.0f;
+    }
+    thinAlongPath(solver, game, *steps, seat, ownReach);
+
+    // 2. Values at the node and after each action, against the opponent's reach here.
+    const std::vector<float> values =
+        solver.node_cfvalues_for_reach(game, index, seat, opponentReach);
+    if (values.size() != hands)
+        return std::nullopt;
+    std::vector<std::vector<float>> childValues;
+    for (std::size_t a = 0; a < actions; ++a) {
+        childValues.push_back(
+            solver.node_cfvalues_for_reach(game, node->children[a], seat, opponentReach));
+        if (childValues.back().size() != hands)
+            return std::nullopt;
+    }
+
+    // 3. One row per combination of the range.
+    const double total = context.total_pair_weight();
+    const CompatibleWeight compatible(opponentReach, context.hands(other),
+                                      context.cross_index(seat));
+    const double offset = potOffset(game, *node);
+    const std::vector<tarvena::CardCode> board = nodeBoard(game, *node);
+    std::vector<ComboRow> rows;
+    for (std::size_t h = 0; h < hands; ++h) {
+        const double w = weights[h];
+        if (!clean(w))
+            continue;
+        const tarvena::HandCode hand = context.hands(seat)[h];
+        const double c = compatible.of(hand, h);
+        ComboRow row;
+        row.c1 = tarvena::card_to_string(tarvena::hand_low(hand));
+        row.c2 = tarvena::card_to_string(tarvena::hand_high(hand));
+        const double weight = clean(ownReach[h]) ? ownReach[h] * w : 0.0;
+        row.weight = std::isfinite(weight) ? weight : 0.0;
+        // A combination holding a card dealt on the way cannot be here: it keeps its row with
+        // weight 0 but has no category on a board that shares its card.
+        if (!(tarvena::hand_mask(hand) & dead))
+            row.buckets = tarvena::comboTags(board, hand);
+        row.ev = chipsAtNode(values[h], total, c, offset);
+        double sum = 0.0;
+        for (std::size_t a = 0; a < actions; ++a) {
+            row.actionEvs.push_back(chipsAtNode(childValues[a][h], total, c, offset));
+            const float p = strategy[a * hands + h];
+            row.actionProbs.push_back(std::isfinite(p) && p >= 0.0f ? p : 0.0f);
+            sum += row.actionProbs.back();
+        }
+        if (sum > 0.0) {
+            const float scale = static_cast<float>(1.0 / sum);
+            for (float &p : row.actionProbs)
+                p *= scale;
+        } else {
+            std::fill(row.actionProbs.begin(), row.actionProbs.end(),
+                      1.0f / static_cast<float>(actions));
+        }
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ComboRow &a, const ComboRow &b) { return a.ev > b.ev; });
+    return rows;
+}
+
+std::optional<std::vector<ComboRow>> SolveSession::nodeSeatHandCombos(std::uint64_t index,
+                                                                      tarvena::Seat seat) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || seat > 1)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    if (index >= game.nodes().size())
+        return std::nullopt;
+    const tarvena::CardContext &context = game.context();
+    const std::span<const tarvena::HandCode> hands = context.hands(seat);
+    if (hands.empty() || context.weights(seat).size() != hands.size())
+        return std::nullopt;
+    const tarvena::CardMask dead = deadCards(game, game.nodes()[index]);
+    std::vector<ComboRow> rows;
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        const float w = context.weights(seat)[h];
+        if (!clean(w) || (tarvena::hand_mask(hands[h]) & dead))
+            continue;
+        ComboRow row;
+        row.c1 = tarvena::card_to_string(tarvena::hand_low(hands[h]));
+        row.c2 = tarvena::card_to_string(tarvena::hand_high(hands[h]));
+        row.weight = w;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64_t index,
+                                                                     tarvena::Seat seat,
+                                                                     std::string_view first,
+                                                                     std::string_view second) const
+{
+    const QueryHandles live = queryHandles(*this);
+    if (!live.game || !live.solver)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    tarvena::DiscountedCfr &solver = *live.solver;
+    const tarvena::GameNode *node = decisionNode(game, index);
+    if (!node || node->player != seat)
+        return std::nullopt;
+    const std::size_t actions = node->actions.size();
+    if (actions == 0 || node->children.size() < actions || first.size() < 2 || second.size() < 2)
+        return std::nullopt;
+    // Text that is not a card raises the card reader's error to the caller.
+    const tarvena::CardCode a = tarvena::parse_card(first.substr(0, 2));
+    const tarvena::CardCode b = tarvena::parse_card(second.substr(0, 2));
+    if (a == b)
+        return std::nullopt;
+    const tarvena::CardContext &context = game.context();
+    const std::span<const tarvena::HandCode> hands = context.hands(seat);
+    if (hands.empty() || context.weights(seat).size() != hands.size())
+        return std::nullopt;
+    // A pocket holding a card of the node's board (a turn or river dealt on the way) cannot be
+    // at the node.
+    const tarvena::HandCode pocket = tarvena::make_hand(a, b);
+    const auto found = std::find(hands.begin(), hands.end(), pocket);
+    if (found == hands.end() || (tarvena::hand_mask(pocket) & deadCards(game, *node)))
+        return std::nullopt;
+    const std::size_t h = static_cast<std::size_t>(found - hands.begin());
+    const auto steps = pathTo(game, index);
+    const tarvena::Seat other = 1 - seat;
+    if (!steps || context.hands(other).empty() ||
+        context.weights(other).size() != context.hands(other).size())
+        return std::nullopt;
+
+    const std::vector<float> opponentReach =
+        opponentReachAt(solver, game, *node, *steps, other, tarvena::hand_mask(pocket));
+    const double c =
+        CompatibleWeight(opponentReach, context.hands(other), context.cross_index(seat))
+            .of(pocket, h);
+    const double total = context.total_pair_weight();
+    const double offset = potOffset(game, *node);
+    std::vector<double> evs;
+    for (std::size_t action = 0; action < actions; ++action) {
+        const std::vector<float> values =
+            solver.node_cfvalues_for_reach(game, node->children[action], seat, opponentReach);
+        if (values.size() != hands.size())
+            return std::nullopt;
+        evs.push_back(chipsAtNode(values[h], total, c, offset));
+    }
+    return evs;
+}
+
 } // namespace tarvena_app

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/session/query_records.h"
 #include "app/session/solve_records.h"
+#include "solver_engine/cards.h"
 
 namespace tarvena {
 class Game;
@@ -77,6 +79,23 @@ public:
     std::optional<HandStrategyGrid> nodeHandStrategy(std::uint64_t index) const;
     // The acting range in the hand categories of the node's board, in the fixed bucket order.
     std::optional<std::vector<HandBucket>> nodeHandBuckets(std::uint64_t index) const;
+    // Every combination of the acting range with its weight on the way to the node (the range
+    // weight thinned by the seat's own strategy; 0 for a combination holding a card dealt on the
+    // way), its value, each action's value and probability and its hand categories, the opponent
+    // arriving thinned by its own strategy. Best value first.
+    std::optional<std::vector<ComboRow>> nodeHandCombos(std::uint64_t index) const;
+    // The combinations of `seat` still possible at any node (none holding a dealt card), with
+    // their starting range weights, in hand-list order; an empty list when none is left.
+    std::optional<std::vector<ComboRow>> nodeSeatHandCombos(std::uint64_t index,
+                                                            tarvena::Seat seat) const;
+    // Each action's value for the one pocket named by two card texts (their first two
+    // characters each, either order) of the seat acting at the node, as in nodeHandCombos. No
+    // answer for another seat, the same card twice, or a pocket the seat's range does not hold
+    // or the node's board blocks. Throws std::invalid_argument when a text does not begin with
+    // a card.
+    std::optional<std::vector<double>> nodePocketActionEvs(std::uint64_t index, tarvena::Seat seat,
+                                                           std::string_view first,
+                                                           std::string_view second) const;
 
     // Bytes a solve of `config` will hold: the card context and betting tree are built and
     // measured, the solver state is computed from the tree (node locks are ignored). Never

@@ -1,13 +1,21 @@
 #include "app/app_controller.h"
 
 #include <QElapsedTimer>
+#include <QJSValue>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 using tarvena_app::AppController;
 
@@ -57,6 +65,44 @@ QStringList all169Labels()
             }
         }
     return labels;
+}
+
+// A QML answer as plain variants (JavaScript objects arrive wrapped).
+QVariant plain(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+// The keys and value kinds of an answer, down through its maps and the first entry of its
+// lists: numbers of any width are alike, as they are to QML.
+QString shapeOf(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        QStringList parts;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            parts << it.key() + ":" + shapeOf(it.value());
+        return "{" + parts.join(",") + "}";
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        return list.isEmpty() ? QString("list") : "list[" + shapeOf(list.first()) + "]";
+    }
+    case QMetaType::QString:
+        return "string";
+    case QMetaType::Bool:
+        return "bool";
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::LongLong:
+        return "number";
+    default:
+        return value.metaType().name();
+    }
 }
 
 } // namespace
@@ -496,6 +542,187 @@ private slots:
         QCOMPARE(controller.statusText(), QString("Done"));
         const QVariantList root = controller.rootActions();
         QCOMPARE(root.first().toMap().value("frequency").toDouble(), 1.0);
+    }
+
+    void answersCombosAndPocketValuesOfTheActingSeat()
+    {
+        AppController controller;
+        controller.startSolveWithConfig(riverRequest());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.statusText(), QString("Done"));
+        const int actions = controller.nodeActions(0).size();
+        QVERIFY(actions >= 2);
+
+        // Root: OOP (JJ, TT) acts; its rows carry every key with the interface's types.
+        const QVariantList combos = controller.nodeHandCombos(0);
+        QCOMPARE(combos.size(), 12);
+        const QVariantMap row = combos.first().toMap();
+        QCOMPARE(row.keys(),
+                 QStringList({"actionEvs", "actionProbs", "buckets", "c1", "c2", "ev", "weight"}));
+        QCOMPARE(row.value("weight").metaType().id(), int(QMetaType::Double));
+        QCOMPARE(row.value("ev").metaType().id(), int(QMetaType::Double));
+        QCOMPARE(row.value("actionEvs").toList().size(), actions);
+        QCOMPARE(row.value("actionEvs").toList().first().metaType().id(), int(QMetaType::Double));
+        QCOMPARE(row.value("actionProbs").toList().first().metaType().id(), int(QMetaType::Float));
+        QCOMPARE(row.value("buckets").toList().first().metaType().id(), int(QMetaType::QString));
+        QCOMPARE(controller.nodeHandCombos(0), combos); // the same once cached
+
+        // The seats' lists: " ip " is IP, anything else OOP; each seat its own entry.
+        const QVariantList ip = controller.nodeSeatHandCombos(0, " ip ");
+        const QVariantList oop = controller.nodeSeatHandCombos(0, "");
+        QCOMPARE(ip.size(), 7); // KK without the board's Ks, and 65s
+        QCOMPARE(oop.size(), 12);
+        QCOMPARE(ip.first().toMap().keys(), QStringList({"c1", "c2", "weight"}));
+        QCOMPARE(controller.nodeSeatHandCombos(0, "IP"), ip);
+        QCOMPARE(controller.nodeSeatHandCombos(0, "villain"), oop);
+
+        // Pocket values: the acting seat's from the session, matching its row; the other seat
+        // has none.
+        const QString c1 = row.value("c1").toString();
+        const QString c2 = row.value("c2").toString();
+        const QVariantList evs = controller.nodePocketActionEvs(0, "OOP", c2, c1);
+        QCOMPARE(evs.size(), actions);
+        for (int a = 0; a < actions; ++a) {
+            QCOMPARE(evs[a].metaType().id(), int(QMetaType::Double));
+            QVERIFY(qAbs(evs[a].toDouble() - row.value("actionEvs").toList()[a].toDouble()) < 1e-3);
+        }
+        QVERIFY(controller.nodePocketActionEvs(0, "IP", c1, c2).isEmpty());
+        const QVariantMap ipRow = ip.first().toMap();
+        QVERIFY(controller
+                    .nodePocketActionEvs(0, "IP", ipRow.value("c1").toString(),
+                                         ipRow.value("c2").toString())
+                    .isEmpty());
+
+        // A new solve drops the session's result: the cached rows answer, for the acting seat
+        // only, with the card texts matched loosely.
+        QVariantMap slow = riverRequest();
+        slow.insert("max_iterations", 100000);
+        controller.startSolveWithConfig(slow);
+        QVERIFY(controller.running());
+        QCOMPARE(controller.nodeHandCombos(0), combos);
+        QCOMPARE(controller.nodeSeatHandCombos(0, "ip"), ip);
+        QCOMPARE(controller.nodeSeatHandCombos(0, "oop"), oop);
+        QCOMPARE(controller.nodePocketActionEvs(0, " oop ", " " + c2.toUpper() + " ", c1.toLower()),
+                 row.value("actionEvs").toList());
+        QVERIFY(controller.nodePocketActionEvs(0, "IP", c1, c2).isEmpty());
+        QVERIFY(controller.nodePocketActionEvs(0, "OOP", c1, "2c").isEmpty());
+        QVERIFY(controller.nodeHandCombos(1).isEmpty()); // never asked: nothing cached
+        controller.cancelSolve();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QVERIFY(controller.nodeHandCombos(0).isEmpty());
+        QVERIFY(controller.nodeSeatHandCombos(0, "ip").isEmpty());
+        QVERIFY(controller.nodePocketActionEvs(0, "OOP", c1, c2).isEmpty());
+    }
+
+    void queriesWithBadArgumentsAnswerEmpty()
+    {
+        AppController controller;
+        controller.startSolveWithConfig(riverRequest());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QCOMPARE(controller.statusText(), QString("Done"));
+        const int count = controller.treeNodeCount();
+        for (int bad : {-1, count, 1 << 30, std::numeric_limits<int>::min()}) {
+            QVERIFY(controller.nodeMeta(bad).isEmpty());
+            QVERIFY(controller.nodeActions(bad).isEmpty());
+            QVERIFY(controller.nodeLocks(bad).isEmpty());
+            QVERIFY(controller.nodeActionStats(bad).isEmpty());
+            QVERIFY(controller.nodeHandStrategy(bad).isEmpty());
+            QVERIFY(controller.nodeHandBuckets(bad).isEmpty());
+            QVERIFY(controller.nodeHandCombos(bad).isEmpty());
+            QVERIFY(controller.nodeSeatHandCombos(bad, "IP").isEmpty());
+            QVERIFY(controller.nodePocketActionEvs(bad, "OOP", "Jc", "Jd").isEmpty());
+        }
+        QVERIFY(!controller.nodePocketActionEvs(0, "OOP", "Jc", "Jd").isEmpty());
+        // Text that names no card: an empty answer and a warning, never an exception.
+        for (const QString &text : {QString("Xx"), QString("J\u00c4"), QString("1c")}) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("nodePocketActionEvs failed for node 0"));
+            QVERIFY(controller.nodePocketActionEvs(0, "OOP", text, "Jd").isEmpty());
+        }
+        for (const auto &[first, second] : {std::pair{"", "Jd"}, std::pair{"J", "Jd"},
+                                            std::pair{"Jd", "Jd"}, std::pair{"Jc", "Ks"}})
+            QVERIFY(controller.nodePocketActionEvs(0, "OOP", first, second).isEmpty());
+        QCOMPARE(controller.showdownWinner("", "", ""),
+                 (QVariantMap{{"winner", "UNKNOWN"}, {"oopStrength", 0}, {"ipStrength", 0}}));
+    }
+
+    void namesTheShowdownWinner()
+    {
+        AppController controller;
+        const QVariantMap straight = controller.showdownWinner("Ah Ks Qd Jc 2h", " tc9c", "2c 2d");
+        QCOMPARE(straight.keys(), QStringList({"ipStrength", "oopStrength", "winner"}));
+        QCOMPARE(straight.value("winner").toString(), QString("OOP"));
+        QCOMPARE(straight.value("oopStrength").metaType().id(), int(QMetaType::Int));
+        QVERIFY(straight.value("oopStrength").toInt() > straight.value("ipStrength").toInt());
+        QVERIFY(straight.value("ipStrength").toInt() > 0);
+        QCOMPARE(controller.showdownWinner("AhKsQdJc2h", "2c2d", "Tc9c").value("winner"),
+                 QVariant("IP"));
+        QCOMPARE(controller.showdownWinner("AhKsQdJc2h", "3c4d", "3d4c").value("winner"),
+                 QVariant("TIE"));
+        for (const auto &[board, oop, ip] :
+             {std::tuple{"AhKsQdJc2h", "AhTc", "2c2d"}, std::tuple{"AhKsQdJc", "Tc9c", "2c2d"},
+              std::tuple{"AhKsQdJc2\u2660", "Tc9c", "2c2d"},
+              std::tuple{"AhKsQdJc2h", "Tc9c", "Tc2d"}}) {
+            const QVariantMap answer = controller.showdownWinner(board, oop, ip);
+            QCOMPARE(answer.value("winner").toString(), QString("UNKNOWN"));
+            QCOMPARE(answer.value("oopStrength").toInt(), 0);
+            QCOMPARE(answer.value("ipStrength").toInt(), 0);
+        }
+    }
+
+    // The QML tests' fake builds its canned answers with the real answers' keys and value kinds.
+    void fakeAnswersHaveTheRealKeys()
+    {
+        AppController controller;
+        controller.startSolveWithConfig(riverRequest());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(TARVENA_TESTS_DIR) +
+                                                             "/qml/fakes/FakeAppController.qml"));
+        std::unique_ptr<QObject> fake(component.create());
+        QVERIFY2(fake, qPrintable(component.errorString()));
+        const auto call = [&](const char *method, QVariantList args) {
+            QVariant answer;
+            switch (args.size()) {
+            case 3:
+                QMetaObject::invokeMethod(fake.get(), method, Q_RETURN_ARG(QVariant, answer),
+                                          Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]),
+                                          Q_ARG(QVariant, args[2]));
+                break;
+            case 7:
+                QMetaObject::invokeMethod(
+                    fake.get(), method, Q_RETURN_ARG(QVariant, answer), Q_ARG(QVariant, args[0]),
+                    Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]), Q_ARG(QVariant, args[3]),
+                    Q_ARG(QVariant, args[4]), Q_ARG(QVariant, args[5]), Q_ARG(QVariant, args[6]));
+                break;
+            default:
+                break;
+            }
+            return plain(answer);
+        };
+
+        const QVariantMap combo = controller.nodeHandCombos(0).first().toMap();
+        const QVariant fakeCombo =
+            call("handComboRow", {"Jc", "Jd", 1.0, 12.5, QVariantList{1.5, 2.5},
+                                  QVariantList{"overpair"}, QVariantList{0.25, 0.75}});
+        QCOMPARE(shapeOf(fakeCombo), shapeOf(combo));
+        const QVariantMap seat = controller.nodeSeatHandCombos(0, "IP").first().toMap();
+        QCOMPARE(shapeOf(call("seatHandComboRow", {"Kc", "Kd", 1.0})), shapeOf(seat));
+        const QVariantMap winner = controller.showdownWinner("AhKsQdJc2h", "Tc9c", "2c2d");
+        QCOMPARE(shapeOf(call("showdownWinnerAnswer", {"OOP", 1, 2})), shapeOf(winner));
+        // The fake's own default answer too.
+        QVariant cannedWinner;
+        QMetaObject::invokeMethod(fake.get(), "showdownWinner",
+                                  Q_RETURN_ARG(QVariant, cannedWinner), Q_ARG(QVariant, ""),
+                                  Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
+        QCOMPARE(shapeOf(plain(cannedWinner)), shapeOf(winner));
+        QVariant pocket;
+        QMetaObject::invokeMethod(fake.get(), "nodePocketActionEvs", Q_RETURN_ARG(QVariant, pocket),
+                                  Q_ARG(QVariant, 0), Q_ARG(QVariant, "OOP"), Q_ARG(QVariant, "Jc"),
+                                  Q_ARG(QVariant, "Jd"));
+        QCOMPARE(shapeOf(plain(pocket)), QString("list"));
+        QCOMPARE(shapeOf(controller.nodePocketActionEvs(0, "OOP", "Jc", "Jd")),
+                 QString("list[number]"));
     }
 
     void countsTrainerHands()

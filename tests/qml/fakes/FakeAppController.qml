@@ -375,6 +375,21 @@ QtObject {
         return _cannedList(cannedNodeHandBuckets, nodeIndex)
     }
 
+    // Answers shaped like the real controller's, for filling the canned tables (a native test
+    // compares their keys with the real answers).
+    function handComboRow(c1, c2, weight, ev, actionEvs, buckets, actionProbs) {
+        return { "c1": c1, "c2": c2, "weight": weight, "ev": ev, "actionEvs": actionEvs,
+                 "buckets": buckets, "actionProbs": actionProbs }
+    }
+
+    function seatHandComboRow(c1, c2, weight) {
+        return { "c1": c1, "c2": c2, "weight": weight }
+    }
+
+    function showdownWinnerAnswer(winner, oopStrength, ipStrength) {
+        return { "winner": winner, "oopStrength": oopStrength, "ipStrength": ipStrength }
+    }
+
     // Back to the state of a new controller, recorders emptied.
     function reset() {
         running = false
