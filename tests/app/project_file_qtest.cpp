@@ -115,7 +115,9 @@ QVariantList observable(AppController &c, const QList<int> &nodes)
     QVariantList answers;
     for (int node : nodes) {
         answers << c.nodeHandStrategy(node) << QVariant(c.nodeActionStats(node))
-                << QVariant(c.nodeHandBuckets(node));
+                << QVariant(c.nodeHandBuckets(node)) << QVariant(c.nodeHandCombos(node))
+                << QVariant(c.nodeSeatHandCombos(node, "OOP"))
+                << QVariant(c.nodeSeatHandCombos(node, "IP"));
     }
     return {c.resultsSummary(), c.resultStartingPot(), c.resultIterations(),
             c.resultExploitability(), c.resultEvOop(), c.resultEvIp(), c.rootActions(),
