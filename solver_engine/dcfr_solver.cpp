@@ -19,51 +19,31 @@ namespace tarvena {
 
 namespace {
 
-// True while this thread runs a lane of a split node. All-in terminals inside one walk their
-// run-outs on this thread only: the other threads have lanes of their own to run.
-thread_local bool t_in_split = false;
+// The scratch stack of the pass this thread runs: the solver's own on the solving thread, for
+// the length of a pass, and a stack of the thread's own on a pool worker. Lanes a thread runs
+// take their buffers from it, on top of the buffers of the step that waits for them.
+thread_local ScratchStack *t_stack = nullptr;
 
-// Scratch stacks of the lanes a thread runs. A thread that waits for its lanes runs queued lanes
-// meanwhile, so lanes nest on one thread; each nesting level has its own stack (the levels below
-// are still in use by the waiting lanes). The stacks are created once per thread and level and
-// then reused by every lane that runs there; a deque never moves them.
-thread_local std::deque<ScratchStack> t_lane_stacks;
-thread_local std::size_t t_lane_level = 0;
-
-// Lanes nested this deep on one thread run their children without splitting them again, so a
-// thread holds at most this many lane stacks (each as large as the deepest subtree it walked).
-// Such a lane never waits, so the cap cannot block anyone.
-constexpr std::size_t kMaxLaneLevels = 3;
-
-class LaneStack
+ScratchStack &thread_stack()
 {
-public:
-    LaneStack()
-    {
-        if (t_lane_level == t_lane_stacks.size())
-            t_lane_stacks.emplace_back();
-        stack_ = &t_lane_stacks[t_lane_level];
-        ++t_lane_level;
+    if (t_stack == nullptr) {
+        thread_local ScratchStack own;
+        t_stack = &own;
     }
-    ~LaneStack() { --t_lane_level; }
-    LaneStack(const LaneStack &) = delete;
-    LaneStack &operator=(const LaneStack &) = delete;
-    ScratchStack &stack() { return *stack_; }
+    return *t_stack;
+}
 
-private:
-    ScratchStack *stack_ = nullptr;
-};
-
-class SplitScope
+// Makes `stack` this thread's stack for the length of a pass.
+class PassStack
 {
 public:
-    SplitScope() : saved_(t_in_split) { t_in_split = true; }
-    ~SplitScope() { t_in_split = saved_; }
-    SplitScope(const SplitScope &) = delete;
-    SplitScope &operator=(const SplitScope &) = delete;
+    explicit PassStack(ScratchStack &stack) : saved_(t_stack) { t_stack = &stack; }
+    ~PassStack() { t_stack = saved_; }
+    PassStack(const PassStack &) = delete;
+    PassStack &operator=(const PassStack &) = delete;
 
 private:
-    bool saved_;
+    ScratchStack *saved_;
 };
 
 // A lock entry applies when its sign bit is clear (+0 and above); -1 and -0 mean "not locked".
@@ -148,8 +128,8 @@ DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat sea
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
                                   Span out)
 {
-    // Outside a split chance node the other threads are idle: an all-in's run-outs may use them.
-    if (t_in_split || threads_ <= 1)
+    // Outside a lane the other threads are idle: an all-in's run-outs may use them.
+    if (in_lane() || threads_ <= 1)
         game.terminal_values(node, seat, opp, out);
     else
         game.terminal_values(node, seat, opp, out, pool_.get(), threads_);
@@ -196,50 +176,52 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
                  sizeof(const std::vector<float> *) + sizeof(std::uint32_t));
 
     // The block: per decision node A x H floats or codes, twice, each slot rounded to 32 bytes.
-    // Per depth, the largest action and chance-child counts, for the scratch frames; a child's
-    // depth is its parent's plus one (parents come first in the node list).
     const std::uint64_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
-    std::vector<std::uint32_t> depth(count, 0);
-    std::vector<std::uint64_t> actions_at;
-    std::vector<std::uint64_t> children_at;
     bool splits = false;
     for (std::uint64_t i = 0; i < count; ++i) {
         const PlanNode &node = nodes[i];
-        for (const std::uint64_t child : node.children)
-            if (child < count)
-                depth[child] = depth[i] + 1;
         if (node.kind == kNodeTerminal || node.children.empty())
             continue;
-        if (actions_at.size() <= depth[i]) {
-            actions_at.resize(depth[i] + 1, 0);
-            children_at.resize(depth[i] + 1, 0);
-        }
         if (node.kind == kNodeChance) {
-            children_at[depth[i]] = std::max<std::uint64_t>(children_at[depth[i]],
-                                                            node.children.size());
             splits = true;
             continue;
         }
-        actions_at[depth[i]] =
-            std::max<std::uint64_t>(actions_at[depth[i]], node.children.size());
         const std::uint64_t entries = node.children.size() * context.hands(node.player).size();
         bytes += 2 * StateBlock::slot_units(entries, entry_bytes) * StateBlock::kSlotBytes;
     }
 
-    // One stack: per depth, every buffer a pass may grow there (see ScratchFrame), each at its
-    // largest: reach, permuted row and three sums of H; child values of max(children, A) x H;
-    // action values, strategy, opponent strategy and action reach of A x H; with compression
-    // also the unpacked regrets and strategy sums.
-    const std::uint64_t per_action = compress ? 6 : 4;
-    std::uint64_t stack_floats = 0;
-    for (std::size_t d = 0; d < actions_at.size(); ++d)
-        stack_floats += (per_action * actions_at[d] + std::max(children_at[d], actions_at[d]) + 5) *
-                        hands_max;
-    const std::uint64_t stack_bytes = sizeof(ScratchStack) + stack_floats * sizeof(float);
-    std::uint64_t stacks = 2;
+    // A scratch stack holds, at most, the buffers of every step on one path from the root down:
+    // per step the buffers kept while its children run, and at the step itself the largest set
+    // it takes at once. With H the larger hand count and every buffer rounded up to a whole
+    // alignment unit: a decision node keeps at most two A x H buffers while its children run and
+    // takes at most four A x H and one H at once; a chance node keeps its reach, one row per
+    // child and one more row. Parents come before their children in the node list.
+    const std::uint64_t unit = ScratchStack::kAlignFloats;
+    std::vector<std::uint64_t> need(count, 0);
+    for (std::uint64_t i = count; i-- > 0;) {
+        const PlanNode &node = nodes[i];
+        if (node.kind == kNodeTerminal || node.children.empty())
+            continue;
+        std::uint64_t below = 0;
+        for (const std::uint64_t child : node.children)
+            if (child > i && child < count)
+                below = std::max(below, need[child]);
+        const std::uint64_t k = node.children.size();
+        if (node.kind == kNodeChance) {
+            need[i] = (k + 2) * hands_max + 3 * unit + below;
+            continue;
+        }
+        const std::uint64_t kept = 2 * k * hands_max + hands_max + 3 * unit;
+        const std::uint64_t at_once = 4 * k * hands_max + hands_max + 5 * unit;
+        need[i] = std::max(kept + below, at_once);
+    }
+    const std::uint64_t stack_floats = count > 0 ? need[0] : 0;
+    // The solving thread's stack, and with several threads every thread's stack with lanes
+    // nested on it up to the cap, each lane at most a whole path.
+    std::uint64_t levels = 1;
     if (threads > 1 && splits)
-        stacks += threads * kMaxLaneLevels;
-    bytes += stacks * stack_bytes;
+        levels += threads * kMaxLaneLevels;
+    bytes += levels * stack_floats * sizeof(float) + threads * sizeof(ScratchStack);
 
     // Terminal sweeps: one double per hand on every thread, and on the solving thread the rows
     // of the all-in run-outs it hands to the pool in blocks of 64.
@@ -321,10 +303,11 @@ void DiscountedCfr::run_iteration(const Game &game, std::uint32_t t)
     negative_discount_ = factors.negative;
     strategy_weight_ = factors.strategy_weight;
 
+    const PassStack pass_stack(scratch_);
     for (Seat seat = 0; seat < 2; ++seat) {
         std::vector<float> &values = iteration_values_[seat];
         values.assign(game.context().hands(seat).size(), 0.0f);
-        solve_recursive(game, 0, seat, game.context().weights(1 - seat), values, 0, scratch_[seat]);
+        solve_recursive(game, 0, seat, game.context().weights(1 - seat), values, 0, scratch_);
     }
 }
 
@@ -448,71 +431,15 @@ template <typename Body>
 void DiscountedCfr::for_each_child(std::uint64_t count, bool split, ScratchStack &stack,
                                    Body &&body)
 {
-    if (!split || threads_ <= 1 || count < 2 || pool_ == nullptr ||
-        t_lane_level >= kMaxLaneLevels) {
+    if (!split || !lanes_available(pool_.get(), threads_, count)) {
         for (std::uint64_t i = 0; i < count; ++i)
             body(i, stack);
         return;
     }
-    // One lane per thread; each lane takes the next index not yet started until none is left,
-    // so children of unequal size still keep every thread busy. Which thread runs a child does
-    // not matter: it writes only its own data. The caller's lane keeps the caller's stack (its
-    // frames below this depth are free while the children run); queued lanes use a lane stack
-    // of the thread that runs them.
-    struct Group {
-        std::atomic<std::uint64_t> next{0};
-        std::atomic<std::uint64_t> pending{0};
-        std::mutex mutex;
-        std::exception_ptr error;
-    } group;
-    auto lane = [&](ScratchStack &s) {
-        const SplitScope scope;
-        for (;;) {
-            const std::uint64_t i = group.next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= count)
-                break;
-            body(i, s);
-        }
-    };
-    auto record = [&group](std::exception_ptr error) {
-        std::lock_guard<std::mutex> lock(group.mutex);
-        if (!group.error)
-            group.error = std::move(error);
-    };
-    const std::uint64_t queued = std::min<std::uint64_t>(threads_, count) - 1;
-    group.pending.store(queued, std::memory_order_relaxed);
-    for (std::uint64_t k = 0; k < queued; ++k) {
-        try {
-            pool_->submit([&group, &lane, &record] {
-                try {
-                    LaneStack lane_stack;
-                    lane(lane_stack.stack());
-                } catch (...) {
-                    record(std::current_exception());
-                }
-                // The last access to the group: the caller may leave once pending reaches 0.
-                group.pending.fetch_sub(1, std::memory_order_acq_rel);
-            });
-        } catch (...) {
-            // Lanes k.. were never queued; the lanes already queued (and this one) still take
-            // every index, so only the error is kept.
-            record(std::current_exception());
-            group.pending.fetch_sub(queued - k, std::memory_order_acq_rel);
-            break;
-        }
-    }
-    try {
-        lane(stack);
-    } catch (...) {
-        record(std::current_exception());
-    }
-    // The queued lanes may still be running, on other threads or waiting in the queue: run
-    // queued work meanwhile rather than block, so that nested splits always make progress.
-    while (group.pending.load(std::memory_order_acquire) != 0)
-        if (!pool_->try_run_one())
-            std::this_thread::yield();
-    if (group.error)
-        std::rethrow_exception(group.error);
+    // Whichever thread runs a child takes its scratch from that thread's stack: the caller's
+    // lane from `stack` (its buffers below this step stay in use), the others from their own.
+    auto lane_body = [&body](std::uint64_t i) { body(i, thread_stack()); };
+    run_lanes(pool_.get(), threads_, count, lane_body);
 }
 
 template <typename Pass>
@@ -524,7 +451,7 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
     const std::size_t num_children = n.children.size();
     const std::size_t hands = out.size();
     const std::size_t other_hands = opp.size();
-    ScratchFrame &f = stack.frame(depth);
+    ScratchScope scope(stack);
 
     // 45 (turn) or 44 (river) cards remain for any given pair of hands, so weighting every dealt
     // card by 1/c makes the sum over dealt cards the expectation for every pair.
@@ -532,24 +459,36 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
     if (outcomes <= 0.0f)
         outcomes = static_cast<float>(num_children);
     const float probability = outcomes == 0.0f ? 1.0f : 1.0f / outcomes;
-    float *reach = grow_buffer(f.reach, other_hands);
+    float *reach = scope.take(other_hands);
     scale_into(reach, opp.data(), probability, other_hands);
-    float *child_values = grow_buffer(f.child_values, num_children * hands);
     const ConstSpan child_reach(reach, other_hands);
 
-    auto run_children = [&](std::uint64_t begin, std::uint64_t end, ScratchStack &s) {
-        for (std::uint64_t a = begin; a < end; ++a)
-            pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
-    };
-    for_each_child(num_children, split && num_children > 1, stack,
-                   [&](std::uint64_t a, ScratchStack &s) { run_children(a, a + 1, s); });
-
-    // Sum the children in child order, then the cards that have no child of their own: each adds
-    // its representative's row with this seat's hand indices exchanged by the swap pairs.
+    // The children's values are summed in child order, starting from +0. When they run one
+    // after another on this thread and no card borrows a child's row, each row is added as soon
+    // as it is computed; otherwise all rows are kept and added once every child has finished.
+    // Both give the same additions in the same order.
     float *sum = out.data();
     std::fill(sum, sum + hands, 0.0f);
-    add_rows(sum, child_values, num_children, hands);
     const std::vector<std::uint8_t> &representatives = game.representative_children(n);
+    const bool lanes = split && lanes_available(pool_.get(), threads_, num_children);
+    if (!lanes && representatives.empty()) {
+        float *row = scope.take(hands);
+        for (std::size_t a = 0; a < num_children; ++a) {
+            pass(n.children[a], child_reach, Span(row, hands), depth + 1, stack);
+            add_rows(sum, row, 1, hands);
+        }
+        return;
+    }
+
+    float *child_values = scope.take(num_children * hands);
+    for_each_child(num_children, lanes, stack, [&](std::uint64_t a, ScratchStack &s) {
+        pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
+    });
+    add_rows(sum, child_values, num_children, hands);
+
+    // The cards that have no child of their own: each adds its representative's row with this
+    // seat's hand indices exchanged by the swap pairs.
+    float *permuted = representatives.empty() ? nullptr : scope.take(hands);
     for (std::size_t j = 0; j < representatives.size(); ++j) {
         const std::size_t c = representatives[j];
         if (c >= num_children)
@@ -560,7 +499,6 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
             add_scaled(sum, row, hands, 1.0f);
             continue;
         }
-        float *permuted = grow_buffer(f.permuted_row, hands);
         std::copy(row, row + hands, permuted);
         for (const auto &pair : pairs) {
             const std::size_t x = pair.first, y = pair.second;
@@ -598,8 +536,8 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
     }
 
     NodeState &state = states_[node];
-    ScratchFrame &f = stack.frame(depth);
     const std::vector<float> *lock = locks_[node];
+    ScratchScope scope(stack);
 
     if (state.player == seat) {
         if (state.num_hands != hands) {
@@ -607,7 +545,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
             return;
         }
         const std::size_t size = num_actions * hands;
-        float *action_values = grow_buffer(f.action_values, size);
+        float *action_values = scope.take(size);
         // The regrets and strategy sums are updated once the children return; ask for them
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
         if (!compress_) {
@@ -624,11 +562,13 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
                                            Span(action_values + a * hands, hands), depth + 1, s);
                        });
 
-        // Packed values are unpacked into this depth's frame for the update and packed again.
-        const std::span<float> regrets = unpacked_regrets(state, compress_, f.regrets);
-        const std::span<float> cumulative = unpacked_strategy_sum(state, compress_, f.strategy_sum);
-        float *strategy = grow_buffer(f.strategy, size);
-        float *sums = grow_buffer(f.strategy_sums, hands);
+        // Packed values are unpacked into scratch for the update and packed again.
+        const std::span<float> regrets =
+            unpacked_regrets(state, compress_, compress_ ? scope.take(size) : nullptr);
+        const std::span<float> cumulative =
+            unpacked_strategy_sum(state, compress_, compress_ ? scope.take(size) : nullptr);
+        float *strategy = scope.take(size);
+        float *sums = scope.take(hands);
         regret_matching(strategy, sums, regrets.data(), num_actions, hands);
         overlay_locks(strategy, lock, size);
         strategy_weighted_sum(out.data(), strategy, action_values, num_actions, hands);
@@ -652,16 +592,21 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
     const std::size_t other_size = num_actions * other_hands;
-    float *strategy = grow_buffer(f.opponent_strategy, other_size);
-    float *sums = grow_buffer(f.opponent_sums, other_hands);
-    regret_matching(strategy, sums, unpacked_regrets(state, compress_, f.regrets).data(),
-                    num_actions, other_hands);
-    overlay_locks(strategy, lock, other_size);
-    float *action_reach = grow_buffer(f.action_reach, other_size);
-    for (std::size_t a = 0; a < num_actions; ++a)
-        multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands, opp.data(),
-                             other_hands);
-    float *action_values = grow_buffer(f.action_values, num_actions * hands);
+    float *action_reach = scope.take(other_size);
+    float *action_values = scope.take(num_actions * hands);
+    {
+        // The strategy is only needed for the reach rows: its buffers go before the children.
+        ScratchScope strategy_scope(stack);
+        float *strategy = strategy_scope.take(other_size);
+        float *sums = strategy_scope.take(other_hands);
+        float *unpacked = compress_ ? strategy_scope.take(other_size) : nullptr;
+        regret_matching(strategy, sums, unpacked_regrets(state, compress_, unpacked).data(),
+                        num_actions, other_hands);
+        overlay_locks(strategy, lock, other_size);
+        for (std::size_t a = 0; a < num_actions; ++a)
+            multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
+                                 opp.data(), other_hands);
+    }
     const TerminalPairDone paired = terminal_pair_step(game, node, seat, action_reach, other_hands,
                                                        other_hands, action_values, hands);
     for_each_child(num_actions, split_decision_[node] != 0, stack,
@@ -701,10 +646,10 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     }
 
     NodeState &state = states_[node];
-    ScratchFrame &f = stack.frame(depth);
+    ScratchScope scope(stack);
     if (n.player == seat) {
         const std::size_t size = num_actions * hands;
-        float *child_values = grow_buffer(f.child_values, size);
+        float *child_values = scope.take(size);
         const TerminalPairDone paired =
             terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), child_values, hands);
         for_each_child(num_actions, split_decision_[node] != 0, stack,
@@ -736,10 +681,12 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                 out[h] = best;
             }
         } else {
-            float *strategy = grow_buffer(f.strategy, size);
-            float *sums = grow_buffer(f.strategy_sums, hands);
-            average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_, f.strategy_sum),
-                                  num_actions, hands);
+            float *strategy = scope.take(size);
+            float *sums = scope.take(hands);
+            float *unpacked = compress_ ? scope.take(size) : nullptr;
+            average_strategy_into(strategy, sums,
+                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
+                                  hands);
             for (std::size_t h = 0; h < hands; ++h) {
                 double total = 0.0;
                 for (std::size_t a = 0; a < num_actions; ++a)
@@ -756,19 +703,25 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         return;
     }
     const std::size_t other_hands = opp.size();
-    float *strategy = grow_buffer(f.opponent_strategy, num_actions * other_hands);
-    float *sums = grow_buffer(f.opponent_sums, other_hands);
-    average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_, f.strategy_sum),
-                          num_actions, other_hands);
-    float *child_values = grow_buffer(f.child_values, num_actions * hands);
+    const std::size_t other_size = num_actions * other_hands;
+    float *child_values = scope.take(num_actions * hands);
     const bool split = split_decision_[node] != 0 && threads_ > 1;
     if (split || terminal_pair_[node] != kNoTerminalPair) {
         // Every child needs its reach row at once while they run side by side, and a fold and
         // a showdown valued in one sweep need theirs together.
-        float *action_reach = grow_buffer(f.action_reach, num_actions * other_hands);
-        for (std::size_t a = 0; a < num_actions; ++a)
-            multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
-                                 opp.data(), other_hands);
+        float *action_reach = scope.take(other_size);
+        {
+            ScratchScope strategy_scope(stack);
+            float *strategy = strategy_scope.take(other_size);
+            float *sums = strategy_scope.take(other_hands);
+            float *unpacked = compress_ ? strategy_scope.take(other_size) : nullptr;
+            average_strategy_into(strategy, sums,
+                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
+                                  other_hands);
+            for (std::size_t a = 0; a < num_actions; ++a)
+                multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
+                                     opp.data(), other_hands);
+        }
         const TerminalPairDone paired = terminal_pair_step(
             game, node, seat, action_reach, other_hands, other_hands, child_values, hands);
         for_each_child(num_actions, split, stack, [&](std::uint64_t a, ScratchStack &s) {
@@ -779,7 +732,16 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                 Span(child_values + a * hands, hands), depth + 1, s);
         });
     } else {
-        float *reach = grow_buffer(f.reach, other_hands);
+        float *strategy = scope.take(other_size);
+        {
+            ScratchScope sums_scope(stack);
+            float *sums = sums_scope.take(other_hands);
+            float *unpacked = compress_ ? sums_scope.take(other_size) : nullptr;
+            average_strategy_into(strategy, sums,
+                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
+                                  other_hands);
+        }
+        float *reach = scope.take(other_hands);
         for (std::size_t a = 0; a < num_actions; ++a) {
             multiply_elementwise(reach, strategy + a * other_hands, opp.data(), other_hands);
             evaluate_recursive<kBestResponse>(
@@ -808,12 +770,13 @@ template <bool kBestResponse> std::array<float, 2> DiscountedCfr::root_evaluatio
 {
     require_states(states_, game);
     std::array<float, 2> result{0.0f, 0.0f};
+    const PassStack pass_stack(scratch_);
     for (Seat seat = 0; seat < 2; ++seat) {
         std::vector<float> &values = evaluation_values_[seat];
         values.assign(game.context().hands(seat).size(), 0.0f);
-        // The seat's own scratch stack: evaluations never overlap a running pass.
+        // The solver's scratch stack: evaluations never overlap a running pass.
         evaluate_recursive<kBestResponse>(game, 0, seat, game.context().weights(1 - seat), values,
-                                          0, scratch_[seat]);
+                                          0, scratch_);
         result[seat] = weighted_sum(game.context().weights(seat), values);
     }
     return result;
@@ -882,7 +845,8 @@ std::vector<float> DiscountedCfr::node_cfvalues_for_reach(const Game &game, std:
     std::vector<float> values(game.context().hands(seat).size(), 0.0f);
     if (values.empty())
         return values;
-    compute_cfvalue_recursive(game, node, seat, other_reach, values, 0, scratch_[seat]);
+    const PassStack pass_stack(scratch_);
+    compute_cfvalue_recursive(game, node, seat, other_reach, values, 0, scratch_);
     return values;
 }
 

@@ -88,9 +88,9 @@ public:
 
     // Bytes a solve of the game with these nodes and this card context holds in the solver, at
     // most: the node states and per-node tables, the block of regrets and strategy sums (floats,
-    // or 16-bit codes with compression), and the scratch memory of every thread (the two seats'
-    // stacks, and with several threads the lane stacks of every thread at every nesting level,
-    // and the terminal sweeps' rows).
+    // or 16-bit codes with compression), the scratch stacks (the solving thread's, and with
+    // several threads every thread's with lanes nested on it up to the cap, each at most the
+    // buffers of the tree's deepest path) and the terminal sweeps' rows.
     static std::uint64_t memory_bytes(const std::vector<PlanNode> &nodes,
                                       const CardContext &context, bool compress,
                                       std::uint64_t threads);
@@ -170,10 +170,10 @@ private:
     void chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
                      std::uint64_t depth, ScratchStack &stack, bool split, Pass &&pass);
 
-    // Calls body(i, stack) for every i in [0, count). When `split` and there are other threads,
-    // the calls run in lanes on the pool, each lane taking the next index not yet started, and
-    // this thread keeps running queued tasks until all of them have finished. body must only
-    // write data of its own index; the caller combines the results in index order afterwards.
+    // Calls body(i, stack) for every i in [0, count): in lanes on the pool (run_lanes) when
+    // `split` and lanes are available, each call with the scratch stack of the thread running
+    // it; else in order with `stack`. body must only write data of its own index; the caller
+    // combines the results in index order afterwards.
     template <typename Body>
     void for_each_child(std::uint64_t count, bool split, ScratchStack &stack, Body &&body);
 
@@ -224,7 +224,7 @@ private:
     std::function<void(std::uint32_t, float, double)> progress_;
     std::uint64_t threads_ = 1;
     std::unique_ptr<ThreadPool> pool_;
-    std::array<ScratchStack, 2> scratch_;
+    ScratchStack scratch_; // of the passes on the solving thread
 };
 
 } // namespace tarvena

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #if defined(__linux__)
@@ -47,17 +48,26 @@ void pack_int16(std::span<const float> src, StateCodes &dst, float &scale)
     scale = pack_codes(src, [&dst](std::size_t n) { return dst.overwrite(n).data(); });
 }
 
+std::span<float> unpack_int16(float *dst, std::span<const std::int16_t> src, float scale,
+                              std::uint64_t num_actions, std::uint64_t num_hands)
+{
+    const std::uint64_t n = num_actions * num_hands;
+    const std::span<float> out(dst, n);
+    if (src.empty() || !(scale > 0.0f) || num_actions == 0 || num_hands == 0 || src.size() < n) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        return out;
+    }
+    dequantize_int16(dst, src.data(), scale, n);
+    return out;
+}
+
 std::span<float> unpack_int16(std::vector<float> &buffer, std::span<const std::int16_t> src,
                               float scale, std::uint64_t num_actions, std::uint64_t num_hands)
 {
     const std::uint64_t n = num_actions * num_hands;
-    const std::span<float> dst(grow_buffer(buffer, n), n);
-    if (src.empty() || !(scale > 0.0f) || num_actions == 0 || num_hands == 0 || src.size() < n) {
-        std::fill(dst.begin(), dst.end(), 0.0f);
-        return dst;
-    }
-    dequantize_int16(dst.data(), src.data(), scale, n);
-    return dst;
+    if (buffer.size() < n)
+        buffer.resize(n);
+    return unpack_int16(buffer.data(), src, scale, num_actions, num_hands);
 }
 
 std::span<float> unpacked_regrets(NodeState &state, bool compress, std::vector<float> &buffer)
@@ -70,6 +80,22 @@ std::span<float> unpacked_regrets(NodeState &state, bool compress, std::vector<f
 
 std::span<float> unpacked_strategy_sum(NodeState &state, bool compress,
                                        std::vector<float> &buffer)
+{
+    if (!compress)
+        return {state.cumulative_strategy.data(), state.cumulative_strategy.size()};
+    return unpack_int16(buffer, state.packed_strategy, state.strategy_scale, state.num_actions,
+                        state.num_hands);
+}
+
+std::span<float> unpacked_regrets(NodeState &state, bool compress, float *buffer)
+{
+    if (!compress)
+        return {state.regrets.data(), state.regrets.size()};
+    return unpack_int16(buffer, state.packed_regrets, state.regret_scale, state.num_actions,
+                        state.num_hands);
+}
+
+std::span<float> unpacked_strategy_sum(NodeState &state, bool compress, float *buffer)
 {
     if (!compress)
         return {state.cumulative_strategy.data(), state.cumulative_strategy.size()};
@@ -157,14 +183,65 @@ void StateBlock::release() noexcept
     data_ = nullptr;
 }
 
-ScratchFrame &ScratchStack::frame(std::uint64_t depth)
+ScratchStack::~ScratchStack()
 {
-    if (depth < kInlineFrames)
-        return inline_[depth];
-    const std::uint64_t k = depth - kInlineFrames;
-    while (overflow_.size() <= k)
-        overflow_.emplace_back();
-    return overflow_[k];
+    for (const Block &block : blocks_)
+        std::free(block.memory);
+}
+
+float *ScratchStack::take(std::size_t n)
+{
+    n = std::max<std::size_t>((n + kAlignFloats - 1) / kAlignFloats * kAlignFloats, kAlignFloats);
+    if (!blocks_.empty() && blocks_[current_].size - used_ >= n) {
+        float *p = blocks_[current_].data + used_;
+        used_ += n;
+        return p;
+    }
+    // The next block, unless there is none yet or it is too small: blocks past the current one
+    // hold nothing anyone uses, so a small one is replaced.
+    const std::size_t next = blocks_.empty() ? 0 : current_ + 1;
+    if (next < blocks_.size() && blocks_[next].size < n) {
+        std::free(blocks_[next].memory);
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(next));
+    }
+    if (next == blocks_.size() || blocks_[next].size < n) {
+        const std::size_t size = std::max(n, kBlockFloats);
+        // calloc: the system hands out zeroed pages and only those a buffer touches are used.
+        // One alignment unit more, so that the block can start on a 64-byte boundary.
+        void *memory = std::calloc(size + kAlignFloats, sizeof(float));
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(memory);
+        const std::uintptr_t aligned = (address + 63) & ~std::uintptr_t{63};
+        try {
+            blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(next),
+                           Block{memory, reinterpret_cast<float *>(aligned), size});
+        } catch (...) {
+            std::free(memory);
+            throw;
+        }
+    }
+    current_ = next;
+    used_ = n;
+    return blocks_[current_].data;
+}
+
+std::size_t ScratchStack::in_use() const
+{
+    if (blocks_.empty())
+        return 0;
+    std::size_t total = used_;
+    for (std::size_t b = 0; b < current_; ++b)
+        total += blocks_[b].size;
+    return total;
+}
+
+std::size_t ScratchStack::reserved() const
+{
+    std::size_t total = 0;
+    for (const Block &block : blocks_)
+        total += block.size;
+    return total;
 }
 
 } // namespace tarvena

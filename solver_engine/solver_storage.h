@@ -1,12 +1,11 @@
-// Per-node solver state, its optional 16-bit packing, and the per-depth scratch memory of the
-// recursive passes.
+// Per-node solver state, its optional 16-bit packing, and the scratch memory of the recursive
+// passes.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -226,6 +225,9 @@ void pack_int16(std::span<const float> src, StateCodes &dst, float &scale);
 // and H are positive; otherwise all zero.
 std::span<float> unpack_int16(std::vector<float> &buffer, std::span<const std::int16_t> src,
                               float scale, std::uint64_t num_actions, std::uint64_t num_hands);
+// The same into room for A x H floats at dst.
+std::span<float> unpack_int16(float *dst, std::span<const std::int16_t> src, float scale,
+                              std::uint64_t num_actions, std::uint64_t num_hands);
 
 // The state's regrets as floats for one visit. Without compression: the state's own float
 // vector. With compression: the packed copy unpacked into buffer (scratch memory of the caller),
@@ -233,6 +235,10 @@ std::span<float> unpack_int16(std::vector<float> &buffer, std::span<const std::i
 std::span<float> unpacked_regrets(NodeState &state, bool compress, std::vector<float> &buffer);
 std::span<float> unpacked_strategy_sum(NodeState &state, bool compress,
                                        std::vector<float> &buffer);
+// The same with room for A x H floats at buffer (taken from a ScratchStack, say); buffer may be
+// null without compression.
+std::span<float> unpacked_regrets(NodeState &state, bool compress, float *buffer);
+std::span<float> unpacked_strategy_sum(NodeState &state, bool compress, float *buffer);
 
 // With compression on: packs a visit's updated values (A x H floats) into the state's packed
 // copy and scale. With compression off: nothing (the visit updated the state's floats in place).
@@ -244,56 +250,75 @@ void pack_strategy_sum(NodeState &state, bool compress, std::span<const float> v
 // are any, else on the heap.
 void reset_state_values(NodeState &state, bool compress, void *regret_slot, void *strategy_slot);
 
-// Temporaries of one recursion depth. Buffers start empty and are only grown (see grow_buffer);
-// only the first n entries a step asks for are meaningful.
-struct ScratchFrame {
-    std::vector<float> reach;
-    std::vector<float> child_values;
-    std::vector<float> chance_sum;
-    std::vector<float> permuted_row;
-    std::vector<float> action_values;
-    std::vector<float> strategy;
-    std::vector<float> strategy_sums;
-    std::vector<float> opponent_strategy;
-    std::vector<float> opponent_sums;
-    std::vector<float> action_reach;
-    // A node state's values unpacked for the visit at this depth (compressed storage only).
-    std::vector<float> regrets;
-    std::vector<float> strategy_sum;
-};
-
-// Grows buf to at least n entries (never shrinks it) and returns its data. New entries are 0;
-// old ones keep whatever an earlier step left there.
-inline float *grow_buffer(std::vector<float> &buf, std::size_t n)
-{
-    if (buf.size() < n)
-        buf.resize(n);
-    return buf.data();
-}
-
-// One frame per recursion depth, owned by one thread at a time. Depths below kInlineFrames use
-// frames held inline; deeper ones are created on demand in an overflow sequence. A frame never
-// moves once created: a pass keeps using the frame of its depth while deeper levels ask for
-// theirs.
+// The scratch memory of the recursive passes on one thread: a stack of float buffers taken and
+// given back in last-in, first-out order. A step takes the buffers it needs (ScratchScope) and
+// gives them back when it returns, so the memory held is that of the deepest chain of steps
+// alive at once, not a frame per depth sized for the largest node at that depth. Lanes that a
+// waiting thread runs meanwhile take their buffers on top of the waiting step's and give them
+// back before the wait goes on, so one stack serves every nesting level of a thread.
+//
+// Memory comes in blocks that never move; a buffer never spans two blocks. Blocks are zeroed by
+// the system and only touched where used; they are kept for reuse until the stack goes.
+// Buffers hold whatever an earlier step left in them: a step writes before it reads.
 class ScratchStack
 {
 public:
-    static constexpr std::size_t kInlineFrames = 32;
+    // Buffers start on 64-byte boundaries (16 floats).
+    static constexpr std::size_t kAlignFloats = 16;
+    // Floats of a block, unless a single buffer needs more.
+    static constexpr std::size_t kBlockFloats = std::size_t{1} << 20;
+
+    struct Mark {
+        std::size_t block = 0;
+        std::size_t used = 0;
+    };
 
     ScratchStack() = default;
+    ~ScratchStack();
     ScratchStack(const ScratchStack &) = delete;
     ScratchStack &operator=(const ScratchStack &) = delete;
 
-    // The frame of `depth`, creating overflow frames up to it when needed. Raises
-    // std::bad_alloc when a frame cannot be created.
-    ScratchFrame &frame(std::uint64_t depth);
-
-    // Overflow frames created so far (depths kInlineFrames and deeper).
-    std::size_t overflow_size() const { return overflow_.size(); }
+    // Room for n floats above everything taken so far. Raises std::bad_alloc when a block
+    // cannot be had.
+    float *take(std::size_t n);
+    Mark mark() const { return {current_, used_}; }
+    // Gives back everything taken since m.
+    void release(Mark m)
+    {
+        current_ = m.block;
+        used_ = m.used;
+    }
+    // Floats taken right now (counted in whole aligned buffers, gaps at block ends included).
+    std::size_t in_use() const;
+    // Floats held in blocks.
+    std::size_t reserved() const;
 
 private:
-    std::array<ScratchFrame, kInlineFrames> inline_{};
-    std::deque<ScratchFrame> overflow_; // push_back never relocates existing elements
+    struct Block {
+        void *memory = nullptr; // as allocated
+        float *data = nullptr;  // its first 64-byte boundary
+        std::size_t size = 0;
+    };
+    std::vector<Block> blocks_;
+    std::size_t current_ = 0; // block buffers are taken from
+    std::size_t used_ = 0;    // floats taken in it
+};
+
+// Takes buffers from a ScratchStack and gives them all back when it goes out of scope.
+class ScratchScope
+{
+public:
+    explicit ScratchScope(ScratchStack &stack) : stack_(stack), mark_(stack.mark()) {}
+    ~ScratchScope() { stack_.release(mark_); }
+    ScratchScope(const ScratchScope &) = delete;
+    ScratchScope &operator=(const ScratchScope &) = delete;
+
+    float *take(std::size_t n) { return stack_.take(n); }
+    ScratchStack &stack() { return stack_; }
+
+private:
+    ScratchStack &stack_;
+    ScratchStack::Mark mark_;
 };
 
 } // namespace tarvena

@@ -1,6 +1,7 @@
 #include "solver_engine/worker_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -10,6 +11,31 @@ namespace {
 
 // True while this thread runs a pool task; nested parallel loops test it to stay inline.
 thread_local bool t_in_worker = false;
+
+// True while this thread runs a lane; the queued lanes it runs nested, now.
+thread_local bool t_in_lane = false;
+thread_local std::uint64_t t_lane_level = 0;
+
+class LaneScope
+{
+public:
+    LaneScope() : saved_(t_in_lane) { t_in_lane = true; }
+    ~LaneScope() { t_in_lane = saved_; }
+    LaneScope(const LaneScope &) = delete;
+    LaneScope &operator=(const LaneScope &) = delete;
+
+private:
+    bool saved_;
+};
+
+class QueuedLaneLevel
+{
+public:
+    QueuedLaneLevel() { ++t_lane_level; }
+    ~QueuedLaneLevel() { --t_lane_level; }
+    QueuedLaneLevel(const QueuedLaneLevel &) = delete;
+    QueuedLaneLevel &operator=(const QueuedLaneLevel &) = delete;
+};
 
 // Book-keeping of one split loop. Every submitted task holds a share of it, so the task that
 // finishes last can still signal after the caller has woken up and left.
@@ -182,6 +208,80 @@ void parallel_for_chunks(ThreadPool *pool, std::uint64_t threads, std::uint64_t 
     state->done.wait(lock, [&state] { return state->outstanding == 0; });
     if (state->error)
         std::rethrow_exception(state->error);
+}
+
+bool lanes_available(const ThreadPool *pool, std::uint64_t threads, std::uint64_t count)
+{
+    return pool != nullptr && pool->size() > 0 && threads > 1 && count >= 2 &&
+           t_lane_level < kMaxLaneLevels;
+}
+
+bool in_lane()
+{
+    return t_in_lane;
+}
+
+void run_lanes(ThreadPool *pool, std::uint64_t threads, std::uint64_t count, IndexBody body)
+{
+    if (!lanes_available(pool, threads, count)) {
+        for (std::uint64_t i = 0; i < count; ++i)
+            body(i);
+        return;
+    }
+    struct Group {
+        std::atomic<std::uint64_t> next{0};
+        std::atomic<std::uint64_t> pending{0};
+        std::mutex mutex;
+        std::exception_ptr error;
+    } group;
+    auto lane = [&group, &body, count] {
+        const LaneScope scope;
+        for (;;) {
+            const std::uint64_t i = group.next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= count)
+                break;
+            body(i);
+        }
+    };
+    auto record = [&group](std::exception_ptr error) {
+        std::lock_guard<std::mutex> lock(group.mutex);
+        if (!group.error)
+            group.error = std::move(error);
+    };
+    const std::uint64_t queued = std::min<std::uint64_t>(threads, count) - 1;
+    group.pending.store(queued, std::memory_order_relaxed);
+    for (std::uint64_t k = 0; k < queued; ++k) {
+        try {
+            pool->submit([&group, &lane, &record] {
+                try {
+                    const QueuedLaneLevel level;
+                    lane();
+                } catch (...) {
+                    record(std::current_exception());
+                }
+                // The last access to the group: the caller may leave once pending reaches 0.
+                group.pending.fetch_sub(1, std::memory_order_acq_rel);
+            });
+        } catch (...) {
+            // Lanes k.. were never queued; the lanes already queued (and the caller's) still
+            // take every index, so only the error is kept.
+            record(std::current_exception());
+            group.pending.fetch_sub(queued - k, std::memory_order_acq_rel);
+            break;
+        }
+    }
+    try {
+        lane();
+    } catch (...) {
+        record(std::current_exception());
+    }
+    // Queued lanes may still run on other threads or wait in the queue: run queued work
+    // meanwhile rather than block.
+    while (group.pending.load(std::memory_order_acquire) != 0)
+        if (!pool->try_run_one())
+            std::this_thread::yield();
+    if (group.error)
+        std::rethrow_exception(group.error);
 }
 
 } // namespace tarvena

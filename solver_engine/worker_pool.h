@@ -105,4 +105,47 @@ void parallel_for(ThreadPool *pool, std::uint64_t threads, std::uint64_t n, F &&
     parallel_for_chunks(pool, threads, n, ChunkBody(body));
 }
 
+// Lanes: a thread that runs a group of lanes waits for them by running queued tasks, so lanes
+// nest on one thread. A thread running this many queued lanes nested runs further groups in
+// order on itself; such a lane never waits, so the cap cannot block anyone, and it bounds the
+// scratch memory a thread holds at once.
+inline constexpr std::uint64_t kMaxLaneLevels = 3;
+
+// A non-owning reference to a lane body `void(std::uint64_t index)`.
+class IndexBody
+{
+public:
+    template <typename F>
+    IndexBody(F &body) // NOLINT: implicit on purpose, callers pass lambdas
+        : object_(const_cast<void *>(static_cast<const void *>(&body))),
+          call_([](void *object, std::uint64_t i) { (*static_cast<F *>(object))(i); })
+    {
+    }
+
+    void operator()(std::uint64_t i) const { call_(object_, i); }
+
+private:
+    void *object_;
+    void (*call_)(void *, std::uint64_t);
+};
+
+// True when run_lanes with these arguments would run lanes on the pool: there is a pool,
+// threads > 1, count >= 2, and this thread runs fewer than kMaxLaneLevels queued lanes nested.
+bool lanes_available(const ThreadPool *pool, std::uint64_t threads, std::uint64_t count);
+
+// Calls body(i) for every i in [0, count) and returns when every call has finished. When
+// lanes_available, the calls run in min(threads, count) lanes, one of them on the caller: each
+// lane takes the next index not yet started until none is left, so calls of unequal size still
+// keep every thread busy, and the caller runs queued pool tasks while it waits (nested groups
+// therefore always make progress). Otherwise the calls run in index order on the caller. Calls
+// must write only data of their own index; the caller combines the results in index order
+// afterwards, so results do not depend on which thread ran what.
+//
+// An error raised by a call is caught on the thread that ran it; the remaining lanes still finish
+// (they use the caller's data) and the first error caught is raised on the caller.
+void run_lanes(ThreadPool *pool, std::uint64_t threads, std::uint64_t count, IndexBody body);
+
+// True while this thread runs a lane of a group on the pool (the caller's own lane included).
+bool in_lane();
+
 } // namespace tarvena

@@ -189,43 +189,37 @@ TEST(StateBlock, FloatsStayInTheirSlotUntilTheyOutgrowIt)
     EXPECT_THROW(StateFloats().assign(std::size_t{1} << 31, 0.0f), std::length_error);
 }
 
-TEST(ScratchStack, OverflowFramesAreCreatedOnDemandAndNeverMove)
+TEST(ScratchStack, BuffersAreGivenBackLastInFirstOutAndNeverMove)
 {
     ScratchStack stack;
-    ScratchFrame &top = stack.frame(0);
-    EXPECT_EQ(&stack.frame(31), &stack.frame(31));
-    EXPECT_EQ(stack.overflow_size(), 0u);
-
-    ScratchFrame &deep = stack.frame(40);
-    EXPECT_EQ(stack.overflow_size(), 9u); // depths 32 to 40
-    stack.frame(35);
-    EXPECT_EQ(stack.overflow_size(), 9u);
-
-    float *top_data = grow_buffer(top.reach, 100);
-    float *deep_data = grow_buffer(deep.child_values, 100);
-    deep_data[99] = 3.5f;
-    ScratchFrame *first_overflow = &stack.frame(32);
-
-    stack.frame(5000); // grows the overflow a lot
-    EXPECT_EQ(stack.overflow_size(), 5000u - 31u);
-    EXPECT_EQ(&stack.frame(0), &top);
-    EXPECT_EQ(&stack.frame(40), &deep);
-    EXPECT_EQ(&stack.frame(32), first_overflow);
-    EXPECT_EQ(stack.frame(0).reach.data(), top_data);
-    EXPECT_EQ(stack.frame(40).child_values.data(), deep_data);
-    EXPECT_EQ(stack.frame(40).child_values[99], 3.5f);
+    EXPECT_EQ(stack.in_use(), 0u);
+    float *outer = nullptr;
+    float *inner = nullptr;
+    {
+        ScratchScope scope(stack);
+        outer = scope.take(5);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(outer) % 64, 0u);
+        outer[4] = 2.5f;
+        {
+            ScratchScope nested(stack);
+            inner = nested.take(3);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(inner) % 64, 0u);
+            EXPECT_GE(inner, outer + 5); // no overlap
+            // A buffer larger than what is left of the block comes from a block of its own; the
+            // buffers taken before keep their place and contents.
+            float *large = nested.take(ScratchStack::kBlockFloats + 1);
+            large[ScratchStack::kBlockFloats] = 1.0f;
+            EXPECT_EQ(stack.reserved(), 2 * ScratchStack::kBlockFloats + ScratchStack::kAlignFloats);
+            EXPECT_EQ(outer[4], 2.5f);
+        }
+        EXPECT_EQ(stack.in_use(), ScratchStack::kAlignFloats);
+        // What the nested scope gave back is taken again at the same place.
+        EXPECT_EQ(scope.take(3), inner);
+        // The large block is reused, not allocated again.
+        scope.take(ScratchStack::kBlockFloats);
+        EXPECT_EQ(stack.reserved(), 2 * ScratchStack::kBlockFloats + ScratchStack::kAlignFloats);
+    }
+    EXPECT_EQ(stack.in_use(), 0u);
+    EXPECT_EQ(ScratchScope(stack).take(1), outer);
 }
 
-TEST(ScratchStack, BuffersGrowButNeverShrink)
-{
-    std::vector<float> buf;
-    float *data = grow_buffer(buf, 8);
-    data[7] = 1.0f;
-    EXPECT_EQ(grow_buffer(buf, 3), data);
-    EXPECT_EQ(buf.size(), 8u);
-    EXPECT_EQ(buf[7], 1.0f);
-    grow_buffer(buf, 20);
-    EXPECT_EQ(buf.size(), 20u);
-    EXPECT_EQ(buf[7], 1.0f);
-    EXPECT_EQ(buf[19], 0.0f);
-}
