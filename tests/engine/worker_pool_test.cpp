@@ -223,3 +223,47 @@ TEST(ParallelFor, ManyShortLoopsCoverTheirRangesExactly)
         ASSERT_EQ(sum.load(), n * (n + 1) / 2);
     }
 }
+
+TEST(RunLanes, NestedGroupsCoverEveryIndexOnce)
+{
+    ThreadPool pool(3);
+    constexpr std::uint64_t kOuter = 6;
+    constexpr std::uint64_t kInner = 5;
+    std::vector<std::atomic<int>> calls(kOuter * kInner * kInner);
+    auto outer = [&](std::uint64_t i) {
+        EXPECT_TRUE(in_lane());
+        auto middle = [&](std::uint64_t j) {
+            auto inner = [&](std::uint64_t k) {
+                calls[(i * kInner + j) * kInner + k].fetch_add(1);
+            };
+            run_lanes(&pool, 4, kInner, inner);
+        };
+        run_lanes(&pool, 4, kInner, middle);
+    };
+    EXPECT_FALSE(in_lane());
+    run_lanes(&pool, 4, kOuter, outer);
+    EXPECT_FALSE(in_lane());
+    for (const std::atomic<int> &count : calls)
+        EXPECT_EQ(count.load(), 1);
+
+    // Without a pool or a second thread the calls run in order on the caller.
+    std::vector<std::uint64_t> order;
+    auto record = [&](std::uint64_t i) { order.push_back(i); };
+    run_lanes(nullptr, 4, 4, record);
+    run_lanes(&pool, 1, 4, record);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+}
+
+TEST(RunLanes, ErrorReachesTheCallerAfterEveryIndexHasRun)
+{
+    ThreadPool pool(3);
+    std::atomic<int> done{0};
+    auto body = [&](std::uint64_t i) {
+        if (i == 2)
+            throw std::runtime_error("lane failed");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        done.fetch_add(1);
+    };
+    EXPECT_THROW(run_lanes(&pool, 4, 12, body), std::runtime_error);
+    EXPECT_EQ(done.load(), 11);
+}
