@@ -90,12 +90,14 @@ public:
                                   std::span<float> showdown_output) const;
 
 private:
-    // What `seat` gets per unit of compatible opponent reach at a fold node.
-    float fold_payoff(const GameNode &node, Seat seat) const;
+    // What `seat` gets at a fold node per unit of compatible opponent reach, in chips (before
+    // the division by the total pair weight).
+    double fold_chips(const GameNode &node, Seat seat) const;
     // Hands of `seat` clear of the node's dealt turn and river.
     std::span<const std::uint16_t> board_hand_list(const GameNode &node, Seat seat) const;
-    // A fold: every own hand gets payoff times the compatible opponent reach.
-    void fold_values(const GameNode &node, Seat seat, float payoff, std::span<const float> reach,
+    // A fold: every own hand gets chips times the compatible opponent reach, divided by the
+    // total pair weight.
+    void fold_values(const GameNode &node, Seat seat, double chips, std::span<const float> reach,
                      std::span<float> output) const;
     // A showdown on a full board, without and with rake; false when the orders are missing.
     bool showdown_values_plain(const GameNode &node, Seat seat, std::span<const float> reach,

@@ -88,6 +88,20 @@ struct ReachSums {
     double excluding(const ShowdownEntry &entry) const { return excluding(entry.low, entry.high); }
 };
 
+// Every terminal value is one amount in chips times reach, X, computed in double and scaled by
+// the reciprocal of the total pair weight N once: float(X x (1/N)). Values that are equal
+// amounts (a call that gains exactly what a fold gives up, say) are then equal floats, so such
+// ties stay exact instead of being decided by rounding.
+struct ChipScale {
+    ChipScale(double half, double pair_weight) : half_pot(half), per_pair(1.0 / pair_weight) {}
+    double half_pot; // P/2 of a showdown
+    double per_pair; // 1/N
+    float value(double chips_times_reach) const
+    {
+        return static_cast<float>(chips_times_reach * per_pair);
+    }
+};
+
 // The two seats' showdown orders of one run-out (each with both sentinels: key 0 first, key
 // 0xFFFFFFFF last, real keys in between) and what the walk reads per hand.
 struct Sweep {
@@ -146,10 +160,11 @@ void sweep_below_and_at_or_below(const Sweep &sweep, double *acc, ReachSums &sum
 }
 
 // Without rake a showdown is worth (P/2) x (W - (A - L)): the reach below minus the reach above.
-// Two walks, one upwards and one downwards, give both terms without the tie bookkeeping; each
-// stores its term into output with its own rounding. The hand with h's cards ties h and so
-// never enters either running sum.
-void sweep_below_then_above(const Sweep &sweep, float *output, double win, double lose)
+// Two walks, one upwards and one downwards, give both terms without the tie bookkeeping; the
+// upward one keeps W per entry of the own order in `below`. The hand with h's cards ties h and
+// so never enters either running sum.
+void sweep_below_then_above(const Sweep &sweep, float *output, const ChipScale &scale,
+                            double *below_sums)
 {
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
@@ -163,7 +178,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
         const ShowdownEntry &entry = own[k];
         while (opp[j].key < entry.key)
             add(opp[j++], below);
-        output[entry.hand] = static_cast<float>(below.excluding(entry) * win);
+        below_sums[k] = below.excluding(entry);
     }
     ReachSums above;
     j = opp.size() - 2;
@@ -171,7 +186,7 @@ void sweep_below_then_above(const Sweep &sweep, float *output, double win, doubl
         const ShowdownEntry &entry = own[k];
         while (opp[j].key > entry.key)
             add(opp[j--], above);
-        output[entry.hand] += static_cast<float>(above.excluding(entry) * lose);
+        output[entry.hand] = scale.value((below_sums[k] - above.excluding(entry)) * scale.half_pot);
     }
 }
 
@@ -213,14 +228,14 @@ bool reach_sums_exact(std::span<const float> reach)
 // own, or, with kFoldReachOfItsOwn, another exact vector summed alongside.
 struct FoldOutput {
     float *output;
-    float payoff;
+    double chips; // what the fold pays per unit of compatible reach, in chips
     std::span<const std::uint16_t> cross; // own hand -> opponent hand with the same cards
     std::span<const float> reach;
 };
 
 template <bool kFoldReachOfItsOwn>
-void sweep_exact(const Sweep &sweep, float *output, double win, double lose, double *at_or_below,
-                 const FoldOutput *fold)
+void sweep_exact(const Sweep &sweep, float *output, const ChipScale &scale, double *at_or_below,
+                 double *below_sums, const FoldOutput *fold)
 {
     const std::vector<ShowdownEntry> &own = sweep.own;
     const std::vector<ShowdownEntry> &opp = sweep.opp;
@@ -233,9 +248,7 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
     };
     std::size_t j = walk_strength_groups(
         own, opp, add,
-        [&](std::size_t k) {
-            output[own[k].hand] = static_cast<float>(sums.excluding(own[k]) * win);
-        },
+        [&](std::size_t k) { below_sums[k] = sums.excluding(own[k]); },
         [&](std::size_t k) { at_or_below[k] = sums.excluding(own[k]); });
     const std::size_t own_end = own.size() - 1;
     const std::size_t opp_end = opp.size() - 1;
@@ -249,18 +262,18 @@ void sweep_exact(const Sweep &sweep, float *output, double win, double lose, dou
             const ShowdownEntry &entry = own[k];
             const double compatible = sums.excluding(entry);
             const double above = compatible - at_or_below[k];
-            output[entry.hand] += static_cast<float>(above * lose);
+            output[entry.hand] = scale.value((below_sums[k] - above) * scale.half_pot);
             const std::uint16_t twin = fold->cross[entry.hand];
             const double same = twin < fold_reach.size() ? fold_reach[twin] : 0.0;
             const double paid_for = kFoldReachOfItsOwn ? paid.excluding(entry) : compatible;
-            fold->output[entry.hand] = static_cast<float>((paid_for + same) * fold->payoff);
+            fold->output[entry.hand] = scale.value((paid_for + same) * fold->chips);
         }
         return;
     }
     for (std::size_t k = 1; k < own_end; ++k) {
         const ShowdownEntry &entry = own[k];
         const double above = sums.excluding(entry) - at_or_below[k];
-        output[entry.hand] += static_cast<float>(above * lose);
+        output[entry.hand] = scale.value((below_sums[k] - above) * scale.half_pot);
     }
 }
 
@@ -306,28 +319,27 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
         return true; // every payoff factor is 0
     const Seat opp = 1 - seat;
     const Sweep sweep{order[seat], order[opp], reach.data()};
+    const ChipScale scale{pot / 2.0, pair_weight};
     if (rake == 0.0) {
-        const double win = (pot / 2.0) / pair_weight;
-        const double lose = -(pot / 2.0) / pair_weight;
+        const std::size_t entries = order[seat].size();
+        double *sums = accumulator(2 * entries);
         if (reach_sums_exact(reach))
-            sweep_exact<false>(sweep, output.data(), win, lose, accumulator(order[seat].size()),
-                               nullptr);
+            sweep_exact<false>(sweep, output.data(), scale, sums, sums + entries, nullptr);
         else
-            sweep_below_then_above(sweep, output.data(), win, lose);
+            sweep_below_then_above(sweep, output.data(), scale, sums);
         return true;
     }
     double *acc = zeroed_accumulator(output.size());
     ReachSums sums;
     sweep_below_and_at_or_below(sweep, acc, sums, /*complete=*/true);
 
-    const double both = (pot / 2.0 - rake / 2.0) / pair_weight;
-    const double all = (pot / 2.0) / pair_weight;
+    const double both = pot / 2.0 - rake / 2.0;
     const std::vector<ShowdownEntry> &own = order[seat];
     for (std::size_t k = 1; k + 1 < own.size(); ++k) {
         const std::uint16_t h = own[k].hand;
         const double same = cross[h] == kNoHand ? 0.0 : reach[cross[h]];
         const double compatible = sums.excluding(own[k]) + same;
-        output[h] = static_cast<float>((acc[h] + same) * both - compatible * all);
+        output[h] = scale.value((acc[h] + same) * both - compatible * scale.half_pot);
     }
     return true;
 }
@@ -350,7 +362,7 @@ void Game::terminal_values(const GameNode &node, Seat seat, std::span<const floa
         return;
 
     if (node.last_betting_action == kActionFold) {
-        fold_values(node, seat, fold_payoff(node, seat), opponent_reach, output);
+        fold_values(node, seat, fold_chips(node, seat), opponent_reach, output);
         return;
     }
 
@@ -394,31 +406,25 @@ bool Game::fold_and_showdown_values(const GameNode &fold, const GameNode &showdo
 
     std::fill(fold_output.begin(), fold_output.end(), 0.0f);
     std::fill(showdown_output.begin(), showdown_output.end(), 0.0f);
-    const double pot = showdown.pot;
-    const double win = (pot / 2.0) / pair_weight;
-    const double lose = -(pot / 2.0) / pair_weight;
-    const FoldOutput fold_values{fold_output.data(), fold_payoff(fold, seat), cross, fold_reach};
+    const ChipScale scale{showdown.pot / 2.0, pair_weight};
+    const FoldOutput fold_values{fold_output.data(), fold_chips(fold, seat), cross, fold_reach};
     const Sweep sweep{order[seat], order[opp], showdown_reach.data()};
-    double *at_or_below = accumulator(order[seat].size());
+    const std::size_t entries = order[seat].size();
+    double *sums = accumulator(2 * entries);
     if (same_reach)
-        sweep_exact<false>(sweep, showdown_output.data(), win, lose, at_or_below, &fold_values);
+        sweep_exact<false>(sweep, showdown_output.data(), scale, sums, sums + entries,
+                           &fold_values);
     else
-        sweep_exact<true>(sweep, showdown_output.data(), win, lose, at_or_below, &fold_values);
+        sweep_exact<true>(sweep, showdown_output.data(), scale, sums, sums + entries,
+                          &fold_values);
     return true;
 }
 
-float Game::fold_payoff(const GameNode &node, Seat seat) const
+double Game::fold_chips(const GameNode &node, Seat seat) const
 {
     // The pot without the unmatched part of the last bet.
     const double pot = static_cast<double>(config_.starting_pot) + 2.0 * node.matched;
-    const double pair_weight = context_.total_pair_weight();
-    double win = 0.0;
-    double lose = 0.0;
-    if (pair_weight > 0.0) {
-        win = (pot / 2.0 - rake_of(config_, pot)) / pair_weight;
-        lose = -(pot / 2.0) / pair_weight;
-    }
-    return static_cast<float>(seat == node.last_actor ? lose : win);
+    return seat == node.last_actor ? -(pot / 2.0) : pot / 2.0 - rake_of(config_, pot);
 }
 
 std::span<const std::uint16_t> Game::board_hand_list(const GameNode &node, Seat seat) const
@@ -439,9 +445,13 @@ std::span<const std::uint16_t> Game::board_hand_list(const GameNode &node, Seat 
     return context_.all_hand_indices(seat);
 }
 
-void Game::fold_values(const GameNode &node, Seat seat, float payoff, std::span<const float> reach,
-                       std::span<float> output) const
+void Game::fold_values(const GameNode &node, Seat seat, double chips,
+                       std::span<const float> reach, std::span<float> output) const
 {
+    const double pair_weight = context_.total_pair_weight();
+    if (!(pair_weight > 0.0))
+        return; // every payoff factor is 0
+    const ChipScale scale{0.0, pair_weight};
     const Seat opp = 1 - seat;
     const std::span<const HandCode> opp_hands = context_.hands(opp);
     ReachSums sums;
@@ -456,7 +466,7 @@ void Game::fold_values(const GameNode &node, Seat seat, float payoff, std::span<
             continue;
         const std::uint16_t twin = i < cross.size() ? cross[i] : kNoHand;
         const double same = twin < reach.size() ? reach[twin] : 0.0;
-        output[i] = static_cast<float>((sums.excluding(own_hands[i]) + same) * payoff);
+        output[i] = scale.value((sums.excluding(own_hands[i]) + same) * chips);
     }
 }
 
@@ -569,12 +579,13 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
     ReachSums node_sums;
     node_sums.add_list(board_hand_list(node, opp), reach, opp_hands);
     const double pot = node.pot;
-    const double both = (pot / 2.0 - rake_of(config_, pot) / 2.0) / (pair_weight * per_pair);
-    const double all = (pot / 2.0) / pair_weight;
+    const ChipScale scale{pot / 2.0, pair_weight};
+    const double both = (pot / 2.0 - rake_of(config_, pot) / 2.0) / per_pair;
     for (const std::uint16_t h : board_hand_list(node, seat)) {
         const double same = cross[h] == kNoHand ? 0.0 : reach[cross[h]];
         const double compatible = node_sums.excluding(own_hands[h]) + same;
-        output[h] = static_cast<float>((acc[h] + per_hand * same) * both - compatible * all);
+        output[h] =
+            scale.value((acc[h] + per_hand * same) * both - compatible * scale.half_pot);
     }
 }
 

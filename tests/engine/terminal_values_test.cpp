@@ -408,6 +408,40 @@ TEST(TerminalValues, SingleMatchupValuesInChips)
     }
 }
 
+TEST(TerminalValues, AFoldAndAShowdownWorthTheSameAreTheSameFloat)
+{
+    // QcQs beats one jack pair and loses to three ace pairs, all with the same reach r. Facing
+    // a bet of 50 into 100, folding gives up 50 against 4r and calling wins 100 against r and
+    // loses 100 against 3r: both are -200r chips. Equal amounts must be equal floats, or
+    // rounding alone decides which of two equally good actions the next strategy prefers.
+    for (const char *weight : {"0.7", "0.3", "0.9", "0.55"}) {
+        Spot spot;
+        spot.board = "2c3d8hTsKd";
+        spot.oop = std::string("QcQs:") + weight;
+        spot.ip = "JcJs,AcAd,AhAs,AdAh";
+        const auto game = make_game(spot);
+        const CardCode turn = parse_card("Ts");
+        const CardCode river = parse_card("Kd");
+        const GameNode fold = terminal(150, 0, kActionFold, 0, turn, river);
+        const GameNode call = terminal(200, 50, kActionCall, 0, turn, river);
+        for (const float r : {0.1f, 0.3f, 0.7f, 1.0f / 3.0f}) {
+            SCOPED_TRACE(std::string("weight ") + weight + ", reach " + std::to_string(r));
+            const std::vector<float> reach(4, r);
+            const std::vector<float> folded = values_of(*game, fold, 0, reach);
+            const std::vector<float> called = values_of(*game, call, 0, reach);
+            ASSERT_EQ(folded.size(), 1u);
+            EXPECT_LT(folded[0], 0.0f);
+            expect_same_bits(called, folded, "two calls");
+            // The same when one sweep gives both.
+            std::vector<float> fold_out(1), call_out(1);
+            ASSERT_TRUE(game->fold_and_showdown_values(fold, call, 0, reach, reach, fold_out,
+                                                       call_out));
+            expect_same_bits(fold_out, folded, "one sweep, fold");
+            expect_same_bits(call_out, folded, "one sweep, showdown");
+        }
+    }
+}
+
 TEST(TerminalValues, SeatsSumToMinusTheExpectedRake)
 {
     const CardCode turn = parse_card("Jc");
