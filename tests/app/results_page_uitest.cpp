@@ -198,6 +198,44 @@ private slots:
         QCOMPARE(jjMix(), before);
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
+
+    // The strategy view of a solved river after a check, IP to act, with one bucket selected: the
+    // matrix shows only the classes of the combos that carry it, and Hand Details lists only those
+    // combos.
+    void selectsABucketOfASolvedRiver()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
+        spot.insert("oopRangeText", "AA,JJ,TT,AKs,AKo,KQs,QJs,98s,65s");
+        spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s");
+        QQuickItem *page = solveAndOpenResults(h, spot);
+        QVERIFY(page);
+        QVERIFY(h.click(boxNamed(h, 0, "Check")));
+        const QVariantList all = page->property("currentHandCombos").toList();
+        const QVariantList buckets = page->property("currentHandBuckets").toList();
+        QVERIFY(!all.isEmpty());
+        QVERIFY(buckets.size() >= 2);
+
+        const QString name = buckets.at(1).toMap().value("name").toString();
+        QVERIFY(h.click(MainWindowHarness::itemBelow(page, "bucketRow1")));
+        QCOMPARE(page->property("selectedBucket").toString(), name);
+        const QVariantList shown = page->property("visibleHandCombos").toList();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown.size() < all.size());
+        QSet<QString> classes;
+        for (const QVariant &entry : shown) {
+            const QVariantMap combo = entry.toMap();
+            QVERIFY(combo.value("buckets").toStringList().contains(name));
+            classes.insert(MainWindowHarness::call(page, "_handClassFromCards", combo.value("c1"),
+                                                   combo.value("c2"))
+                               .toString());
+        }
+        const QStringList drawn = page->property("handWeights").toMap().keys();
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()), classes);
+        h.saveScreenshot("results-strategy-bucket.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
 };
 
 QTEST_MAIN(ResultsPageTest)
