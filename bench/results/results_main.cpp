@@ -6,6 +6,9 @@
 //
 //   tarvena_results_bench SPOT [--threads N] [--iterations N]
 //
+// After each of its two solves it also times the result queries at the root (computed, then
+// from the controller's cache), and it prints the load average around the run.
+//
 // Memory figures come from /proc/self/status (VmRSS, and VmHWM reset through
 // /proc/self/clear_refs before each solve), so they count the whole process, large pages and
 // Qt's own allocations included.
@@ -237,6 +240,15 @@ private:
     StallWatch m_watch;
 };
 
+// The first three fields of /proc/loadavg: the machine's load while the figures were taken.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 int parseCount(const char *option, const char *text)
 {
     char *end = nullptr;
@@ -281,14 +293,14 @@ int run(int argc, char **argv)
     Bench bench(controller, request, iterations);
 
     const double estimate = bench.estimateBytes();
-    const SolveFigures first = bench.solve();
-    const SolveFigures second = bench.solve(); // replaces the first result
+    const std::string loadBefore = loadAverage();
 
-    // Result queries at the root, first (computed) and second (cached) call.
+    // Result queries at the root after each solve: the first call computes (and caches), the
+    // second is answered from the cache; pocket values are never cached, so both calls compute.
     struct QueryTime {
-        const char *name;
-        double firstMs;
-        double againMs;
+        std::string name;
+        std::vector<double> firstMs;
+        std::vector<double> againMs;
     };
     std::vector<QueryTime> queryTimes;
     const auto timeQuery = [&](const char *name, const std::function<void()> &query) {
@@ -298,11 +310,38 @@ int run(int argc, char **argv)
         const double firstMs = double(clock.nsecsElapsed()) / 1e6;
         clock.restart();
         query();
-        queryTimes.push_back({name, firstMs, double(clock.nsecsElapsed()) / 1e6});
+        const double againMs = double(clock.nsecsElapsed()) / 1e6;
+        auto entry = std::find_if(queryTimes.begin(), queryTimes.end(),
+                                  [&](const QueryTime &q) { return q.name == name; });
+        if (entry == queryTimes.end())
+            entry = queryTimes.insert(queryTimes.end(), QueryTime{name, {}, {}});
+        entry->firstMs.push_back(firstMs);
+        entry->againMs.push_back(againMs);
     };
-    timeQuery("nodeActionStats", [&] { controller.nodeActionStats(0); });
-    timeQuery("nodeHandStrategy", [&] { controller.nodeHandStrategy(0); });
-    timeQuery("nodeHandBuckets", [&] { controller.nodeHandBuckets(0); });
+    const auto timeQueries = [&] {
+        timeQuery("nodeActionStats", [&] { controller.nodeActionStats(0); });
+        timeQuery("nodeHandStrategy", [&] { controller.nodeHandStrategy(0); });
+        timeQuery("nodeHandBuckets", [&] { controller.nodeHandBuckets(0); });
+        QVariantList combos;
+        timeQuery("nodeHandCombos", [&] { combos = controller.nodeHandCombos(0); });
+        const QVariantMap row = combos.isEmpty() ? QVariantMap() : combos.first().toMap();
+        const QString player = controller.nodeMeta(0).value("player").toString();
+        timeQuery("nodePocketActionEvs", [&] {
+            if (controller
+                    .nodePocketActionEvs(0, player, row.value("c1").toString(),
+                                         row.value("c2").toString())
+                    .isEmpty())
+                std::fprintf(stderr, "warning: no pocket values at the root\n");
+        });
+        // Let the stall watch tick again, so that the queries' time counts in no later window.
+        runFor(200);
+    };
+
+    const SolveFigures first = bench.solve();
+    timeQueries();
+    const SolveFigures second = bench.solve(); // replaces the first result and its caches
+    timeQueries();
+    const std::string loadAfter = loadAverage();
     const double clearStallMs = bench.clear();
     const double residentAfterClear = settledResidentBytes();
 
@@ -334,9 +373,17 @@ int run(int argc, char **argv)
     std::printf("| resident after clear | %.0f MiB (start %.0f MiB) |\n", residentAfterClear / kMiB,
                 first.residentBeforeBytes / kMiB);
     for (const QueryTime &query : queryTimes) {
-        std::printf("| %s at the root | %.1f ms (again, cached: %.3f ms) |\n", query.name,
-                    query.firstMs, query.againMs);
+        std::string computed;
+        std::string again;
+        for (std::size_t i = 0; i < query.firstMs.size(); ++i) {
+            computed += (i ? ", " : "") + std::to_string(query.firstMs[i]).substr(0, 7);
+            again += (i ? ", " : "") + std::to_string(query.againMs[i]).substr(0, 7);
+        }
+        std::printf("| %s at the root, after each solve | %s ms (again: %s ms) |\n",
+                    query.name.c_str(), computed.c_str(), again.c_str());
     }
+    std::printf("load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),
+                loadAfter.c_str());
     return 0;
 }
 

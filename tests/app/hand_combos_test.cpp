@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -311,4 +314,42 @@ TEST_F(HandCombos, NoAnswerWithoutAResult)
     EXPECT_FALSE(m_session.nodeHandCombos(0));
     EXPECT_FALSE(m_session.nodeSeatHandCombos(0, 1));
     EXPECT_FALSE(m_session.nodePocketActionEvs(0, 0, "As", "Ad"));
+}
+
+TEST_F(HandCombos, QueriesMadeWhileTheResultArrivesAnswerWholeOrNot)
+{
+    // Queries run on the owner thread while the worker solves and stores its result: each gives
+    // no answer or a whole one, never a part, and the first whole one is the final answer.
+    SolveConfig config = spot("Kd9s5c3h", "turn", "50");
+    config.maxIterations = 20;
+    bool done = false;
+    std::mutex mutex;
+    ASSERT_TRUE(m_session.start(config, [&](tarvena_app::SolveProgress report) {
+        if (report.result) {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+    }));
+    std::optional<std::vector<ComboRow>> seen;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex);
+            if (done)
+                break;
+        }
+        if (const auto rows = m_session.nodeHandCombos(0)) {
+            seen = rows;
+            EXPECT_TRUE(m_session.nodeSeatHandCombos(0, 1));
+            EXPECT_TRUE(m_session.nodePocketActionEvs(0, 0, rows->front().c1, rows->front().c2));
+        }
+    }
+    while (m_session.isRunning())
+        std::this_thread::yield();
+    const auto final = m_session.nodeHandCombos(0);
+    ASSERT_TRUE(final);
+    if (seen) {
+        ASSERT_EQ(seen->size(), final->size());
+        for (std::size_t r = 0; r < final->size(); ++r)
+            EXPECT_EQ((*seen)[r].ev, (*final)[r].ev);
+    }
 }
