@@ -682,11 +682,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
             }
         } else {
             float *strategy = scope.take(size);
-            float *sums = scope.take(hands);
-            float *unpacked = compress_ ? scope.take(size) : nullptr;
-            average_strategy_into(strategy, sums,
-                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
-                                  hands);
+            average_strategy_of(state, strategy, num_actions, hands, stack);
             for (std::size_t h = 0; h < hands; ++h) {
                 double total = 0.0;
                 for (std::size_t a = 0; a < num_actions; ++a)
@@ -713,11 +709,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         {
             ScratchScope strategy_scope(stack);
             float *strategy = strategy_scope.take(other_size);
-            float *sums = strategy_scope.take(other_hands);
-            float *unpacked = compress_ ? strategy_scope.take(other_size) : nullptr;
-            average_strategy_into(strategy, sums,
-                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
-                                  other_hands);
+            average_strategy_of(state, strategy, num_actions, other_hands, stack);
             for (std::size_t a = 0; a < num_actions; ++a)
                 multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                      opp.data(), other_hands);
@@ -733,14 +725,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         });
     } else {
         float *strategy = scope.take(other_size);
-        {
-            ScratchScope sums_scope(stack);
-            float *sums = sums_scope.take(other_hands);
-            float *unpacked = compress_ ? sums_scope.take(other_size) : nullptr;
-            average_strategy_into(strategy, sums,
-                                  unpacked_strategy_sum(state, compress_, unpacked), num_actions,
-                                  other_hands);
-        }
+        average_strategy_of(state, strategy, num_actions, other_hands, stack);
         float *reach = scope.take(other_hands);
         for (std::size_t a = 0; a < num_actions; ++a) {
             multiply_elementwise(reach, strategy + a * other_hands, opp.data(), other_hands);
@@ -750,6 +735,17 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         }
     }
     sum_rows_in_double(out.data(), child_values, num_actions, hands);
+}
+
+void DiscountedCfr::average_strategy_of(NodeState &state, float *strategy,
+                                        std::size_t num_actions, std::size_t hands,
+                                        ScratchStack &stack)
+{
+    ScratchScope scope(stack);
+    float *sums = scope.take(hands);
+    float *unpacked = compress_ ? scope.take(num_actions * hands) : nullptr;
+    average_strategy_into(strategy, sums, unpacked_strategy_sum(state, compress_, unpacked),
+                          num_actions, hands);
 }
 
 void DiscountedCfr::compute_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,

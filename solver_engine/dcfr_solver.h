@@ -161,6 +161,10 @@ private:
                                         ConstSpan opp, Span out, std::uint64_t depth,
                                         ScratchStack &stack);
 
+    // A node's average strategy (A x H) into strategy, its temporaries taken from stack.
+    void average_strategy_of(NodeState &state, float *strategy, std::size_t num_actions,
+                             std::size_t hands, ScratchStack &stack);
+
     // A terminal node's values (see Game::terminal_values).
     void terminal_step(const Game &game, const PlanNode &node, Seat seat, ConstSpan opp, Span out);
 

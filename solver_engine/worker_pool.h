@@ -1,10 +1,12 @@
-// Worker pool and the chunked parallel loop of the solver.
+// Worker pool, the chunked parallel loop and the lanes of the solver.
 //
 // ThreadPool is a plain first-in, first-out task queue served by a fixed set of worker threads.
 // parallel_for splits an index range into at most `threads` equal chunks, hands all but the last
 // chunk to the pool, runs the last chunk on the calling thread and waits for the rest. A loop
 // started from inside a pool task runs entirely on that worker, so workers never wait for other
-// workers.
+// workers. run_lanes hands out the indices of a range one at a time to lanes on the pool, for
+// work of unequal size that nests (the solver's tree walks): a thread waiting for its lanes runs
+// queued tasks meanwhile.
 #pragma once
 
 #include <condition_variable>
