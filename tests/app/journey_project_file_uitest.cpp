@@ -1,0 +1,332 @@
+// A user's journey through a project file: a tiny river spot is solved, one class at the root is
+// locked on the results page with the mouse (node-lock mode, an action, a weight typed into the
+// field, a click on the class) and re-solved; the project is saved with the start page's Save,
+// thrown away with New Solve and opened again with Open. Every figure is back: the EVs, the
+// exploitability, the iterations, the metadata, actions and strategies of a few nodes, and the
+// lock. Then damaged copies of the file (cut short, and with a value of the wrong type) are
+// refused with the reason in the visible message, and the open project is untouched.
+//
+// The file dialogs are native where the desktop offers them, so the test answers them the way the
+// dialog would once the user has picked a file: it sets the chosen file and emits `accepted`.
+// Each refusal writes one "Load failed:" line to the log (the start page's console.warn); those
+// are the only QML messages the journey accepts.
+//
+// With TARVENA_SCREENSHOT_DIR set (under Xvfb), the reopened results page is saved as
+// journey-project-reopened.png and the refusal of the last damaged copy as
+// journey-project-refused.png.
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "controller_test_support.h"
+#include "main_window_harness.h"
+
+using tarvena_app::testing_support::sameVariant;
+
+namespace {
+
+// A river spot small enough to solve in a moment.
+QVariantMap tinyRiverSpot()
+{
+    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"}, {"oopRangeText", "JJ,TT"},
+                     {"ipRangeText", "KK,65s"},       {"startingPot", 100},
+                     {"effectiveStack", 100},         {"startingStreet", "river"},
+                     {"maxIterations", 40},           {"targetExploitability", 0.0},
+                     {"threadCount", 2}};
+    for (const QString seat : {"oop", "ip"}) {
+        for (const QString street : {"Flop", "Turn", "River"}) {
+            spot.insert(seat + street + "BetSizesText", "50");
+            spot.insert(seat + street + "RaiseSizesText", "100");
+        }
+    }
+    return spot;
+}
+
+// Everything the results of the open project answer: the summary figures, then for the root and
+// every node one and two decisions below it its metadata, actions, action statistics and
+// strategy by class, and the locks at the root.
+QVariantList projectFigures(tarvena_app::AppController &c)
+{
+    QVariantList figures{c.resultIterations(), c.resultExploitability(), c.resultEvOop(),
+                         c.resultEvIp(),       c.resultStartingPot(),    c.resultsSummary(),
+                         c.rootActions(),      c.treeNodeCount(),        c.nodeLocks(0)};
+    QList<int> nodes{0};
+    for (int depth = 0; depth < 2; ++depth) {
+        const QList<int> level = nodes;
+        for (int node : level) {
+            for (const QVariant &action : c.nodeActions(node)) {
+                const int child = action.toMap().value("childIndex").toInt();
+                if (!nodes.contains(child))
+                    nodes << child;
+            }
+        }
+    }
+    for (int node : nodes)
+        figures << QVariant(QVariantList{node, c.nodeMeta(node), c.nodeActions(node),
+                                         c.nodeActionStats(node), c.nodeHandStrategy(node)});
+    return figures;
+}
+
+// What the results page's summary cards show.
+QStringList cardTexts(MainWindowHarness &h)
+{
+    QStringList texts;
+    for (const char *card : {"evOopCard", "evIpCard", "exploitabilityCard"})
+        texts << h.item(QString::fromLatin1(card))->property("value").toString();
+    return texts;
+}
+
+// The box of the root's level whose action is `name`, or null.
+QQuickItem *rootBoxNamed(MainWindowHarness &h, const QString &name)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *box = h.item(QString("treeLevel0Action%1").arg(i));
+        if (!box)
+            return nullptr;
+        if (box->property("action").toString() == name)
+            return box;
+    }
+}
+
+// The start page's file dialog `dialogName`, answered as if the user had chosen `file`.
+void chooseFile(MainWindowHarness &h, const char *dialogName, const QString &file)
+{
+    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
+    QVERIFY2(dialog, dialogName);
+    QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file)));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The first visible button below `root` whose text is `text`, or null.
+QQuickItem *buttonShowing(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->inherits("QQuickAbstractButton") && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = buttonShowing(child, text))
+            return found;
+    return nullptr;
+}
+
+// Where `now` first differs from `before` (a path of list indices and map keys, then both
+// values); empty when they are the same. Numbers are compared by value: a figure the file holds
+// as a JSON number comes back as a double or a whole number where the solve answered a float of
+// the same value, and a value that was not a number (NaN) comes back as null, which the
+// interface shows alike.
+QString firstDifference(const QVariant &now, const QVariant &before, const QString &where = "")
+{
+    const auto isNumber = [](const QVariant &v) {
+        const int id = v.metaType().id();
+        return id == QMetaType::Float || id == QMetaType::Double || id == QMetaType::Int ||
+               id == QMetaType::LongLong;
+    };
+    const int type = now.metaType().id();
+    if (type == QMetaType::Nullptr && isNumber(before) && std::isnan(before.toDouble()))
+        return QString();
+    if (isNumber(now) && isNumber(before)) {
+        const double x = now.toDouble(), y = before.toDouble();
+        if (x == y || (std::isnan(x) && std::isnan(y)))
+            return QString();
+    } else if (type == before.metaType().id() && type == QMetaType::QVariantList &&
+               now.toList().size() == before.toList().size()) {
+        const QVariantList x = now.toList(), y = before.toList();
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            const QString difference = firstDifference(x[i], y[i], QString("%1[%2]").arg(where).arg(i));
+            if (!difference.isEmpty())
+                return difference;
+        }
+        return QString();
+    } else if (type == before.metaType().id() && type == QMetaType::QVariantMap &&
+               now.toMap().keys() == before.toMap().keys()) {
+        const QVariantMap x = now.toMap(), y = before.toMap();
+        for (auto it = x.cbegin(); it != x.cend(); ++it) {
+            const QString difference =
+                firstDifference(it.value(), y.value(it.key()), where + "." + it.key());
+            if (!difference.isEmpty())
+                return difference;
+        }
+        return QString();
+    } else if (sameVariant(now, before)) {
+        return QString();
+    }
+    QString text;
+    QDebug(&text).nospace() << where << ": " << qSetRealNumberPrecision(17) << now << " before "
+                            << before;
+    return text.left(1000);
+}
+
+} // namespace
+
+class ProjectFileJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneProjectFileJourney");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void savedLockedSolveOpensAgainAndDamagedCopiesAreRefused()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        auto &c = h.controller();
+
+        // Solve the spot (F5) and open the results.
+        h.callShell("resetToNewProject");
+        h.callShell("applyProjectState", tinyRiverSpot());
+        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
+        h.pressKey(Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+        QVERIFY(h.click(h.item("tab3")));
+        QQuickItem *page = h.item("resultsPage");
+        QVERIFY(page);
+        QVERIFY(rootBoxNamed(h, "Check"));
+
+        // Lock JJ at the root onto the action it plays least, at 0.7, and re-solve.
+        const auto jjMix = [&] {
+            return c.nodeHandStrategy(0).value("actionProbs").toMap().value("JJ").toList();
+        };
+        const QVariantList free = jjMix();
+        const int n = free.size();
+        QVERIFY(n >= 2);
+        int locked = 0;
+        for (int a = 1; a < n; ++a)
+            if (free[a].toDouble() < free[locked].toDouble())
+                locked = a;
+        QVERIFY(h.click(h.item("nodeLockModeButton")));
+        QVERIFY(h.click(h.item(QString("nodeLockAction%1").arg(locked))));
+        QVERIFY(h.click(h.item("nodeLockWeightField")));
+        h.pressKey(Qt::Key_A, Qt::ControlModifier);
+        for (const char key : {'0', '.', '7'})
+            QTest::keyClick(h.window(), key);
+        QCOMPARE(page->property("nodeLockWeightText").toString(), QString("0.7"));
+        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QCOMPARE(c.nodeLocks(0).size(), 1);
+        QVERIFY(h.click(h.item("reSolveButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
+        QCOMPARE(c.statusText(), QString("Done"));
+        QVERIFY2(std::abs(jjMix().at(locked).toDouble() - 0.7) < 1e-4,
+                 qPrintable(QString::number(jjMix().at(locked).toDouble())));
+
+        const QVariantList solved = projectFigures(c);
+        const QStringList cards = cardTexts(h);
+        const QVariantList lockRows = c.nodeLocks(0);
+        QCOMPARE(lockRows.size(), 1);
+        QCOMPARE(lockRows[0].toMap().value("hand").toString(), QString("JJ"));
+        QCOMPARE(lockRows[0].toMap().value("actionIndex").toInt(), locked);
+        QCOMPARE(lockRows[0].toMap().value("actionProb").toDouble(), 0.7);
+
+        // Save from the start page, under a bare name: the file gets the project suffix.
+        QVERIFY(h.click(h.item("tab0")));
+        QCOMPARE(shell->property("navIndex").toInt(), 0);
+        QVERIFY(h.click(h.item("heroSaveButton")));
+        chooseFile(h, "saveProjectDialog", m_dir.filePath("locked-river"));
+        const QString saved = m_dir.filePath("locked-river.tarvenaproj");
+        QVERIFY(QFile::exists(saved));
+
+        // New Solve throws the results and the lock away without asking: they are saved.
+        QVERIFY(h.click(h.item("heroNewSolveButton")));
+        QCOMPARE(shell->property("navIndex").toInt(), 1);
+        QCOMPARE(c.resultIterations(), 0);
+        QVERIFY(c.nodeLocks(0).isEmpty());
+        QCOMPARE(c.treeNodeCount(), 0);
+
+        // Open it again: the results page shows the same figures and the lock.
+        QVERIFY(h.click(h.item("tab0")));
+        QVERIFY(h.click(h.item("heroOpenButton")));
+        chooseFile(h, "openProjectDialog", saved);
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QCOMPARE(shell->property("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
+        QCOMPARE(firstDifference(projectFigures(c), solved), QString());
+        QTRY_COMPARE(cardTexts(h), cards);
+        QVERIFY(h.click(h.item("nodeLockModeButton")));
+        QTRY_COMPARE(page->property("nodeLocksByNode").toMap().value("0").toMap().keys(),
+                     QStringList{"JJ"});
+        h.saveScreenshot("journey-project-reopened.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+
+        // Damaged copies are refused: the start page says why, the open project is untouched.
+        QByteArray text;
+        {
+            QFile file(saved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = file.readAll();
+        }
+        const QByteArray iterations = QByteArray("\"resultIterations\": ") +
+                                      QByteArray::number(c.resultIterations());
+        QVERIFY(text.contains(iterations));
+        const struct {
+            const char *name;
+            QByteArray contents;
+            QString reason;
+        } damagedCopies[] = {
+            {"cut-short", text.left(text.size() / 2), "Invalid JSON"},
+            {"wrong-type",
+             QByteArray(text).replace(iterations, "\"resultIterations\": \"" +
+                                                      QByteArray::number(c.resultIterations()) +
+                                                      "\""),
+             "Damaged project file: results.resultIterations is not a number"},
+        };
+        int refusals = 0;
+        for (const auto &copy : damagedCopies) {
+            const QString path = m_dir.filePath(QString::fromLatin1(copy.name) + ".tarvenaproj");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(copy.contents);
+            file.close();
+
+            QVERIFY(h.click(h.item("tab0")));
+            QVERIFY(h.click(h.item("heroOpenButton")));
+            chooseFile(h, "openProjectDialog", path);
+            ++refusals;
+            QCOMPARE(c.lastProjectError(), copy.reason);
+            QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
+            QVERIFY(problem);
+            QTRY_VERIFY(problem->property("visible").toBool());
+            QCOMPARE(problem->property("title").toString(), QString("Open Failed"));
+            const QString shown = problem->property("text").toString();
+            QVERIFY2(shown.contains(QString::fromLatin1(copy.name)) && shown.endsWith(copy.reason),
+                     qPrintable(shown));
+            QCOMPARE(shell->property("navIndex").toInt(), 0);
+            QCOMPARE(firstDifference(projectFigures(c), solved), QString());
+            QCOMPARE(shell->property("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
+
+            if (refusals == int(std::size(damagedCopies))) {
+                h.saveScreenshot("journey-project-refused.png");
+            }
+            // The message goes with its OK button.
+            QQuickItem *ok = buttonShowing(h.window()->contentItem(), "OK");
+            if (ok)
+                QVERIFY(h.click(ok));
+            else
+                QMetaObject::invokeMethod(problem, "close");
+            QTRY_VERIFY(!problem->property("visible").toBool());
+        }
+
+        // The results page still shows the reopened project, lock included.
+        QVERIFY(h.click(h.item("tab3")));
+        QTRY_COMPARE(cardTexts(h), cards);
+        QCOMPARE(c.nodeLocks(0), lockRows);
+
+        const QStringList warnings = h.qmlWarnings();
+        QCOMPARE(warnings.size(), refusals);
+        for (const QString &warning : warnings)
+            QVERIFY2(warning.startsWith("Load failed:"), qPrintable(warning));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(ProjectFileJourney)
+#include "journey_project_file_uitest.moc"
