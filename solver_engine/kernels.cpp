@@ -195,8 +195,13 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     // product is masked to 0 and the code is the clamped end (or 0). Rounding without a library
     // call: truncate (|x| <= 32767, so the conversion and the difference are exact), then step
     // away from zero on a half or more. Masks instead of conditionals keep the loop vectorised.
+    // src / m through the double reciprocal of m: the quotient of two floats lies too far from
+    // any point halfway between two floats (about 2^-49 relative at least) for the product's
+    // error (below 2^-51) to change its rounding to float, so q is the float quotient exactly,
+    // at the cost of a multiplication instead of a division.
+    const double reciprocal = 1.0 / static_cast<double>(m);
     for (std::size_t i = 0; i < n; ++i) {
-        const float q = src[i] / m;
+        const float q = static_cast<float>(static_cast<double>(src[i]) * reciprocal);
         const std::int32_t above = static_cast<std::int32_t>(q > 1.0f);
         const std::int32_t below = static_cast<std::int32_t>(q < -1.0f);
         const std::uint32_t inside =
@@ -215,8 +220,11 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
                                                          const std::int16_t *__restrict src,
                                                          float scale, std::size_t n)
 {
+    // code / 32767 in float, through a double product: checked for every int16 code to give the
+    // float quotient exactly, and a multiplication is far cheaper than a division.
+    constexpr double kReciprocal = 1.0 / 32767.0;
     for (std::size_t i = 0; i < n; ++i)
-        dst[i] = (static_cast<float>(src[i]) / 32767.0f) * scale;
+        dst[i] = static_cast<float>(static_cast<double>(src[i]) * kReciprocal) * scale;
 }
 
 } // namespace
