@@ -91,7 +91,7 @@ Item {
                     { "label": "100%", "range": "100%" },
                     { "label": "50%", "range": "50%" },
                     { "label": "25%", "range": "25%" },
-                    { "label": qsTr("Clear"), "range": "" }
+                    { "label": QT_TR_NOOP("Clear"), "range": "" }
                 ]
 
                 Button {
@@ -100,7 +100,7 @@ Item {
                     required property var modelData
 
                     objectName: "preset_" + modelData.label
-                    text: modelData.label
+                    text: qsTr(modelData.label)
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     implicitWidth: 48

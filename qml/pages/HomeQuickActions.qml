@@ -43,12 +43,12 @@ Card {
 
         Repeater {
             model: [
-                { "iconName": "target", "title": qsTr("New Solve"),
-                  "desc": qsTr("Configure board, ranges, tree"), "action": "project" },
-                { "iconName": "bolt", "title": qsTr("Quick Solve"),
-                  "desc": qsTr("Use default settings"), "action": "solve" },
-                { "iconName": "chart", "title": qsTr("Import Range"),
-                  "desc": qsTr("Load from file"), "action": "import" }
+                { "iconName": "target", "title": QT_TR_NOOP("New Solve"),
+                  "desc": QT_TR_NOOP("Configure board, ranges, tree"), "action": "project" },
+                { "iconName": "bolt", "title": QT_TR_NOOP("Quick Solve"),
+                  "desc": QT_TR_NOOP("Use default settings"), "action": "solve" },
+                { "iconName": "chart", "title": QT_TR_NOOP("Import Range"),
+                  "desc": QT_TR_NOOP("Load from file"), "action": "import" }
             ]
 
             delegate: Rectangle {
@@ -86,7 +86,7 @@ Card {
 
                         Text {
                             Layout.fillWidth: true
-                            text: tile.modelData.title
+                            text: qsTr(tile.modelData.title)
                             color: root._text
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
@@ -95,7 +95,7 @@ Card {
 
                         Text {
                             Layout.fillWidth: true
-                            text: tile.modelData.desc
+                            text: qsTr(tile.modelData.desc)
                             color: root._textMuted
                             font.pixelSize: 11
                             elide: Text.ElideRight

@@ -98,15 +98,15 @@ Dialog {
             }
             Repeater {
                 model: [
-                    { "key": "clear", "text": qsTr("Clear card"), "width": 110 },
-                    { "key": "cancel", "text": qsTr("Cancel"), "width": 90 }
+                    { "key": "clear", "text": QT_TR_NOOP("Clear card"), "width": 110 },
+                    { "key": "cancel", "text": QT_TR_NOOP("Cancel"), "width": 90 }
                 ]
                 delegate: Button {
                     required property var modelData
                     objectName: modelData.key === "clear" ? "clearCardButton" : "cancelCardButton"
                     Layout.preferredWidth: modelData.width
                     Layout.preferredHeight: 32
-                    text: modelData.text
+                    text: qsTr(modelData.text)
                     enabled: modelData.key !== "clear" || root.editingIndex >= 0
                     onClicked: {
                         if (modelData.key === "clear")

@@ -26,19 +26,20 @@ Card {
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
 
     // One row per field: label, property, whole number or decimals, range, fallback, and whether
-    // text that was not taken gives way to the value when the focus leaves.
+    // text that was not taken gives way to the value when the focus leaves. The texts are
+    // translated where they are shown, so a language switch never rebuilds the fields.
     readonly property var _rows: [
-        { "label": qsTr("Starting Pot"), "name": "startingPot", "decimals": 0, "minValue": 1,
-          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": qsTr("e.g., 100") },
-        { "label": qsTr("Effective Stack"), "name": "effectiveStack", "decimals": 0, "minValue": 1,
-          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": qsTr("e.g., 100") },
-        { "label": qsTr("Rake (%)"), "name": "rakePercent", "decimals": 3, "minValue": 0,
-          "maxValue": 100, "fallback": 0.0, "restore": false, "placeholder": qsTr("e.g., 5.0") },
-        { "label": qsTr("Rake Cap"), "name": "rakeCap", "decimals": 0, "minValue": 0,
-          "maxValue": 1000000, "fallback": 0, "restore": true, "placeholder": qsTr("e.g., 0") },
-        { "label": qsTr("Target Exploitability (%)"), "name": "targetExploitability",
+        { "label": QT_TR_NOOP("Starting Pot"), "name": "startingPot", "decimals": 0, "minValue": 1,
+          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
+        { "label": QT_TR_NOOP("Effective Stack"), "name": "effectiveStack", "decimals": 0, "minValue": 1,
+          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
+        { "label": QT_TR_NOOP("Rake (%)"), "name": "rakePercent", "decimals": 3, "minValue": 0,
+          "maxValue": 100, "fallback": 0.0, "restore": false, "placeholder": QT_TR_NOOP("e.g., 5.0") },
+        { "label": QT_TR_NOOP("Rake Cap"), "name": "rakeCap", "decimals": 0, "minValue": 0,
+          "maxValue": 1000000, "fallback": 0, "restore": true, "placeholder": QT_TR_NOOP("e.g., 0") },
+        { "label": QT_TR_NOOP("Target Exploitability (%)"), "name": "targetExploitability",
           "decimals": 6, "minValue": 0, "maxValue": 100, "fallback": 0.10, "restore": false,
-          "placeholder": qsTr("e.g., 0.10") }
+          "placeholder": QT_TR_NOOP("e.g., 0.10") }
     ]
 
     ColumnLayout {
@@ -73,7 +74,7 @@ Card {
                     required property int index
                     Layout.row: index
                     Layout.column: 0
-                    text: modelData.label
+                    text: qsTr(modelData.label)
                     color: root._textMuted
                     font.pixelSize: 12
                 }
@@ -97,7 +98,7 @@ Card {
                     maxValue: modelData.maxValue
                     fallback: modelData.fallback
                     restoreOnFocusLoss: modelData.restore
-                    placeholderText: modelData.placeholder
+                    placeholderText: qsTr(modelData.placeholder)
                     onValueEdited: newValue => root.fieldEdited(modelData.name, newValue)
                 }
             }

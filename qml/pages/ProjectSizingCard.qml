@@ -65,11 +65,11 @@ Card {
                 implicitHeight: 1
             }
             Repeater {
-                model: [qsTr("Flop"), qsTr("Turn"), qsTr("River")]
+                model: [QT_TR_NOOP("Flop"), QT_TR_NOOP("Turn"), QT_TR_NOOP("River")]
                 delegate: Label {
                     required property string modelData
                     Layout.alignment: Qt.AlignHCenter
-                    text: modelData
+                    text: qsTr(modelData)
                     color: root._textMuted
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -99,7 +99,7 @@ ColumnLayout {
                 }
 
                 Repeater {
-                    model: [{ "label": qsTr("Clear"), "range": "" }]
+                    model: [{ "label": QT_TR_NOOP("Clear"), "range": "" }]
 
                     Button {
                         id: presetButton
@@ -107,7 +107,7 @@ ColumnLayout {
                         required property var modelData
 
                         objectName: "presetButton"
-                        text: modelData.label
+                        text: qsTr(modelData.label)
                         implicitWidth: 42
                         implicitHeight: 24
                         padding: 0

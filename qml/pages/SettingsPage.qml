@@ -253,10 +253,14 @@ Item {
                                 }
 
                                 Component.onCompleted: syncIndex()
+                                // The switch retranslates every binding, this list's model
+                                // included: it runs once the click that chose the row has
+                                // finished and the list has closed, never inside it.
                                 onActivated: function (index) {
                                     const manager = root._languageManager
+                                    const code = root.languages[index].code
                                     if (manager && typeof manager.setLanguage === "function")
-                                        manager.setLanguage(root.languages[index].code)
+                                        Qt.callLater(function () { manager.setLanguage(code) })
                                 }
                             }
                         }
@@ -381,12 +385,13 @@ Item {
                             spacing: 12
 
                             Repeater {
+                                // Texts are translated where shown (no catalogue holds the Qt
+                                // entry's), so a language switch keeps these rows.
                                 model: [
                                     { "name": "Qt Framework", "note": "Runtime (dynamic linking)",
-                                      "license": "LGPL v3", "shown": true },
-                                    { "name": qsTr("oneTBB"), "note": qsTr("Threading"),
-                                      "license": qsTr("Apache 2.0"),
-                                      "shown": !!root._controller && root._controller.useTbb === true }
+                                      "license": "LGPL v3", "shown": "always" },
+                                    { "name": QT_TR_NOOP("oneTBB"), "note": QT_TR_NOOP("Threading"),
+                                      "license": QT_TR_NOOP("Apache 2.0"), "shown": "useTbb" }
                                 ]
 
                                 delegate: Rectangle {
@@ -394,7 +399,8 @@ Item {
                                     required property var modelData
 
                                     objectName: "notice_" + entry.modelData.name
-                                    visible: entry.modelData.shown
+                                    visible: entry.modelData.shown === "always"
+                                             || (!!root._controller && root._controller.useTbb === true)
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 56
                                     radius: root._radiusSm
@@ -413,7 +419,7 @@ Item {
 
                                             Text {
                                                 Layout.fillWidth: true
-                                                text: entry.modelData.name
+                                                text: qsTr(entry.modelData.name)
                                                 color: root._text
                                                 font.pixelSize: 13
                                                 font.weight: Font.DemiBold
@@ -421,7 +427,7 @@ Item {
 
                                             Text {
                                                 Layout.fillWidth: true
-                                                text: entry.modelData.note
+                                                text: qsTr(entry.modelData.note)
                                                 color: root._textFaint
                                                 font.pixelSize: 11
                                             }
@@ -429,7 +435,7 @@ Item {
 
                                         Chip {
                                             theme: root.theme
-                                            text: entry.modelData.license
+                                            text: qsTr(entry.modelData.license)
                                             tint: root._infoTint
                                             stroke: root._info
                                             textColor: root._info
