@@ -69,7 +69,7 @@ private slots:
         }();
         QVERIFY(german > 0);
         QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, german)));
-        QCOMPARE(manager->property("currentLanguage").toString(), QString("de"));
+        QTRY_COMPARE(manager->property("currentLanguage").toString(), QString("de"));
 
         QTRY_VERIFY2(shows("tab0", "Start"), qPrintable(textsUnder(h.item("tab0")).join('|')));
         QVERIFY2(shows("quickAction_project", "Neuer Solve"),

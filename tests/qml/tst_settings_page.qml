@@ -250,7 +250,8 @@ TestCase {
         const { page } = makePage()
         const combo = child(page, "languageCombo")
         combo.activated(data.row)
-        compare(languageManager.setLanguageCalls, [data.code])
+        // The manager is asked once the choosing click is over.
+        tryCompare(languageManager, "setLanguageCalls", [data.code])
         compare(combo.currentIndex, data.row)
         compare(combo.currentText, data.label)
         // The row already in force: the manager is asked again and nothing changes.
