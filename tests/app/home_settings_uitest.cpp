@@ -168,12 +168,12 @@ private slots:
         // The user picks "Deutsch" (row 4): the manager applies it, the combo shows it after the
         // interface has been translated again.
         QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 4)));
-        QCOMPARE(manager->property("currentLanguage").toString(), QString("de"));
+        QTRY_COMPARE(manager->property("currentLanguage").toString(), QString("de"));
         QCOMPARE(combo->property("currentIndex").toInt(), 4);
         QCOMPARE(combo->property("currentText").toString(), QString("Deutsch"));
 
         QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 0)));
-        QCOMPARE(manager->property("currentLanguage").toString(), QString("system"));
+        QTRY_COMPARE(manager->property("currentLanguage").toString(), QString("system"));
         QCOMPARE(combo->property("currentIndex").toInt(), 0);
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
