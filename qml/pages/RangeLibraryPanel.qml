@@ -167,59 +167,68 @@ ColumnLayout {
             font.weight: Font.DemiBold
         }
 
-        Repeater {
-            model: root.rows
+        // The rows change as the user opens folders: a positioner holds them, since a layout
+        // whose repeater rebuilds its rows can touch rows already destroyed (Qt 6.4).
+        Column {
+            id: rowsColumn
+            objectName: root.player + "LibraryRows"
+            Layout.fillWidth: true
+            spacing: 6
 
-            Rectangle {
-                id: row
+            Repeater {
+                model: root.rows
 
-                required property var modelData
+                Rectangle {
+                    id: row
 
-                readonly property bool selected: modelData.id === root.selectedId
-                readonly property bool isFolder: modelData.kind === "folder"
+                    required property var modelData
 
-                objectName: root.player + "LibraryRow:" + modelData.name
-                Layout.fillWidth: true
-                implicitHeight: 26
-                radius: root._radiusSm
-                color: row.selected ? root._surface3
-                                    : rowMouse.containsMouse ? root._surfaceHover : root._surface2
-                border.width: 1
-                border.color: row.selected ? root._strokeFocus : root._stroke
+                    readonly property bool selected: modelData.id === root.selectedId
+                    readonly property bool isFolder: modelData.kind === "folder"
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10 + 14 * row.modelData.depth
-                    anchors.rightMargin: 10
-                    spacing: 6
+                    objectName: root.player + "LibraryRow:" + modelData.name
+                    width: rowsColumn.width
+                    implicitHeight: 26
+                    radius: root._radiusSm
+                    color: row.selected ? root._surface3
+                                        : rowMouse.containsMouse ? root._surfaceHover : root._surface2
+                    border.width: 1
+                    border.color: row.selected ? root._strokeFocus : root._stroke
 
-                    Icon {
-                        objectName: "rowIcon"
-                        Layout.alignment: Qt.AlignVCenter
-                        name: row.isFolder ? "folder-open" : "file-text"
-                        size: 14
-                        color: root._textMuted
-                        iconOpacity: row.isFolder && root._isOpen(row.modelData.id) ? 1.0 : 0.75
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10 + 14 * row.modelData.depth
+                        anchors.rightMargin: 10
+                        spacing: 6
+
+                        Icon {
+                            objectName: "rowIcon"
+                            Layout.alignment: Qt.AlignVCenter
+                            name: row.isFolder ? "folder-open" : "file-text"
+                            size: 14
+                            color: root._textMuted
+                            iconOpacity: row.isFolder && root._isOpen(row.modelData.id) ? 1.0 : 0.75
+                        }
+
+                        Text {
+                            objectName: "rowLabel"
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignVCenter
+                            text: row.modelData.displayName ? row.modelData.displayName
+                                                            : row.modelData.name
+                            color: root._text
+                            font.pixelSize: 11
+                            elide: Text.ElideRight
+                        }
                     }
 
-                    Text {
-                        objectName: "rowLabel"
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
-                        text: row.modelData.displayName ? row.modelData.displayName
-                                                        : row.modelData.name
-                        color: root._text
-                        font.pixelSize: 11
-                        elide: Text.ElideRight
+                    MouseArea {
+                        id: rowMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.rowClicked(row.modelData)
                     }
-                }
-
-                MouseArea {
-                    id: rowMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.rowClicked(row.modelData)
                 }
             }
         }

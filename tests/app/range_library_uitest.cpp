@@ -45,7 +45,7 @@ private:
     QQuickItem *row(const QString &player, const QString &name)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QQuickItem *list = MainWindowHarness::itemBelow(m_page, player + "LibraryList");
+        QQuickItem *list = MainWindowHarness::itemBelow(m_page, player + "LibraryRows");
         if (!list)
             return nullptr;
         for (QQuickItem *child : list->childItems()) {

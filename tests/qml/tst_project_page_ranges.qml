@@ -113,7 +113,8 @@ TestCase {
 
     // Clicks a row of the player's library panel, found among the rows listed now.
     function clickRow(page, player, name) {
-        const list = findChild(page, player + "LibraryList")
+        const list = findChild(page, player + "LibraryRows")
+        waitForItemPolished(list.parent.parent)
         waitForItemPolished(list.parent)
         waitForItemPolished(list)
         for (let i = 0; i < list.children.length; ++i) {

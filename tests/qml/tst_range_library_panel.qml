@@ -110,12 +110,13 @@ TestCase {
     function settle(panel) {
         waitForItemPolished(panel)
         waitForItemPolished(child(panel, "LibraryList"))
+        waitForItemPolished(child(panel, "LibraryRows"))
     }
 
     // The listed row of that name (rows the list has just replaced may linger until deleted).
     function row(panel, name) {
         settle(panel)
-        const list = child(panel, "LibraryList").children
+        const list = child(panel, "LibraryRows").children
         for (let i = 0; i < list.length; ++i) {
             if (list[i].objectName === panel.player + "LibraryRow:" + name)
                 return list[i]
