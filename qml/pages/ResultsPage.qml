@@ -52,9 +52,13 @@ Item {
                                        "2"]
     readonly property var _suitOrder: ["s", "h", "d", "c"]
 
-    // The trainer's per-node EV cache (node index as text -> answer); emptied on every node
-    // change and every results update.
-    property var _playHandComboEvCache: ({})
+    // ---- Play against the solution: the trainer holds its own state ----
+    readonly property ResultsPlaySession trainer: playSession
+    property alias playBoardText: playSession.playBoardText
+    property alias playSessionStarted: playSession.playSessionStarted
+    property alias playNodeIndex: playSession.playNodeIndex
+    property alias playHandLog: playSession.playHandLog
+    property alias _playHandComboEvCache: playSession._playHandComboEvCache
 
     // ---- Strategy view ----
     // Node queries have no change signal: each binding also reads resultIterations.
@@ -326,10 +330,20 @@ Item {
                 root.chanceCardDisplayOverrideByNode = overrides
             }
         }
+        // During a hand the card is dealt anew: the hand goes back to this deal first.
+        const inPlay = root.playMode && playSession.playSessionStarted
+        if (inPlay)
+            playSession.beginChanceReselect(level)
         selectActionAtLevel(level, actionIndex)
         chancePicker.close()
         root.chancePickerLevelIndex = -1
         root.chancePickerActions = []
+        if (inPlay)
+            playSession.endChanceReselect(level)
+    }
+
+    function _rebuildPlayBoardFromTree() {
+        playSession._rebuildPlayBoardFromTree()
     }
 
     function chooseChanceCardRandom() {
@@ -588,8 +602,23 @@ Item {
                     page: root
                     theme: root.theme
                 }
+
+                ResultsPlayTable {
+                    objectName: "playTable"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: root.playMode
+                    page: root
+                    theme: root.theme
+                }
             }
         }
+    }
+
+    ResultsPlaySession {
+        id: playSession
+        objectName: "playSession"
+        page: root
     }
 
     ResultsChancePicker {
@@ -597,5 +626,6 @@ Item {
         objectName: "chancePicker"
         page: root
         theme: root.theme
+        onClosed: playSession.chancePickerClosed()
     }
 }

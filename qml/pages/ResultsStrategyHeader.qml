@@ -50,7 +50,8 @@ RowLayout {
                 objectName: "headerBoard"
                 theme: root.theme
                 compact: true
-                boardText: root.page ? root.page.treeBoardText : ""
+                boardText: !root.page ? "" : root.page.playMode ? root.page.playBoardText
+                                                                   : root.page.treeBoardText
             }
 
             Rectangle {

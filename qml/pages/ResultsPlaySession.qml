@@ -1,0 +1,709 @@
+import QtQuick
+
+import "ResultsTree.js" as ResultsTree
+import "ResultsTrainer.js" as Trainer
+
+// The results page's trainer: hands played against the solution from the node the page shows.
+// The user plays one seat or both; the other seat's decisions are drawn from its own hand's
+// strategy and public cards from the deck; every decision of the user's seat is judged by the EV
+// of the dealt hand and a mistake ends the hand. Finished hands go to `playHandLog` (newest first)
+// and to the controller's trainer counters. A drill deals hand after hand at one decision node
+// and answers each choice with right or wrong.
+//
+// It keeps the page's tree in step with the hand (rows appended as actions are taken, terminal
+// rows included) and reads every node through the page's `_metaForNode` and `_actionsForNode`.
+// One single-shot timer paces a hand; a new schedule replaces the pending step. `random` is the
+// uniform source in [0, 1) of every draw (one number per draw); tests replace it.
+Item {
+    id: root
+
+    property var page: null
+    property var random: Math.random
+
+    // ---- Session ----
+    property string playRole: ""                // "OOP", "IP", "BOTH"; empty before a choice
+    property bool playSessionStarted: false
+    property string playBoardText: ""           // the board of the hand, cards as on the table
+    property bool playAwaitingUserAction: false
+    property int playNodeIndex: -1              // below 0: the page's current node
+    property int playStepDelayMs: 1000
+    property string playActionLine: ""
+    property string oopCard1: ""
+    property string oopCard2: ""
+    property string ipCard1: ""
+    property string ipCard2: ""
+    property bool playHandComplete: false
+    property bool _internalPlayReset: false
+    property string playLastActionActor: ""
+    property string playLastActionText: ""
+    readonly property int playNode: root.playNodeIndex >= 0 ? root.playNodeIndex
+                                                            : (root.page ? root.page.currentNodeIndex
+                                                                         : -1)
+
+    // ---- Judging ----
+    property bool playStopOnSuboptimalAction: true
+    property real playSuboptimalEpsilon: 1e-6
+    property real playSuboptimalRelativeTol: 0.01
+    // Node index (as text) to the node's hand table (Trainer.handTable); emptied on every change
+    // of the page's current node and of the results.
+    property var _playHandComboEvCache: ({})
+
+    // The newest logged hand.
+    property string playLastEndReason: ""
+    property string playLastMistakeActor: ""
+    property string playLastMistakeAction: ""
+    property string playLastCorrectAction: ""
+    property real playLastEvLoss: NaN
+    property real playLastBestEv: NaN
+    property real playLastChosenEv: NaN
+
+    // ---- Hand log ----
+    property ListModel playHandLog: ListModel {}
+    property int playSelectedLogIndex: -1
+    property var playSelectedLog: ({})
+    property var playSelectedDetails: ({})
+
+    // ---- Drill ----
+    property bool playDrillMode: false
+    property int playDrillNodeIndex: -1
+    property string playDrillActor: ""
+    property string playDrillFeedbackText: ""
+    property bool playDrillFeedbackWrong: false
+    property real playDrillFeedbackEvLoss: NaN
+    property int drillNextDelayMs: 450
+    property int drillFeedbackMs: 700
+
+    readonly property Timer playTickTimer: tickTimer
+    readonly property Timer drillNextTimer: nextTimer
+    readonly property Timer drillFeedbackTimer: feedbackTimer
+
+    readonly property var _controller: root.page ? root.page.controller : null
+
+    Timer {
+        id: tickTimer
+        repeat: false
+        interval: 0
+        onTriggered: root.playTick()
+    }
+
+    Timer {
+        id: nextTimer
+        repeat: false
+        interval: root.drillNextDelayMs
+        onTriggered: {
+            if (!root.playDrillMode)
+                return
+            root._dealDrillHand()
+            root.playAwaitingUserAction = true
+        }
+    }
+
+    Timer {
+        id: feedbackTimer
+        repeat: false
+        interval: root.drillFeedbackMs
+        onTriggered: root._clearDrillFeedback()
+    }
+
+    Connections {
+        target: root.page
+
+        function onCurrentNodeIndexChanged() {
+            root._playHandComboEvCache = ({})
+            root._followViewer()
+        }
+
+        function onPlayModeChanged() {
+            tickTimer.stop()
+            root._internalPlayReset = true
+            root.page.resetTreeToRoot()
+            root._internalPlayReset = false
+            root.resetPlaySession()
+        }
+    }
+
+    Connections {
+        target: root._controller
+        ignoreUnknownSignals: true
+
+        // New or cleared results end a hand unlogged: its cards and line belong to the old tree.
+        function onResultsChanged() {
+            root._playHandComboEvCache = ({})
+            if (root.playSessionStarted)
+                root.resetPlaySession()
+        }
+    }
+
+    // ---- Helpers ----
+    function _hasTree() {
+        return !!root._controller && typeof root._controller.treeNodeCount === "function"
+                && Number(root._controller.treeNodeCount()) > 0
+    }
+
+    function _random() {
+        const u = Number(root.random())
+        return isFinite(u) ? Math.min(Math.max(u, 0), 0.9999999999) : 0
+    }
+
+    function _normalizeCardText(t) {
+        return ResultsTree.normalizeCardText(t)
+    }
+
+    function _parseBoardCardsNormalized() {
+        return Trainer.boardCards(root.playBoardText !== "" ? root.playBoardText
+                                                           : (root.page ? root.page.boardText : ""))
+    }
+
+    function _isHeroSeat(seat) {
+        return root.playRole === "BOTH" || (seat !== "" && seat === root.playRole)
+    }
+
+    function _setLastAction(actor, text) {
+        root.playLastActionActor = actor === undefined || actor === null ? "" : String(actor)
+        root.playLastActionText = text === undefined || text === null ? "" : String(text)
+    }
+
+    function _appendActionToPlayLine(actor, actionName) {
+        root.playActionLine = Trainer.appendStep(root.playActionLine, actor, actionName)
+    }
+
+    function _actionListAtPlayNode() {
+        return root.page ? root.page._actionsForNode(root.playNode) : []
+    }
+
+    function _seatCards(seat) {
+        return seat === "OOP" ? [root.oopCard1, root.oopCard2] : [root.ipCard1, root.ipCard2]
+    }
+
+    function _rows() {
+        return root.page ? root.page._rows() : []
+    }
+
+    // Every chance deal of the page's path as {shown, listed}, root first.
+    function _chanceDeals() {
+        const deals = []
+        const overrides = root.page.chanceCardDisplayOverrideByNode || {}
+        for (const row of _rows()) {
+            if (row.selectedActionIndex < 0 || root.page._metaForNode(row.nodeIndex).nodeType
+                    !== "chance")
+                continue
+            const action = root.page._safeActionAt(root.page._actionsForNode(row.nodeIndex),
+                                                   row.selectedActionIndex)
+            if (!action || !ResultsTree.isCardName(action.name))
+                continue
+            const shown = overrides[String(row.nodeIndex)]
+            deals.push({ "shown": ResultsTree.isCardName(shown) ? shown : action.name,
+                         "listed": action.name })
+        }
+        return deals
+    }
+
+    // Table suit to tree suit after the path's deals.
+    function _suitMap() {
+        return root.page ? Trainer.suitRelabelling(_chanceDeals()) : Trainer.identitySuits()
+    }
+
+    // The board of the path in the cards the tree lists.
+    function _treeBoard() {
+        const rows = _rows()
+        return ResultsTree.boardOfRows(root.page.boardText, rows, rows.length,
+                                       root.page._actionsForNode, root.page._metaForNode, {})
+    }
+
+    function _handTableAt(nodeIndex) {
+        const key = String(nodeIndex)
+        let table = root._playHandComboEvCache[key]
+        if (table === undefined) {
+            const rows = root._controller && typeof root._controller.nodeHandCombos === "function"
+                    ? root._controller.nodeHandCombos(nodeIndex) : []
+            table = Trainer.handTable(rows)
+            root._playHandComboEvCache[key] = table
+        }
+        return table
+    }
+
+    // The seat's hole cards in the tree's suits.
+    function _treeCardsOf(seat) {
+        const map = _suitMap()
+        return _seatCards(seat).map(c => Trainer.toTreeCard(c, map))
+    }
+
+    // ---- Scheduling ----
+    function _schedulePlayTick(ms) {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted)
+            return
+        const n = Number(ms)
+        tickTimer.stop()
+        tickTimer.interval = isFinite(n) ? Math.max(0, Math.round(n)) : 0
+        tickTimer.start()
+    }
+
+    function _followViewer() {
+        if (!root.page || !root.page.playMode)
+            return
+        if (!root.playSessionStarted) {
+            resetPlaySession()
+            return
+        }
+        if (!root.playHandComplete && !root._internalPlayReset) {
+            root.playNodeIndex = root.page.currentNodeIndex
+            _schedulePlayTick(0)
+        }
+    }
+
+    // One step of the hand at the play node.
+    function playTick() {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted || root.playDrillMode)
+            return
+        if (!_hasTree())
+            return
+        if (root.playNodeIndex < 0)
+            root.playNodeIndex = root.page.currentNodeIndex
+        const meta = root.page._metaForNode(root.playNodeIndex)
+        if (meta.nodeType === "terminal") {
+            root.playAwaitingUserAction = false
+            root.playHandComplete = true
+            _logPlayHand({ "endedReason": "terminal" })
+        } else if (meta.nodeType === "chance") {
+            root.playAwaitingUserAction = false
+            _autoHandleChanceNode()
+        } else if (meta.nodeType === "decision") {
+            const actor = meta.player === undefined ? "" : String(meta.player)
+            if (root.playRole === "BOTH" || actor === root.playRole) {
+                root.playAwaitingUserAction = true
+            } else {
+                root.playAwaitingUserAction = false
+                _autoHandleOpponentDecision(actor)
+            }
+        } else {
+            root.playAwaitingUserAction = false
+        }
+    }
+
+    // ---- Starting and resetting ----
+    function _clearLastHandSummary() {
+        root.playLastEndReason = ""
+        root.playLastMistakeActor = ""
+        root.playLastMistakeAction = ""
+        root.playLastCorrectAction = ""
+        root.playLastEvLoss = NaN
+        root.playLastBestEv = NaN
+        root.playLastChosenEv = NaN
+    }
+
+    function _clearHand() {
+        root.playBoardText = Trainer.boardCards(root.page ? root.page.boardText : "").join("")
+        root.playAwaitingUserAction = false
+        root.playNodeIndex = root.page ? root.page.currentNodeIndex : -1
+        root.playActionLine = ""
+        _setLastAction("", "")
+        root.oopCard1 = ""
+        root.oopCard2 = ""
+        root.ipCard1 = ""
+        root.ipCard2 = ""
+    }
+
+    function startPlaySession(role) {
+        root.playRole = role === undefined || role === null ? "" : String(role)
+        root.playSessionStarted = true
+        root.playHandComplete = false
+        _clearHand()
+        _startPlaySessionImpl()
+    }
+
+    function _resetToRootAndRestartHand() {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted || root.playRole === "")
+            return
+        tickTimer.stop()
+        root.playHandComplete = false
+        root._internalPlayReset = true
+        root.page.resetTreeToRoot()
+        root._internalPlayReset = false
+        root.playNodeIndex = root.page.currentNodeIndex
+        _restartHandAtRoot()
+    }
+
+    function _restartHandAtRoot() {
+        if (!root.page || !root.page.playMode || root.playRole === "")
+            return
+        root.playSessionStarted = true
+        root.playHandComplete = false
+        _clearLastHandSummary()
+        _clearHand()
+        _startPlaySessionImpl()
+    }
+
+    function resetPlaySession() {
+        tickTimer.stop()
+        root.playRole = ""
+        root.playBoardText = ""
+        root.playActionLine = ""
+        root.oopCard1 = ""
+        root.oopCard2 = ""
+        root.ipCard1 = ""
+        root.ipCard2 = ""
+        _setLastAction("", "")
+        root.playSessionStarted = false
+        root.playAwaitingUserAction = false
+        root.playHandComplete = false
+        root.playNodeIndex = -1
+        _clearLastHandSummary()
+        _endDrill()
+    }
+
+    function _startPlaySessionImpl() {
+        const used = Trainer.usedCards([Trainer.boardCards(_treeBoard())])
+        if (root.playRole === "OOP" || root.playRole === "IP" || root.playRole === "BOTH") {
+            _dealToSeat("OOP", used)
+            _dealToSeat("IP", used)
+        }
+        _schedulePlayTick(0)
+    }
+
+    // ---- Dealing hole cards ----
+    function _dealToSeat(seat, used) {
+        return _dealToSeatAtNode(root.page ? root.page.currentNodeIndex : -1, seat, used)
+    }
+
+    // Deals `seat` at a node from `rows` (the controller's hands of the seat at the node when
+    // not given), weighted by their weight. `used` holds the tree's cards that may not be dealt
+    // and takes the dealt ones; the seat's cards are kept as on the table.
+    function _dealToSeatAtNode(nodeIndex, seat, used, rows) {
+        let list = rows
+        if (list === undefined) {
+            list = root._controller && typeof root._controller.nodeSeatHandCombos === "function"
+                    ? root._controller.nodeSeatHandCombos(nodeIndex, seat) : []
+        }
+        const combo = Trainer.pickWeightedCombo(Trainer.eligibleCombos(list, used), _random())
+        if (combo === null)
+            return false
+        used[combo.c1] = true
+        used[combo.c2] = true
+        const map = _suitMap()
+        const c1 = Trainer.toTableCard(combo.c1, map)
+        const c2 = Trainer.toTableCard(combo.c2, map)
+        if (seat === "OOP") {
+            root.oopCard1 = c1
+            root.oopCard2 = c2
+        } else {
+            root.ipCard1 = c1
+            root.ipCard2 = c2
+        }
+        return true
+    }
+
+    // ---- Taking actions ----
+    function _autoHandleChanceNode() {
+        const used = Trainer.usedCards([_parseBoardCardsNormalized(), _seatCards("OOP"),
+                                        _seatCards("IP")])
+        const pick = Trainer.dealPublicCard(_actionListAtPlayNode(), _treeBoard(), used, _suitMap(),
+                                            _random())
+        if (pick !== null)
+            _advancePlayByActionIndex(pick.actionIndex, pick.card)
+    }
+
+    // The opponent plays its own hand's strategy at the node; the range's frequencies stand in
+    // only when the node has no strategy for that hand.
+    function _autoHandleOpponentDecision(actor) {
+        const actions = _actionListAtPlayNode()
+        const cards = _treeCardsOf(actor)
+        const row = _handTableAt(root.playNode)[Trainer.handKey(cards[0], cards[1])]
+        const u = _random()
+        let index = -1
+        if (row && row.actionProbs && row.actionProbs.length === actions.length)
+            index = Trainer.pickWeightedIndex(row.actionProbs, u)
+        if (index < 0)
+            index = Trainer.pickWeightedActionIndex(actions, null, u)
+        if (index < 0)
+            return
+        if (!_isHeroSeat(actor))
+            _setLastAction(actor, actions[index].name)
+        _advancePlayByActionIndex(index)
+    }
+
+    // Takes action `actionIndex` of the play node; a public card is shown as `shownCard` when
+    // given (the card on the table that the listed card stands for).
+    function _advancePlayByActionIndex(actionIndex, shownCard) {
+        if (!_hasTree())
+            return
+        const node = root.playNode
+        const action = root.page._safeActionAt(_actionListAtPlayNode(), actionIndex)
+        if (action === null)
+            return
+        const child = action.childIndex === undefined ? -1 : Number(action.childIndex)
+        if (!isFinite(child) || child < 0 || child >= Number(root._controller.treeNodeCount()))
+            return
+        const meta = root.page._metaForNode(node)
+        let stepName = String(action.name)
+        if (ResultsTree.isCardName(action.name)) {
+            stepName = ResultsTree.normalizeCardText(ResultsTree.isCardName(shownCard) ? shownCard
+                                                                                       : action.name)
+            root.playBoardText = root.playBoardText.replace(/\s+/g, "") + stepName
+            const overrides = Object.assign({}, root.page.chanceCardDisplayOverrideByNode)
+            overrides[String(node)] = stepName
+            root.page.chanceCardDisplayOverrideByNode = overrides
+        }
+        const actor = meta.nodeType === "decision" ? String(meta.player || "")
+                                                   : meta.nodeType === "chance" ? "Chance" : ""
+        _appendActionToPlayLine(actor, stepName)
+
+        const levels = root.page.treeLevels
+        if (levels.count === 0)
+            root.page.resetTreeToRoot()
+        levels.setProperty(levels.count - 1, "selectedActionIndex", Number(actionIndex))
+        root.page.rebuildBreadcrumbs()
+        levels.append({ "nodeIndex": child, "selectedActionIndex": -1 })
+        root.page.currentNodeIndex = child
+        root.page._takePlayerOf(child)
+
+        root.playNodeIndex = child
+        _schedulePlayTick(root.playStepDelayMs)
+    }
+
+    // ---- Judging and logging ----
+    function _suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) {
+        if (actor !== "OOP" && actor !== "IP")
+            return { "ok": false }
+        const cards = _treeCardsOf(actor)
+        const controller = root._controller
+        return Trainer.evInfoFromSources([
+            () => {
+                const row = _handTableAt(nodeIndex)[Trainer.handKey(cards[0], cards[1])]
+                return row ? row.actionEvs : null
+            },
+            () => controller && typeof controller.nodePocketActionEvs === "function"
+                  ? controller.nodePocketActionEvs(nodeIndex, actor, cards[0], cards[1]) : null
+        ], actionIndex)
+    }
+
+    function _isMistake(info) {
+        return Trainer.isMistake(info, root.playSuboptimalEpsilon, root.playSuboptimalRelativeTol)
+    }
+
+    // The user's choice of action `actionIndex` at the play node (the prompt's buttons).
+    function choosePlayAction(actionIndex) {
+        if (root.playDrillMode) {
+            _handleDrillChoice(actionIndex)
+            return
+        }
+        const node = root.playNode
+        const actions = _actionListAtPlayNode()
+        const chosen = root.page._safeActionAt(actions, actionIndex)
+        const name = chosen && chosen.name !== undefined ? String(chosen.name) : ""
+        const meta = root.page._metaForNode(node)
+        const actor = meta.player === undefined ? "" : String(meta.player)
+        root.playAwaitingUserAction = false
+        if (root.playStopOnSuboptimalAction) {
+            const info = _suboptimalEvInfoAtNode(node, actor, actionIndex)
+            if (_isMistake(info)) {
+                tickTimer.stop()
+                _appendActionToPlayLine(actor, name)
+                root.playHandComplete = true
+                const best = root.page._safeActionAt(actions, info.bestIndex)
+                _logPlayHand({
+                    "endedReason": "suboptimal", "mistakeActor": actor, "mistakeAction": name,
+                    "chosenActionIndex": Number(actionIndex), "correctActionIndex": info.bestIndex,
+                    "correctAction": best ? String(best.name) : "", "evLoss": info.evLoss,
+                    "chosenEv": info.chosenEv, "bestEv": info.bestEv
+                })
+                return
+            }
+        }
+        _advancePlayByActionIndex(actionIndex)
+    }
+
+    function _finiteOr(value, fallback) {
+        const n = Number(value)
+        return value !== undefined && value !== null && isFinite(n) ? n : fallback
+    }
+
+    function _logPlayHand(extra) {
+        const meta = root.page._metaForNode(root.playNode)
+        const entry = {
+            "time": Qt.formatTime(new Date(), Qt.locale().timeFormat(Locale.LongFormat)),
+            "board": root.playBoardText, "role": root.playRole,
+            "oop": root.oopCard1 + root.oopCard2, "ip": root.ipCard1 + root.ipCard2,
+            "line": root.playActionLine, "endedReason": "terminal",
+            "mistakeActor": "", "mistakeAction": "", "correctAction": "",
+            "chosenActionIndex": -1, "correctActionIndex": -1,
+            "evLoss": NaN, "bestEv": NaN, "chosenEv": NaN,
+            "pot": _finiteOr(meta.pot, 0), "investedOop": _finiteOr(meta.investedOop, 0),
+            "investedIp": _finiteOr(meta.investedIp, 0), "isMistake": false
+        }
+        for (const key in extra)
+            entry[key] = extra[key]
+        entry.isMistake = Trainer.isPositiveFinite(entry.evLoss)
+
+        root.playLastEndReason = String(entry.endedReason)
+        root.playLastMistakeActor = String(entry.mistakeActor)
+        root.playLastMistakeAction = String(entry.mistakeAction)
+        root.playLastCorrectAction = String(entry.correctAction)
+        root.playLastEvLoss = Number(entry.evLoss)
+        root.playLastBestEv = Number(entry.bestEv)
+        root.playLastChosenEv = Number(entry.chosenEv)
+
+        root.playHandLog.insert(0, entry)
+        if (root.playSelectedLogIndex < 0)
+            selectPlayLog(0)
+        else
+            root.playSelectedLogIndex = root.playSelectedLogIndex + 1
+
+        const controller = root._controller
+        if (controller && typeof controller.recordPlayVsSolutionHand === "function")
+            controller.recordPlayVsSolutionHand(entry.isMistake, Number(entry.evLoss))
+    }
+
+    // ---- Hand log selection ----
+    function selectPlayLog(index) {
+        const i = Number(index)
+        if (!isFinite(i) || i < 0 || i >= root.playHandLog.count) {
+            root.playSelectedLogIndex = -1
+            root.playSelectedLog = ({})
+            root.playSelectedDetails = ({})
+            return
+        }
+        root.playSelectedLogIndex = i
+        root.playSelectedLog = root.playHandLog.get(i)
+        root.playSelectedDetails = _buildPlayHandDetails(root.playSelectedLog)
+    }
+
+    function _buildPlayHandDetails(entry) {
+        const controller = root._controller
+        const showdown = controller && typeof controller.showdownWinner === "function"
+                ? (board, oop, ip) => controller.showdownWinner(board, oop, ip) : null
+        return Trainer.handDetails(entry, root.page ? root.page.rakePercent : 0,
+                                   root.page ? root.page.rakeCap : 0, showdown)
+    }
+
+    // ---- Drill ----
+    function _clearDrillFeedback() {
+        root.playDrillFeedbackText = ""
+        root.playDrillFeedbackWrong = false
+        root.playDrillFeedbackEvLoss = NaN
+    }
+
+    function _endDrill() {
+        nextTimer.stop()
+        feedbackTimer.stop()
+        root.playDrillMode = false
+        root.playDrillNodeIndex = -1
+        root.playDrillActor = ""
+        _clearDrillFeedback()
+    }
+
+    function startDrillSpot() {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted)
+            return
+        const node = root.playNode
+        const meta = root.page._metaForNode(node)
+        if (meta.nodeType !== "decision" || (meta.player !== "OOP" && meta.player !== "IP"))
+            return
+        tickTimer.stop()
+        nextTimer.stop()
+        root.playHandComplete = false
+        root.playAwaitingUserAction = false
+        root.playDrillMode = true
+        root.playDrillNodeIndex = node
+        root.playDrillActor = String(meta.player)
+        _clearDrillFeedback()
+        _dealDrillHand()
+        root.playAwaitingUserAction = true
+    }
+
+    function stopDrillSpot() {
+        _endDrill()
+        root.playAwaitingUserAction = false
+        _schedulePlayTick(0)
+    }
+
+    // Deals both seats at the drilled node: the acting seat from the hands that reach it, by
+    // their reach weight, then the other seat from its range there.
+    function _dealDrillHand() {
+        if (!(root.playDrillNodeIndex >= 0))
+            return
+        const node = root.playDrillNodeIndex
+        const actor = root.playDrillActor
+        const other = actor === "OOP" ? "IP" : "OOP"
+        const used = Trainer.usedCards([Trainer.boardCards(_treeBoard())])
+        const reaching = root._controller && typeof root._controller.nodeHandCombos === "function"
+                ? root._controller.nodeHandCombos(node) : []
+        _dealToSeatAtNode(node, actor, used, reaching)
+        _dealToSeatAtNode(node, other, used)
+        root.playActionLine = ""
+        _setLastAction("", "")
+    }
+
+    function _handleDrillChoice(actionIndex) {
+        if (!(root.playDrillNodeIndex >= 0) || (root.playDrillActor !== "OOP"
+                                                && root.playDrillActor !== "IP"))
+            return
+        root.playAwaitingUserAction = false
+        const info = _suboptimalEvInfoAtNode(root.playDrillNodeIndex, root.playDrillActor,
+                                             actionIndex)
+        const wrong = _isMistake(info)
+        const best = root.page._safeActionAt(root.page._actionsForNode(root.playDrillNodeIndex),
+                                             info.ok ? info.bestIndex : -1)
+        root.playDrillFeedbackWrong = wrong
+        root.playDrillFeedbackEvLoss = wrong ? info.evLoss : NaN
+        root.playDrillFeedbackText = Trainer.drillFeedbackText(wrong, best ? best.name : "",
+                                                               info.evLoss)
+        feedbackTimer.restart()
+        nextTimer.restart()
+    }
+
+    // ---- Public cards dealt anew ----
+
+    // A click on the table's turn (3) or river (4): opens the card picker on that deal.
+    function redealPublicCard(index) {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted || root.playHandComplete)
+            return
+        if (index !== 3 && index !== 4)
+            return
+        const deal = index === 3 ? "turn" : "river"
+        if (deal === "river" && root.playBoardText.replace(/\s+/g, "").length < 8)
+            return
+        const level = root.page._findChanceLevel(deal)
+        if (level < 0)
+            return
+        tickTimer.stop()
+        root.page.openChancePicker(level, root.page.treeLevels.get(level).nodeIndex)
+    }
+
+    function _rebuildPlayBoardFromTree() {
+        root.playBoardText = root.page._boardFromTreeSelections()
+    }
+
+    // The page's picker is about to take a card at `level` during a hand: the hand goes back to
+    // that deal.
+    function beginChanceReselect(level) {
+        tickTimer.stop()
+        root.playAwaitingUserAction = false
+        root.page._jumpToLevelForReselect(level)
+        _rebuildPlayBoardFromTree()
+    }
+
+    // The picker took the card at `level`: the action line drops the steps from the old card on
+    // and names the new one, and the hand goes on from the node after it.
+    function endChanceReselect(level) {
+        let chanceBefore = 0
+        const rows = _rows()
+        for (let k = 0; k < level && k < rows.length; ++k) {
+            if (root.page._metaForNode(rows[k].nodeIndex).nodeType === "chance")
+                ++chanceBefore
+        }
+        const node = level < rows.length ? rows[level].nodeIndex : -1
+        const shown = (root.page.chanceCardDisplayOverrideByNode || {})[String(node)]
+        root.playActionLine = Trainer.cutLineBeforeChance(root.playActionLine, chanceBefore)
+        if (ResultsTree.isCardName(shown))
+            _appendActionToPlayLine("Chance", ResultsTree.normalizeCardText(shown))
+        _rebuildPlayBoardFromTree()
+        root.playNodeIndex = root.page.currentNodeIndex
+        _schedulePlayTick(0)
+    }
+
+    // The picker closed: a hand it paused goes on.
+    function chancePickerClosed() {
+        if (root.page && root.page.playMode && root.playSessionStarted && !root.playHandComplete)
+            _schedulePlayTick(0)
+    }
+}
