@@ -20,7 +20,8 @@ Rectangle {
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
-    readonly property real _columnWidth: Math.max(170, Math.floor(Math.max(0, area.width - 4) / 5))
+    // Five columns share the width; below 120 each the area clips.
+    readonly property real _columnWidth: Math.max(120, Math.floor(Math.max(0, area.width - 4) / 5))
 
     function _amount(value) {
         const n = Number(value)
@@ -50,11 +51,13 @@ Rectangle {
         opacity: 0.9
     }
 
-    // One street: its title, its cards and a chip per action step ("—" without steps).
+    // One street: its title, its cards (the flop's three, or the street's one card) and a chip per
+    // action step ("—" without steps).
     component StreetColumn: ColumnLayout {
         id: street
         property string title: ""
         property string cards: ""
+        property bool singleCard: false
         property var steps: []
         Layout.preferredWidth: root._columnWidth
         Layout.maximumWidth: root._columnWidth
@@ -68,9 +71,20 @@ Rectangle {
         }
 
         BoardDisplay {
+            visible: !street.singleCard
             theme: root.theme
             compact: true
             boardText: street.cards
+        }
+
+        PlayingCard {
+            visible: street.singleCard
+            theme: root.theme
+            mini: true
+            hoverable: false
+            enableHoverScale: false
+            rank: street.cards.substr(0, 1)
+            suit: street.cards.substr(1, 1)
         }
 
         Rectangle {
@@ -208,6 +222,7 @@ Rectangle {
                     objectName: "detailsTurn"
                     title: qsTr("Turn")
                     cards: root.details.turnCard || ""
+                    singleCard: true
                     steps: root._list(root.details.turnActions)
                 }
 
@@ -217,6 +232,7 @@ Rectangle {
                     objectName: "detailsRiver"
                     title: qsTr("River")
                     cards: root.details.riverCard || ""
+                    singleCard: true
                     steps: root._list(root.details.riverActions)
                 }
 

@@ -1,5 +1,6 @@
 // The results page in the real window with the real controller: a tiny river spot is solved and
-// the page walks check, bet, call, showing the controller's figures.
+// the page walks check, bet, call, showing the controller's figures; a hand is played against the
+// solution and counted.
 #include <QLoggingCategory>
 #include <QtTest>
 
@@ -196,6 +197,47 @@ private slots:
         QCOMPARE(c.statusText(), QString("Done"));
         QVERIFY(c.nodeLocks(0).isEmpty());
         QCOMPARE(jjMix(), before);
+    }
+
+    // Play against the solution as both seats: the first listed action at every decision plays
+    // the hand to a terminal node, which is logged and adds one hand to the stored counters.
+    void playsAHandToTheEndAndCountsIt()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
+        QVERIFY(page);
+        auto &c = h.controller();
+        const int handsBefore = c.playVsSolutionStats().value("totalHands").toInt();
+
+        QVERIFY(h.click(h.item("playModeButton")));
+        QObject *trainer = page->property("trainer").value<QObject *>();
+        QVERIFY(trainer);
+        trainer->setProperty("playStepDelayMs", 50);
+        QVERIFY(h.click(h.item("playAsBothButton")));
+        QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+        QCOMPARE(page->property("playBoardText").toString(), QString("KsQh7d4c2s"));
+        h.saveScreenshot("results-play-table.png");
+
+        for (int step = 0; step < 20 && !trainer->property("playHandComplete").toBool(); ++step) {
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool()
+                        || trainer->property("playHandComplete").toBool());
+            if (trainer->property("playAwaitingUserAction").toBool())
+                QVERIFY(h.click(h.item("playAction0")));
+        }
+        QTRY_VERIFY(trainer->property("playHandComplete").toBool());
+        QCOMPARE(page->property("playHandLog").value<QObject *>()->property("count").toInt(), 1);
+        QCOMPARE(c.playVsSolutionStats().value("totalHands").toInt(), handsBefore + 1);
+        QTRY_VERIFY(h.item("handDetailsPanel")->isVisible());
+        h.saveScreenshot("results-hand-log.png");
+
+        // The next hand starts from the root again; leaving play mode keeps the log.
+        QVERIFY(h.click(h.item("anotherHandButton")));
+        QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+        QCOMPARE(page->property("currentNodeIndex").toInt(), 0);
+        QVERIFY(h.click(h.item("playModeButton")));
+        QCOMPARE(page->property("playHandLog").value<QObject *>()->property("count").toInt(), 1);
+        QCOMPARE(c.playVsSolutionStats().value("totalHands").toInt(), handsBefore + 1);
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
