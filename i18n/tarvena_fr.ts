@@ -1109,6 +1109,69 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetails</name>
+    <message>
+        <source>Hand details</source>
+        <translation>Détails de la main</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>OOP</source>
+        <translation>OOP</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Gagnant : %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Gagné : %1</translation>
+    </message>
+    <message>
+        <source>Rake: %1</source>
+        <translation>Rake : %1</translation>
+    </message>
+    <message>
+        <source>EV lost: %1</source>
+        <translation>EV perdue : %1</translation>
+    </message>
+    <message>
+        <source>Incorrect: %1</source>
+        <translation>Incorrect : %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Correct : %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHandDetailsCard</name>
     <message>
         <source>Hand Details</source>
@@ -1140,6 +1203,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandLog</name>
+    <message>
+        <source>Hand Log</source>
+        <translation>Historique des mains</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>%1 mains</translation>
+    </message>
+</context>
+<context>
     <name>ResultsNodeLockPanel</name>
     <message>
         <source>Node-Locking</source>
@@ -1164,6 +1238,49 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Astuce : choisissez une action ci-dessus, puis cliquez sur une case de la matrice pour la verrouiller.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPlayTable</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Jouer contre la solution</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Rôle : %1</translation>
+    </message>
+    <message>
+        <source>Choose a role to start</source>
+        <translation>Choisissez un rôle pour commencer</translation>
+    </message>
+    <message>
+        <source>Play as OOP</source>
+        <translation>Jouer OOP</translation>
+    </message>
+    <message>
+        <source>Play as both</source>
+        <translation>Jouer les deux</translation>
+    </message>
+    <message>
+        <source>Play as IP</source>
+        <translation>Jouer IP</translation>
+    </message>
+    <message>
+        <source>Another hand</source>
+        <translation>Autre main</translation>
+    </message>
+    <message>
+        <source>Stop drill</source>
+        <translation>Arrêter l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Drill spot</source>
+        <translation>Exercer ce spot</translation>
+    </message>
+    <message>
+        <source>Click Turn/River to change</source>
+        <translation>Cliquez sur turn/river pour changer</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,69 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetails</name>
+    <message>
+        <source>Hand details</source>
+        <translation>Dettagli mano</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mani</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>OOP</source>
+        <translation>OOP</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Vincitore: %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Vinto: %1</translation>
+    </message>
+    <message>
+        <source>Rake: %1</source>
+        <translation>Rake: %1</translation>
+    </message>
+    <message>
+        <source>EV lost: %1</source>
+        <translation>EV perso: %1</translation>
+    </message>
+    <message>
+        <source>Incorrect: %1</source>
+        <translation>Errata: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Corretta: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHandDetailsCard</name>
     <message>
         <source>Hand Details</source>
@@ -1140,6 +1203,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandLog</name>
+    <message>
+        <source>Hand Log</source>
+        <translation>Registro mani</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>%1 mani</translation>
+    </message>
+</context>
+<context>
     <name>ResultsNodeLockPanel</name>
     <message>
         <source>Node-Locking</source>
@@ -1164,6 +1238,49 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Suggerimento: scegli un&apos;azione qui sopra, poi fai clic su una cella della matrice per bloccarla.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPlayTable</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Gioca contro la soluzione</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Ruolo: %1</translation>
+    </message>
+    <message>
+        <source>Choose a role to start</source>
+        <translation>Scegli un ruolo per iniziare</translation>
+    </message>
+    <message>
+        <source>Play as OOP</source>
+        <translation>Gioca come OOP</translation>
+    </message>
+    <message>
+        <source>Play as both</source>
+        <translation>Gioca entrambi</translation>
+    </message>
+    <message>
+        <source>Play as IP</source>
+        <translation>Gioca come IP</translation>
+    </message>
+    <message>
+        <source>Another hand</source>
+        <translation>Altra mano</translation>
+    </message>
+    <message>
+        <source>Stop drill</source>
+        <translation>Ferma esercizio</translation>
+    </message>
+    <message>
+        <source>Drill spot</source>
+        <translation>Esercita spot</translation>
+    </message>
+    <message>
+        <source>Click Turn/River to change</source>
+        <translation>Clicca turn/river per cambiare</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,69 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandDetails</name>
+    <message>
+        <source>Hand details</source>
+        <translation>Szczegóły rozdania</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Ręce</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>OOP</source>
+        <translation>OOP</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Zwycięzca: %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Wygrana: %1</translation>
+    </message>
+    <message>
+        <source>Rake: %1</source>
+        <translation>Rake: %1</translation>
+    </message>
+    <message>
+        <source>EV lost: %1</source>
+        <translation>Utracone EV: %1</translation>
+    </message>
+    <message>
+        <source>Incorrect: %1</source>
+        <translation>Błędna: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Poprawna: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHandDetailsCard</name>
     <message>
         <source>Hand Details</source>
@@ -1140,6 +1203,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsHandLog</name>
+    <message>
+        <source>Hand Log</source>
+        <translation>Historia rozdań</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>Rozdania: %1</translation>
+    </message>
+</context>
+<context>
     <name>ResultsNodeLockPanel</name>
     <message>
         <source>Node-Locking</source>
@@ -1164,6 +1238,49 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Wskazówka: wybierz akcję powyżej, a potem kliknij komórkę ręki w macierzy, aby ją zablokować.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPlayTable</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Gra przeciw rozwiązaniu</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Rola: %1</translation>
+    </message>
+    <message>
+        <source>Choose a role to start</source>
+        <translation>Wybierz rolę, aby zacząć</translation>
+    </message>
+    <message>
+        <source>Play as OOP</source>
+        <translation>Graj jako OOP</translation>
+    </message>
+    <message>
+        <source>Play as both</source>
+        <translation>Graj oboma</translation>
+    </message>
+    <message>
+        <source>Play as IP</source>
+        <translation>Graj jako IP</translation>
+    </message>
+    <message>
+        <source>Another hand</source>
+        <translation>Kolejne rozdanie</translation>
+    </message>
+    <message>
+        <source>Stop drill</source>
+        <translation>Zakończ trening</translation>
+    </message>
+    <message>
+        <source>Drill spot</source>
+        <translation>Trenuj spot</translation>
+    </message>
+    <message>
+        <source>Click Turn/River to change</source>
+        <translation>Kliknij turn/river, aby zmienić</translation>
     </message>
 </context>
 <context>
