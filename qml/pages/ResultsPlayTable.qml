@@ -386,6 +386,7 @@ Rectangle {
                                 width: parent.width
 
                                 Flow {
+                                    objectName: "playActionFlow"
                                     width: parent.width
                                     spacing: 6
 

@@ -54,6 +54,19 @@ QQuickItem *boxNamed(MainWindowHarness &h, int level, const QString &name)
     }
 }
 
+// The trainer's prompt button of action `index` among the buttons the prompt shows now.
+QQuickItem *promptButton(MainWindowHarness &h, int index)
+{
+    QQuickItem *flow = h.item("playActionFlow");
+    if (!flow)
+        return nullptr;
+    for (QQuickItem *child : flow->childItems()) {
+        if (child->objectName() == QString("playAction%1").arg(index))
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class ResultsPageTest : public QObject
@@ -223,7 +236,7 @@ private slots:
             QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool()
                         || trainer->property("playHandComplete").toBool());
             if (trainer->property("playAwaitingUserAction").toBool())
-                QVERIFY(h.click(h.item("playAction0")));
+                QVERIFY(h.click(promptButton(h, 0)));
         }
         QTRY_VERIFY(trainer->property("playHandComplete").toBool());
         QCOMPARE(page->property("playHandLog").value<QObject *>()->property("count").toInt(), 1);

@@ -147,11 +147,22 @@ TestCase {
         return found
     }
 
+    // The prompt's button of action `index` among the buttons it shows now (a button of the
+    // previous node may still wait for its deletion).
+    function promptButton(page, index) {
+        const flow = item(page, "playActionFlow")
+        for (let i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].objectName === "playAction" + index)
+                return flow.children[i]
+        }
+        return null
+    }
+
     // Clicks the prompt's button of action `index` once the prompt waits.
     function choose(page, index) {
         tryCompare(page.trainer, "playAwaitingUserAction", true)
-        wait(0)
-        mouseClick(item(page, "playAction" + index))
+        tryVerify(() => promptButton(page, index) !== null)
+        mouseClick(promptButton(page, index))
     }
 
     function faces(page, seat) {
@@ -196,8 +207,8 @@ TestCase {
         const prompt = item(page, "playActionPrompt")
         verify(prompt.visible)
         compare(prompt.x, group.x + group.width + 14)
-        compare(item(page, "playAction0").text, "Check")
-        compare(item(page, "playAction1").text, "Bet 50%")
+        compare(promptButton(page, 0).text, "Check")
+        compare(promptButton(page, 1).text, "Bet 50%")
     }
 
     // Weights 1 and 0.25: u below 0.8 deals Js Td, above it Ts Tc; As Ah is never dealt.
