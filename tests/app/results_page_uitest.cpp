@@ -212,8 +212,9 @@ private slots:
         QCOMPARE(jjMix(), before);
     }
 
-    // Play against the solution as both seats: the first listed action at every decision plays
-    // the hand to a terminal node, which is logged and adds one hand to the stored counters.
+    // Play against the solution as both seats, choices unjudged: the first listed action at every
+    // decision plays the hand to a terminal node, which is logged and adds one hand to the stored
+    // counters.
     void playsAHandToTheEndAndCountsIt()
     {
         MainWindowHarness h;
@@ -227,9 +228,12 @@ private slots:
         QObject *trainer = page->property("trainer").value<QObject *>();
         QVERIFY(trainer);
         trainer->setProperty("playStepDelayMs", 50);
+        trainer->setProperty("playStopOnSuboptimalAction", false);
         QVERIFY(h.click(h.item("playAsBothButton")));
         QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
         QCOMPARE(page->property("playBoardText").toString(), QString("KsQh7d4c2s"));
+        for (const char *card : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
+            QCOMPARE(trainer->property(card).toString().size(), 2);
         h.saveScreenshot("results-play-table.png");
 
         for (int step = 0; step < 20 && !trainer->property("playHandComplete").toBool(); ++step) {
@@ -240,8 +244,13 @@ private slots:
         }
         QTRY_VERIFY(trainer->property("playHandComplete").toBool());
         QCOMPARE(page->property("playHandLog").value<QObject *>()->property("count").toInt(), 1);
+        QCOMPARE(trainer->property("playLastEndReason").toString(), QString("terminal"));
         QCOMPARE(c.playVsSolutionStats().value("totalHands").toInt(), handsBefore + 1);
+        QCOMPARE(c.playVsSolutionStats().value("totalMistakes").toInt(), 0);
         QTRY_VERIFY(h.item("handDetailsPanel")->isVisible());
+        const QString winner = trainer->property("playSelectedDetails").toMap().value("winner")
+                                   .toString();
+        QVERIFY2(winner == "OOP" || winner == "IP" || winner == "TIE", qPrintable(winner));
         h.saveScreenshot("results-hand-log.png");
 
         // The next hand starts from the root again; leaving play mode keeps the log.
