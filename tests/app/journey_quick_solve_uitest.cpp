@@ -18,8 +18,8 @@ namespace {
 // The turn spot the journey shrinks the Quick Solve spot to.
 QVariantMap smallTurnSpot()
 {
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c"}, {"oopRangeText", "JJ,TT,A5s"},
-                     {"ipRangeText", "KK,65s,AQo"},  {"startingPot", 100},
+    QVariantMap spot{{"boardText", "Ks Qh 7d 4c"}, {"oopRangeText", "AA,JJ,TT,AKs,KJs,98s"},
+                     {"ipRangeText", "KK,QQ,AQs,JTs,65s"}, {"startingPot", 100},
                      {"effectiveStack", 100},       {"startingStreet", "turn"},
                      {"maxIterations", 20},         {"targetExploitability", 0.0},
                      {"rakePercent", 0.0},          {"rakeCap", 0},
