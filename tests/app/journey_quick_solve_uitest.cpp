@@ -12,17 +12,23 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
 // The turn spot the journey shrinks the Quick Solve spot to.
 QVariantMap smallTurnSpot()
 {
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c"}, {"oopRangeText", "AA,JJ,TT,AKs,KJs,98s"},
-                     {"ipRangeText", "KK,QQ,AQs,JTs,65s"}, {"startingPot", 100},
-                     {"effectiveStack", 100},       {"startingStreet", "turn"},
-                     {"maxIterations", 20},         {"targetExploitability", 0.0},
-                     {"rakePercent", 0.0},          {"rakeCap", 0},
+    QVariantMap spot{{"boardText", "Ks Qh 7d 4c"},
+                     {"oopRangeText", "AA,JJ,TT,AKs,KJs,98s"},
+                     {"ipRangeText", "KK,QQ,AQs,JTs,65s"},
+                     {"startingPot", 100},
+                     {"effectiveStack", 100},
+                     {"startingStreet", "turn"},
+                     {"maxIterations", 20},
+                     {"targetExploitability", 0.0},
+                     {"rakePercent", 0.0},
+                     {"rakeCap", 0},
                      {"threadCount", 2}};
     for (const QString seat : {"oop", "ip"}) {
         for (const QString street : {"Flop", "Turn", "River"}) {
@@ -32,18 +38,6 @@ QVariantMap smallTurnSpot()
         }
     }
     return spot;
-}
-
-// The box of tree level `level` whose action is `name`, or null.
-QQuickItem *actionBox(MainWindowHarness &h, int level, const QString &name)
-{
-    for (int i = 0;; ++i) {
-        QQuickItem *box = h.item(QString("treeLevel%1Action%2").arg(level).arg(i));
-        if (!box)
-            return nullptr;
-        if (box->property("action").toString() == name)
-            return box;
-    }
 }
 
 // The first item at or below `root` that has a property `name`.
@@ -90,8 +84,8 @@ private slots:
         QQuickItem *shell = h.shell();
         auto &c = h.controller();
         const auto clickWhenEnabled = [&h](QQuickItem *item) {
-            return item && QTest::qWaitFor([item] { return item->isEnabled(); }, 20000)
-                   && h.click(item);
+            return item && QTest::qWaitFor([item] { return item->isEnabled(); }, 20000) &&
+                   h.click(item);
         };
 
         // Start page: the Quick Solve tile opens the default spot on the setup page.
@@ -124,8 +118,8 @@ private slots:
         QQuickItem *page = h.item("resultsPage");
         QVERIFY(page);
         QCOMPARE(page->property("treeBoardText").toString(), QString("KsQh7d4c"));
-        QVERIFY(h.click(actionBox(h, 0, "Check")));
-        QVERIFY(h.click(actionBox(h, 1, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
         QVERIFY(h.click(h.item("treeLevel2Deal")));
         QTRY_VERIFY(h.item("chanceCard_2s") && h.item("chanceCard_2s")->isVisible());
         const QVariantMap listed = page->property("chancePickerIndexByCard").toMap();
@@ -139,14 +133,14 @@ private slots:
         QCOMPARE(meta.value("nodeType").toString(), QString("decision"));
         QCOMPARE(meta.value("player").toString(), QString("OOP"));
         QCOMPARE(page->property("selectedPlayer").toString(), QString("OOP"));
-        QVERIFY(actionBox(h, 3, "Check"));
+        QVERIFY(page_drivers::treeActionBox(h, 3, "Check"));
 
         // One hand of the strategy view: JJ in the matrix, then its combos in the hand details.
-        const QVariantList jj = c.nodeHandStrategy(node).value("actionProbs").toMap()
-                                    .value("JJ").toList();
+        const QVariantList jj =
+            c.nodeHandStrategy(node).value("actionProbs").toMap().value("JJ").toList();
         QVERIFY(jj.size() >= 2);
-        QVERIFY(sameProbabilities(page->property("handActionProbs").toMap().value("JJ").toList(),
-                                  jj));
+        QVERIFY(
+            sameProbabilities(page->property("handActionProbs").toMap().value("JJ").toList(), jj));
         QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42")));
         QCOMPARE(page->property("selectedHandClass").toString(), QString("JJ"));
         QQuickItem *row = nullptr;
@@ -171,8 +165,8 @@ private slots:
         QCOMPARE(entries.size(), actions.size());
         for (int a = 0; a < entries.size(); ++a) {
             QCOMPARE(entries[a].toMap().value("name"), actions[a].toMap().value("name"));
-            QVERIFY(std::abs(entries[a].toMap().value("frequency").toDouble()
-                             - expected.value("actionProbs").toList()[a].toDouble()) < 1e-6);
+            QVERIFY(std::abs(entries[a].toMap().value("frequency").toDouble() -
+                             expected.value("actionProbs").toList()[a].toDouble()) < 1e-6);
         }
 
         h.saveScreenshot("journey-quick-solve.png");

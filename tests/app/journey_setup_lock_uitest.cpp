@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -34,58 +35,7 @@ private:
             qWarning("no item %s on the setup page", qPrintable(name));
         return item;
     }
-
-    // Scrolls the setup page so that `item` is in view, then clicks it.
-    bool clickInView(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        QQuickItem *scroller = MainWindowHarness::itemBelow(m_page, "projectScroller");
-        QQuickItem *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
-        QTest::qWait(0);
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal maxY = scroller->property("contentHeight").toReal() - scroller->height();
-        scroller->setProperty("contentY", qBound<qreal>(0, y - 120, qMax<qreal>(0, maxY)));
-        return m_h->click(item);
-    }
-
-    // Clicks into a field, replaces its text by typing and ends with Return.
-    bool typeInto(QQuickItem *field, const QString &text)
-    {
-        if (!clickInView(field))
-            return false;
-        QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(m_h->window(), Qt::Key_Backspace);
-        for (const QChar ch : text)
-            QTest::keyClick(m_h->window(), ch.toLatin1());
-        QTest::keyClick(m_h->window(), Qt::Key_Return);
-        return true;
-    }
-
-    bool pickCard(int slot, const QString &card)
-    {
-        if (!clickInView(pageItem(QStringLiteral("boardCard%1").arg(slot))))
-            return false;
-        QQuickItem *picker = nullptr;
-        const bool opened = QTest::qWaitFor(
-            [&] { return (picker = pageItem("boardCardPicker")) && picker->isVisible(); }, 5000);
-        return opened && m_h->click(MainWindowHarness::itemBelow(picker, "cardBtn_" + card));
-    }
-
-    // The library row of this name among the rows OOP's panel lists now (a replaced row lingers
-    // until its deferred deletion).
-    QQuickItem *libraryRow(const QString &name)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QQuickItem *list = MainWindowHarness::itemBelow(m_page, "oopLibraryList");
-        if (!list)
-            return nullptr;
-        for (QQuickItem *child : list->childItems()) {
-            if (child->objectName() == "oopLibraryRow:" + name)
-                return child;
-        }
-        return nullptr;
-    }
+    bool clickInView(QQuickItem *item) { return page_drivers::clickInView(*m_h, m_page, item); }
 
 private slots:
     void initTestCase()
@@ -113,14 +63,14 @@ private slots:
         // The board from the card picker.
         const QString board = QString::fromLatin1(kBoard);
         for (int slot = 0; slot < 5; ++slot)
-            QVERIFY(pickCard(slot, board.mid(slot * 2, 2)));
+            QVERIFY(page_drivers::pickBoardCard(h, m_page, slot, board.mid(slot * 2, 2)));
         QCOMPARE(shell->property("boardText").toString(), board);
         QCOMPARE(shell->property("startingStreet").toString(), QString("river"));
 
         // OOP's range from the library, IP's painted in its matrix.
         QVERIFY(clickInView(pageItem("oopCategory0")));
         for (const QString name : {"6-max", "No rake", "RFI", "BTN"})
-            QVERIFY2(clickInView(libraryRow(name)), qPrintable(name));
+            QVERIFY2(clickInView(page_drivers::libraryRow(m_page, "oop", name)), qPrintable(name));
         const QString oopRange = shell->property("oopRangeText").toString();
         QVERIFY(oopRange.contains("JJ"));
         QQuickItem *ipMatrix = pageItem("ipMatrix");
@@ -136,8 +86,10 @@ private slots:
         const QList<QPair<QString, QString>> bets{{"Flop", "33"}, {"Turn", "66"}, {"River", "75"}};
         for (const QString seat : {"oop", "ip"}) {
             for (const auto &[street, size] : bets) {
-                QVERIFY(typeInto(pageItem(seat + street + "BetSizesText"), size));
-                QVERIFY(typeInto(pageItem(seat + street + "RaiseSizesText"), "100"));
+                QVERIFY(page_drivers::typeInto(h, m_page, pageItem(seat + street + "BetSizesText"),
+                                               size));
+                QVERIFY(page_drivers::typeInto(h, m_page,
+                                               pageItem(seat + street + "RaiseSizesText"), "100"));
             }
         }
         QCOMPARE(shell->property("oopRiverBetSizesText").toString(), QString("75"));

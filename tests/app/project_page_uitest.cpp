@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -45,28 +46,9 @@ private:
         return item;
     }
 
-    // Clicks into a field, replaces its text by typing and ends with Return.
     bool typeInto(const QString &name, const QString &text)
     {
-        QQuickItem *field = pageItem(name);
-        if (!field || !m_h->click(field))
-            return false;
-        QTest::keyClick(m_h->window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(m_h->window(), Qt::Key_Backspace);
-        for (const QChar ch : text)
-            QTest::keyClick(m_h->window(), ch.toLatin1());
-        QTest::keyClick(m_h->window(), Qt::Key_Return);
-        return true;
-    }
-
-    bool pickCard(int slot, const QString &card)
-    {
-        if (!m_h->click(pageItem(QStringLiteral("boardCard%1").arg(slot))))
-            return false;
-        QQuickItem *picker = nullptr;
-        const bool opened = QTest::qWaitFor(
-            [&] { return (picker = pageItem("boardCardPicker")) && picker->isVisible(); }, 5000);
-        return opened && m_h->click(MainWindowHarness::itemBelow(picker, "cardBtn_" + card));
+        return page_drivers::typeInto(*m_h, m_page, pageItem(name), text);
     }
 
 private slots:
@@ -95,7 +77,7 @@ private slots:
         // Board, game settings and sizing through the page's controls.
         const QString board = QString::fromLatin1(kBoard);
         for (int slot = 0; slot < 5; ++slot)
-            QVERIFY(pickCard(slot, board.mid(slot * 2, 2)));
+            QVERIFY(page_drivers::pickBoardCard(h, m_page, slot, board.mid(slot * 2, 2)));
         QCOMPARE(shell->property("boardText").toString(), board);
         QCOMPARE(shell->property("startingStreet").toString(), QString("river"));
         QVERIFY(typeInto("startingPot", "200"));
@@ -126,7 +108,7 @@ private slots:
         QQuickItem *goOn = pageItem("continueToSolveButton");
         QTRY_VERIFY_WITH_TIMEOUT(goOn->isEnabled(), 20000);
         h.saveScreenshot("project-page.png");
-        QVERIFY(h.click(goOn));
+        QVERIFY(page_drivers::clickInView(h, m_page, goOn));
         QCOMPARE(shell->property("navIndex").toInt(), 2);
         h.pressKey(Qt::Key_F5);
         QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(), QString("Done"), 60000);

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -40,34 +41,11 @@ private:
     MainWindowHarness *m_h = nullptr;
     QQuickItem *m_page = nullptr;
 
-    // The row of this name among the rows the player's panel lists now (a replaced row lingers
-    // until its deferred deletion).
     QQuickItem *row(const QString &player, const QString &name)
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QQuickItem *list = MainWindowHarness::itemBelow(m_page, player + "LibraryRows");
-        if (!list)
-            return nullptr;
-        for (QQuickItem *child : list->childItems()) {
-            if (child->objectName() == player + "LibraryRow:" + name)
-                return child;
-        }
-        return nullptr;
+        return page_drivers::libraryRow(m_page, player, name);
     }
-
-    // Scrolls the page so that `item` is in view, then clicks it once it is placed.
-    bool clickInView(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        QQuickItem *scroller = MainWindowHarness::itemBelow(m_page, "projectScroller");
-        QQuickItem *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
-        QTest::qWait(0);
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal maxY = scroller->property("contentHeight").toReal() - scroller->height();
-        scroller->setProperty("contentY", qBound<qreal>(0, y - 120, qMax<qreal>(0, maxY)));
-        return m_h->click(item);
-    }
+    bool clickInView(QQuickItem *item) { return page_drivers::clickInView(*m_h, m_page, item); }
 
 private slots:
     void initTestCase()

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ QList<QPair<int, int>> path(QQuickItem *page)
         rows.append({row.value("nodeIndex").toInt(), row.value("selectedActionIndex").toInt()});
     }
     return rows;
-}
-
-// The box of `level` whose action is `name`, or null.
-QQuickItem *boxNamed(MainWindowHarness &h, int level, const QString &name)
-{
-    for (int i = 0;; ++i) {
-        QQuickItem *box = h.item(QString("treeLevel%1Action%2").arg(level).arg(i));
-        if (!box)
-            return nullptr;
-        if (box->property("action").toString() == name)
-            return box;
-    }
 }
 
 // The trainer's prompt button of action `index` among the buttons the prompt shows now.
@@ -107,11 +96,11 @@ private slots:
         auto &c = h.controller();
         const QVariantList rootActions = c.nodeActions(0);
         QVERIFY(rootActions.size() >= 2);
-        QVERIFY(h.click(boxNamed(h, 0, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
         QCOMPARE(page->property("selectedPlayer").toString(), QString("IP"));
-        QVERIFY(h.click(boxNamed(h, 1, "Bet 50%")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Bet 50%")));
         QCOMPARE(page->property("selectedPlayer").toString(), QString("OOP"));
-        QVERIFY(h.click(boxNamed(h, 2, "Call")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 2, "Call")));
 
         // Call ends the hand at a showdown: the row keeps the choice and no row follows.
         const auto rows = path(page);
@@ -144,8 +133,8 @@ private slots:
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qs 7d", "flop", 10));
         QVERIFY(page);
-        QVERIFY(h.click(boxNamed(h, 0, "Check")));
-        QVERIFY(h.click(boxNamed(h, 1, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
         QVERIFY(h.click(h.item("treeLevel2Deal")));
         QQuickItem *twoOfHearts = h.item("chanceCard_2h");
         QQuickItem *twoOfClubs = h.item("chanceCard_2c");
@@ -275,7 +264,7 @@ private slots:
         spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s");
         QQuickItem *page = solveAndOpenResults(h, spot);
         QVERIFY(page);
-        QVERIFY(h.click(boxNamed(h, 0, "Check")));
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
         const QVariantList all = page->property("currentHandCombos").toList();
         const QVariantList buckets = page->property("currentHandBuckets").toList();
         QVERIFY(!all.isEmpty());

@@ -1,0 +1,91 @@
+#pragma once
+
+// Steps of a user on the setup and results pages, shared by the real-window tests: clicks that
+// scroll the setup page first, typing into its fields, the board's card picker, the rows of a
+// range library panel and the action boxes of the results tree.
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "main_window_harness.h"
+
+namespace page_drivers {
+
+// Scrolls the setup page `page` so that `item` is in view, then clicks it.
+inline bool clickInView(MainWindowHarness &h, QQuickItem *page, QQuickItem *item)
+{
+    if (!item)
+        return false;
+    QQuickItem *scroller = MainWindowHarness::itemBelow(page, "projectScroller");
+    if (!scroller)
+        return false;
+    QQuickItem *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
+    QTest::qWait(0);
+    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal maxY = scroller->property("contentHeight").toReal() - scroller->height();
+    scroller->setProperty("contentY", qBound<qreal>(0, y - 120, qMax<qreal>(0, maxY)));
+    return h.click(item);
+}
+
+// Clicks into a field of the setup page, replaces its text by typing and ends with Return.
+inline bool typeInto(MainWindowHarness &h, QQuickItem *page, QQuickItem *field, const QString &text)
+{
+    if (!clickInView(h, page, field))
+        return false;
+    QTest::keyClick(h.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(h.window(), Qt::Key_Backspace);
+    for (const QChar ch : text)
+        QTest::keyClick(h.window(), ch.toLatin1());
+    QTest::keyClick(h.window(), Qt::Key_Return);
+    return true;
+}
+
+// Opens the card picker of board slot `slot` and picks `card` ("Ah").
+inline bool pickBoardCard(MainWindowHarness &h, QQuickItem *page, int slot, const QString &card)
+{
+    QQuickItem *slotItem =
+        MainWindowHarness::itemBelow(page, QStringLiteral("boardCard%1").arg(slot));
+    if (!clickInView(h, page, slotItem))
+        return false;
+    QQuickItem *picker = nullptr;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            picker = MainWindowHarness::itemBelow(page, "boardCardPicker");
+            return picker && picker->isVisible();
+        },
+        5000);
+    return opened && h.click(MainWindowHarness::itemBelow(picker, "cardBtn_" + card));
+}
+
+// The row of this name among the rows the player's library panel lists, waiting a moment for the
+// panel to list it (a replaced row lingers until its deferred deletion); null when it does not.
+inline QQuickItem *libraryRow(QQuickItem *page, const QString &player, const QString &name)
+{
+    QQuickItem *row = nullptr;
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QQuickItem *list = MainWindowHarness::itemBelow(page, player + "LibraryRows");
+            for (QQuickItem *child : list ? list->childItems() : QList<QQuickItem *>()) {
+                if (child->objectName() == player + "LibraryRow:" + name && child->isVisible())
+                    row = child;
+            }
+            return row != nullptr;
+        },
+        5000);
+    return listed ? row : nullptr;
+}
+
+// The box of results tree level `level` whose action is `name`, or null.
+inline QQuickItem *treeActionBox(MainWindowHarness &h, int level, const QString &name)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *box = h.item(QStringLiteral("treeLevel%1Action%2").arg(level).arg(i));
+        if (!box)
+            return nullptr;
+        if (box->property("action").toString() == name)
+            return box;
+    }
+}
+
+} // namespace page_drivers
