@@ -6,6 +6,7 @@
 //
 // TARVENA_SOAK_ROUNDS overrides the number of rounds (300).
 #include "app/app_controller.h"
+#include "app/session/background_release.h"
 
 #include <malloc.h>
 
@@ -150,6 +151,9 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!controller.memoryEstimatePending(), 20000);
         controller.clearResults();
         QCoreApplication::processEvents();
+        // Results and caches are let go on the release thread: count the heap once they are.
+        tarvena_app::waitForBackgroundReleases();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QTemporaryDir m_dir;
