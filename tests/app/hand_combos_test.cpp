@@ -29,17 +29,7 @@ namespace {
 
 SolveConfig spot(const char *board, const char *street, const char *bets)
 {
-    SolveConfig config;
-    config.board = board;
-    config.startingStreet = street;
-    config.startingPot = 100;
-    config.effectiveStack = 300;
-    config.oopRange = "AA,KQ,QJs,T9s,88,A5s,65s";
-    config.ipRange = "KK,AK,QQ,JTs,76s,A4s,99";
-    config.maxIterations = 30;
-    config.targetExploitability = -1.0f;
-    tarvena_app::testing_support::setAllSizing(config, bets, "", false);
-    return config;
+    return tarvena_app::testing_support::querySpot(board, street, bets);
 }
 
 std::size_t actionOf(const tarvena::GameNode &node, std::uint8_t kind)

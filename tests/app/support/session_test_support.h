@@ -24,6 +24,23 @@ inline void setAllSizing(SolveConfig &config, const char *bets, const char *rais
     }
 }
 
+// A small spot with mixed ranges on `board` from `street`, every street sized with `bets`,
+// 30 iterations without an exploitability target.
+inline SolveConfig querySpot(const char *board, const char *street, const char *bets)
+{
+    SolveConfig config;
+    config.board = board;
+    config.startingStreet = street;
+    config.startingPot = 100;
+    config.effectiveStack = 300;
+    config.oopRange = "AA,KQ,QJs,T9s,88,A5s,65s";
+    config.ipRange = "KK,AK,QQ,JTs,76s,A4s,99";
+    config.maxIterations = 30;
+    config.targetExploitability = -1.0f;
+    setAllSizing(config, bets, "", false);
+    return config;
+}
+
 // Solves `config` on `session` and returns the final report (an empty one, with a test failure,
 // when none arrives within five minutes).
 inline SolveProgress solveToEnd(SolveSession &session, const SolveConfig &config)
