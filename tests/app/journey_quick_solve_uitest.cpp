@@ -83,10 +83,6 @@ private slots:
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         QQuickItem *shell = h.shell();
         auto &c = h.controller();
-        const auto clickWhenEnabled = [&h](QQuickItem *item) {
-            return item && QTest::qWaitFor([item] { return item->isEnabled(); }, 20000) &&
-                   h.click(item);
-        };
 
         // Start page: the Quick Solve tile opens the default spot on the setup page.
         QCOMPARE(shell->property("navIndex").toInt(), 0);
@@ -98,12 +94,13 @@ private slots:
 
         h.callShell("applyProjectState", smallTurnSpot());
         QCOMPARE(shell->property("startingStreet").toString(), QString("turn"));
-        QVERIFY(clickWhenEnabled(h.item("continueToSolveButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(h, h.item("continueToSolveButton")));
         QCOMPARE(shell->property("navIndex").toInt(), 2);
 
         // Solve page: Start, then the progress to its end.
         QQuickItem *solvePage = h.item("solvePage");
-        QVERIFY(clickWhenEnabled(MainWindowHarness::itemBelow(solvePage, "startSolveButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(
+            h, MainWindowHarness::itemBelow(solvePage, "startSolveButton")));
         QVERIFY(c.running());
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
         QTRY_VERIFY(!c.running());
@@ -111,7 +108,8 @@ private slots:
         QTRY_COMPARE(h.item("progressRing")->property("value").toDouble(), 1.0);
         QCOMPARE(h.item("statusLine")->property("text").toString(), QString("Done"));
         QCOMPARE(solvePage->property("currentIteration").toInt(), 20);
-        QVERIFY(clickWhenEnabled(MainWindowHarness::itemBelow(solvePage, "viewResultsButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(
+            h, MainWindowHarness::itemBelow(solvePage, "viewResultsButton")));
         QCOMPARE(shell->property("navIndex").toInt(), 3);
 
         // Results page: check, check, and a river card from the picker.

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -108,10 +109,6 @@ private slots:
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         QQuickItem *shell = h.shell();
         auto &c = h.controller();
-        const auto clickWhenEnabled = [&h](QQuickItem *item) {
-            return item && QTest::qWaitFor([item] { return item->isEnabled(); }, 20000) &&
-                   h.click(item);
-        };
         const QVariantMap before = c.playVsSolutionStats();
         const int handsBefore = before.value("totalHands").toInt();
         const int mistakesBefore = before.value("totalMistakes").toInt();
@@ -120,12 +117,14 @@ private slots:
         QVERIFY(h.click(h.item("quickAction_solve")));
         QCOMPARE(shell->property("navIndex").toInt(), 1);
         h.callShell("applyProjectState", tinyRiverSpot());
-        QVERIFY(clickWhenEnabled(h.item("continueToSolveButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(h, h.item("continueToSolveButton")));
         QQuickItem *solvePage = h.item("solvePage");
-        QVERIFY(clickWhenEnabled(MainWindowHarness::itemBelow(solvePage, "startSolveButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(
+            h, MainWindowHarness::itemBelow(solvePage, "startSolveButton")));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
         QTRY_VERIFY(!c.running());
-        QVERIFY(clickWhenEnabled(MainWindowHarness::itemBelow(solvePage, "viewResultsButton")));
+        QVERIFY(page_drivers::clickWhenEnabled(
+            h, MainWindowHarness::itemBelow(solvePage, "viewResultsButton")));
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QQuickItem *page = h.item("resultsPage");
         QVERIFY(page);
@@ -156,7 +155,8 @@ private slots:
                     continue;
                 const int node = trainer->property("playNode").toInt();
                 QCOMPARE(c.nodeMeta(node).value("player").toString(), QString("IP"));
-                const int action = hand < 2 ? bestAction(trainer, node) : worstAction(trainer, node);
+                const int action =
+                    hand < 2 ? bestAction(trainer, node) : worstAction(trainer, node);
                 QVERIFY(action >= 0);
                 QVERIFY(h.click(promptButton(h, action)));
                 ++userActions;
@@ -190,9 +190,7 @@ private slots:
         QCOMPARE(shell->property("navIndex").toInt(), 0);
         QTRY_VERIFY(h.item("handsStat") && h.item("handsStat")->isVisible());
         QCOMPARE(statValue(h, "handsStat"),
-                 QString("%1 / %2")
-                     .arg(after.value("todayHands").toInt())
-                     .arg(handsBefore + 3));
+                 QString("%1 / %2").arg(after.value("todayHands").toInt()).arg(handsBefore + 3));
         QVERIFY(after.value("todayHands").toInt() >= 3);
         const auto accuracy = [](int hands, int mistakes) {
             return QString::number(qFloor(100.0 * (hands - mistakes) / hands + 0.5));

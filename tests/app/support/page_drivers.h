@@ -1,8 +1,8 @@
 #pragma once
 
 // Steps of a user on the setup and results pages, shared by the real-window tests: clicks that
-// scroll the setup page first, typing into its fields, the board's card picker, the rows of a
-// range library panel and the action boxes of the results tree.
+// wait for a button to be enabled or scroll the setup page first, typing into its fields, the
+// board's card picker, the rows of a range library panel and the action boxes of the results tree.
 
 #include <QCoreApplication>
 #include <QTest>
@@ -10,6 +10,12 @@
 #include "main_window_harness.h"
 
 namespace page_drivers {
+
+// Clicks `item` once it is enabled (a button that waits for the controller), waiting up to 20 s.
+inline bool clickWhenEnabled(MainWindowHarness &h, QQuickItem *item)
+{
+    return item && QTest::qWaitFor([item] { return item->isEnabled(); }, 20000) && h.click(item);
+}
 
 // Scrolls the setup page `page` so that `item` is in view, then clicks it.
 inline bool clickInView(MainWindowHarness &h, QQuickItem *page, QQuickItem *item)
