@@ -97,20 +97,21 @@ float weighted_sum(std::span<const float> weights, const std::vector<float> &val
 }
 
 // The evaluation entry points walk node states that only solve() creates.
-void require_states(const std::vector<NodeState> &states, const Game &game)
+void require_states(const std::vector<std::uint32_t> &state_index, const Game &game)
 {
-    if (states.size() != game.nodes().size())
+    if (state_index.size() != game.nodes().size())
         throw std::logic_error("The solver holds no node states for this game: run solve first");
 }
 
 } // namespace
 
 DiscountedCfr::TerminalPairDone
-DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
-                                  const float *reach, std::size_t reach_stride,
-                                  std::size_t reach_size, float *rows, std::size_t hands) const
+DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node,
+                                  std::uint16_t terminal_pair, Seat seat, const float *reach,
+                                  std::size_t reach_stride, std::size_t reach_size, float *rows,
+                                  std::size_t hands) const
 {
-    const std::uint16_t pair = terminal_pair_[node];
+    const std::uint16_t pair = terminal_pair;
     if (pair == kNoTerminalPair)
         return {};
     const GameNode &n = game.nodes()[node];
@@ -170,12 +171,16 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
         std::max(context.hands(0).size(), context.hands(1).size());
     threads = std::max<std::uint64_t>(threads, 1);
 
-    // Node states and the per-node tables of prepare_states (its temporaries included).
-    std::uint64_t bytes =
-        count * (sizeof(NodeState) + sizeof(std::uint8_t) * 3 + sizeof(std::uint16_t) +
-                 sizeof(const std::vector<float> *) + sizeof(std::uint32_t));
+    // The tables of prepare_states per node (its temporaries included): the state index, the
+    // chance flags and, while it runs, which subtrees hold a chance node.
+    std::uint64_t bytes = count * (sizeof(std::uint32_t) + 2 * sizeof(std::uint8_t));
 
-    // The block: per decision node A x H floats or codes, twice, each slot rounded to 32 bytes.
+    // Per decision node: its state, its entries of the per-state tables (and, while
+    // prepare_states runs, its place in the block), and in the block A x H floats or codes,
+    // twice, each slot rounded to 32 bytes.
+    const std::uint64_t per_state = sizeof(NodeState) + sizeof(std::uint8_t) +
+                                    sizeof(std::uint16_t) + sizeof(const std::vector<float> *) +
+                                    sizeof(std::uint32_t);
     const std::uint64_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
     bool splits = false;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -187,7 +192,7 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
             continue;
         }
         const std::uint64_t entries = node.children.size() * context.hands(node.player).size();
-        bytes += 2 * StateBlock::slot_units(entries, entry_bytes) * StateBlock::kSlotBytes;
+        bytes += per_state + 2 * StateBlock::slot_units(entries, entry_bytes) * StateBlock::kSlotBytes;
     }
 
     // A scratch stack holds, at most, the buffers of every step on one path from the root down:
@@ -316,6 +321,21 @@ void DiscountedCfr::prepare_states(const Game &game)
     const std::vector<GameNode> &nodes = game.nodes();
     const std::size_t count = nodes.size();
 
+    // Drop the states of an earlier solve first: the new ones take their place.
+    states_ = std::vector<NodeState>();
+    state_block_.release();
+
+    // Every decision node with actions gets a state, in node order.
+    state_index_.assign(count, kNoState);
+    std::uint32_t decisions = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (nodes[n].kind != kNodeDecision || nodes[n].actions.empty())
+            continue;
+        if (decisions == kNoState)
+            throw std::length_error("too many decision nodes");
+        state_index_[n] = decisions++;
+    }
+
     chance_children_distinct_.assign(count, 1);
     for (std::size_t n = 0; n < count; ++n) {
         if (nodes[n].kind != kNodeChance)
@@ -331,29 +351,31 @@ void DiscountedCfr::prepare_states(const Game &game)
 
     // A decision node is split when its subtree holds a chance node: only then is there enough
     // work below it. Computed children first; a chance node may list one child several times.
-    split_decision_.assign(count, 0);
-    std::vector<std::uint8_t> holds_chance(count, 2); // 2 = not computed yet
-    auto visit = [&](auto &self, std::uint64_t v) -> std::uint8_t {
-        if (holds_chance[v] != 2)
+    split_decision_.assign(decisions, 0);
+    {
+        std::vector<std::uint8_t> holds_chance(count, 2); // 2 = not computed yet
+        auto visit = [&](auto &self, std::uint64_t v) -> std::uint8_t {
+            if (holds_chance[v] != 2)
+                return holds_chance[v];
+            std::uint8_t below = 0;
+            for (const std::uint64_t c : nodes[v].children)
+                if (c < count && self(self, c) != 0)
+                    below = 1;
+            if (nodes[v].children.size() >= 2 && below != 0 && state_index_[v] != kNoState)
+                split_decision_[state_index_[v]] = 1;
+            holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
             return holds_chance[v];
-        std::uint8_t below = 0;
-        for (const std::uint64_t c : nodes[v].children)
-            if (c < count && self(self, c) != 0)
-                below = 1;
-        if (nodes[v].kind == kNodeDecision && nodes[v].children.size() >= 2 && below != 0)
-            split_decision_[v] = 1;
-        holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
-        return holds_chance[v];
-    };
-    if (count > 0)
-        visit(visit, 0);
+        };
+        if (count > 0)
+            visit(visit, 0);
+    }
 
     // Fold and showdown children of one decision node: the fold of the acting seat and the
     // showdown on the same river that calling reaches.
-    terminal_pair_.assign(count, kNoTerminalPair);
+    terminal_pair_.assign(decisions, kNoTerminalPair);
     for (std::size_t v = 0; v < count; ++v) {
         const GameNode &node = nodes[v];
-        if (node.kind != kNodeDecision || node.children.size() > 255)
+        if (state_index_[v] == kNoState || node.children.size() > 255)
             continue;
         std::size_t fold = kNoTerminalPair;
         std::size_t showdown = kNoTerminalPair;
@@ -369,36 +391,44 @@ void DiscountedCfr::prepare_states(const Game &game)
             }
         }
         if (fold != kNoTerminalPair && showdown != kNoTerminalPair)
-            terminal_pair_[v] = static_cast<std::uint16_t>(fold << 8 | showdown);
+            terminal_pair_[state_index_[v]] = static_cast<std::uint16_t>(fold << 8 | showdown);
     }
 
-    // The passes look locks up per node visit: a pointer per node instead of a map lookup.
-    locks_.assign(count, nullptr);
+    // The passes look locks up per node visit: a pointer per state instead of a map lookup.
+    locks_.assign(decisions, nullptr);
     for (std::size_t n = 0; n < count; ++n) {
+        if (state_index_[n] == kNoState)
+            continue;
         const std::vector<float> *lock = game.find_locked_strategy(n);
         if (lock != nullptr && !lock->empty())
-            locks_[n] = lock;
+            locks_[state_index_[n]] = lock;
     }
 
-    states_.clear();
-    states_.resize(count);
+    // The states, in node order, with their shapes.
+    states_.resize(decisions);
+    for (std::size_t n = 0; n < count; ++n) {
+        if (state_index_[n] == kNoState)
+            continue;
+        const GameNode &node = nodes[n];
+        NodeState &state = states_[state_index_[n]];
+        state.player = node.player;
+        state.prepared = true;
+        state.num_actions = static_cast<std::uint32_t>(node.actions.size());
+        state.num_hands = static_cast<std::uint32_t>(game.context().hands(node.player).size());
+    }
     const bool compress = compress_;
 
-    // Every node's arrays get their place in one block: all regrets in node order, then all
+    // Every state's arrays get their place in one block: all regrets in state order, then all
     // strategy sums, as floats or (packed) as 16-bit codes. Places are counted in 32-byte units.
     // When the block cannot be had (or is too large to count that way) the arrays come from the
     // heap.
     const std::size_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
-    std::vector<std::uint32_t> slot_of(count, 0);
+    std::vector<std::uint32_t> slot_of(decisions, 0);
     std::uint64_t slot_units = 0;
-    state_block_.release();
-    for (std::size_t n = 0; n < count && !slot_of.empty(); ++n) {
-        const GameNode &node = nodes[n];
-        if (node.kind != kNodeDecision || node.actions.empty())
-            continue;
-        slot_of[n] = static_cast<std::uint32_t>(slot_units);
+    for (std::size_t i = 0; i < decisions && !slot_of.empty(); ++i) {
+        slot_of[i] = static_cast<std::uint32_t>(slot_units);
         slot_units += StateBlock::slot_units(
-            node.actions.size() * game.context().hands(node.player).size(), entry_bytes);
+            std::size_t{states_[i].num_actions} * states_[i].num_hands, entry_bytes);
         if (slot_units > UINT32_MAX)
             slot_of.clear();
     }
@@ -406,23 +436,15 @@ void DiscountedCfr::prepare_states(const Game &game)
         slot_of = std::vector<std::uint32_t>();
     char *const block = reinterpret_cast<char *>(state_block_.data());
     const std::size_t half_bytes = slot_units * StateBlock::kSlotBytes;
-    parallel_for(count, [&](std::uint64_t begin, std::uint64_t end) {
-        for (std::uint64_t n = begin; n < end; ++n) {
-            const GameNode &node = nodes[n];
-            if (node.kind != kNodeDecision || node.actions.empty())
-                continue;
-            NodeState &state = states_[n];
-            state.player = node.player;
-            state.prepared = true;
-            state.num_actions = node.actions.size();
-            state.num_hands = game.context().hands(node.player).size();
+    parallel_for(decisions, [&](std::uint64_t begin, std::uint64_t end) {
+        for (std::uint64_t i = begin; i < end; ++i) {
             char *regret_slot = nullptr;
             char *strategy_slot = nullptr;
             if (!slot_of.empty()) {
-                regret_slot = block + std::size_t{slot_of[n]} * StateBlock::kSlotBytes;
+                regret_slot = block + std::size_t{slot_of[i]} * StateBlock::kSlotBytes;
                 strategy_slot = regret_slot + half_bytes;
             }
-            reset_state_values(state, compress, regret_slot, strategy_slot);
+            reset_state_values(states_[i], compress, regret_slot, strategy_slot);
         }
     });
 }
@@ -535,8 +557,9 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         return;
     }
 
-    NodeState &state = states_[node];
-    const std::vector<float> *lock = locks_[node];
+    const Decision d = decision(node);
+    NodeState &state = d.state;
+    const std::vector<float> *lock = d.lock;
     ScratchScope scope(stack);
 
     if (state.player == seat) {
@@ -553,8 +576,9 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
             prefetch_for_update(state.cumulative_strategy.data(), size);
         }
         const TerminalPairDone paired =
-            terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), action_values, hands);
-        for_each_child(num_actions, split_decision_[node] != 0, stack,
+            terminal_pair_step(game, node, d.terminal_pair, seat, opp.data(), 0, opp.size(),
+                               action_values, hands);
+        for_each_child(num_actions, d.split, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
                            if (paired.covers(a))
                                return;
@@ -607,9 +631,10 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
             multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                  opp.data(), other_hands);
     }
-    const TerminalPairDone paired = terminal_pair_step(game, node, seat, action_reach, other_hands,
-                                                       other_hands, action_values, hands);
-    for_each_child(num_actions, split_decision_[node] != 0, stack,
+    const TerminalPairDone paired =
+        terminal_pair_step(game, node, d.terminal_pair, seat, action_reach, other_hands,
+                           other_hands, action_values, hands);
+    for_each_child(num_actions, d.split, stack,
                    [&](std::uint64_t a, ScratchStack &s) {
                        if (paired.covers(a))
                            return;
@@ -645,14 +670,16 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         return;
     }
 
-    NodeState &state = states_[node];
+    const Decision d = decision(node);
+    NodeState &state = d.state;
     ScratchScope scope(stack);
     if (n.player == seat) {
         const std::size_t size = num_actions * hands;
         float *child_values = scope.take(size);
         const TerminalPairDone paired =
-            terminal_pair_step(game, node, seat, opp.data(), 0, opp.size(), child_values, hands);
-        for_each_child(num_actions, split_decision_[node] != 0, stack,
+            terminal_pair_step(game, node, d.terminal_pair, seat, opp.data(), 0, opp.size(),
+                               child_values, hands);
+        for_each_child(num_actions, d.split, stack,
                        [&](std::uint64_t a, ScratchStack &s) {
                            if (paired.covers(a))
                                return;
@@ -661,7 +688,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                                                              depth + 1, s);
                        });
         if constexpr (kBestResponse) {
-            const std::vector<float> *lock = locks_[node];
+            const std::vector<float> *lock = d.lock;
             const bool use_lock = lock != nullptr && lock->size() >= size;
             for (std::size_t h = 0; h < hands; ++h) {
                 if (use_lock && locked((*lock)[h])) {
@@ -701,8 +728,8 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     const std::size_t other_hands = opp.size();
     const std::size_t other_size = num_actions * other_hands;
     float *child_values = scope.take(num_actions * hands);
-    const bool split = split_decision_[node] != 0 && threads_ > 1;
-    if (split || terminal_pair_[node] != kNoTerminalPair) {
+    const bool split = d.split && threads_ > 1;
+    if (split || d.terminal_pair != kNoTerminalPair) {
         // Every child needs its reach row at once while they run side by side, and a fold and
         // a showdown valued in one sweep need theirs together.
         float *action_reach = scope.take(other_size);
@@ -714,8 +741,9 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                 multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                      opp.data(), other_hands);
         }
-        const TerminalPairDone paired = terminal_pair_step(
-            game, node, seat, action_reach, other_hands, other_hands, child_values, hands);
+        const TerminalPairDone paired =
+            terminal_pair_step(game, node, d.terminal_pair, seat, action_reach, other_hands,
+                               other_hands, child_values, hands);
         for_each_child(num_actions, split, stack, [&](std::uint64_t a, ScratchStack &s) {
             if (paired.covers(a))
                 return;
@@ -764,7 +792,7 @@ void DiscountedCfr::compute_best_cfvalue_recursive(const Game &game, std::uint64
 
 template <bool kBestResponse> std::array<float, 2> DiscountedCfr::root_evaluation(const Game &game)
 {
-    require_states(states_, game);
+    require_states(state_index_, game);
     std::array<float, 2> result{0.0f, 0.0f};
     const PassStack pass_stack(scratch_);
     for (Seat seat = 0; seat < 2; ++seat) {
@@ -790,9 +818,9 @@ std::array<float, 2> DiscountedCfr::expected_values(const Game &game)
 
 std::vector<float> DiscountedCfr::average_strategy(std::uint64_t node)
 {
-    if (node >= states_.size())
+    if (node >= state_index_.size() || state_index_[node] == kNoState)
         return {};
-    NodeState &state = states_[node];
+    NodeState &state = states_[state_index_[node]];
     const std::size_t num_actions = state.num_actions;
     const std::size_t hands = state.num_hands;
     if (!state.prepared || num_actions == 0 || hands == 0)
@@ -810,8 +838,8 @@ std::vector<float> DiscountedCfr::action_frequencies(std::uint64_t node)
     const std::vector<float> strategy = average_strategy(node);
     if (strategy.empty())
         return {};
-    const std::size_t num_actions = states_[node].num_actions;
-    const std::size_t hands = states_[node].num_hands;
+    const std::size_t num_actions = state(node)->num_actions;
+    const std::size_t hands = state(node)->num_hands;
     std::vector<float> frequencies(num_actions);
     for (std::size_t a = 0; a < num_actions; ++a) {
         double total = 0.0;
@@ -837,7 +865,7 @@ std::vector<float> DiscountedCfr::node_cfvalues_for_reach(const Game &game, std:
         throw std::invalid_argument("Seat must be 0 or 1");
     if (other_reach.size() != game.context().hands(1 - seat).size())
         throw std::invalid_argument("Reach must hold one entry per hand of the other seat");
-    require_states(states_, game);
+    require_states(state_index_, game);
     std::vector<float> values(game.context().hands(seat).size(), 0.0f);
     if (values.empty())
         return values;

@@ -126,8 +126,16 @@ public:
     std::vector<float> node_cfvalues_for_reach(const Game &game, std::uint64_t node, Seat seat,
                                                std::span<const float> other_reach);
 
-    // Per node index, the node states the run left (read access for inspection and tests).
+    // The node states the run left, one per decision node with actions, in node order (read
+    // access for inspection and tests).
     const std::vector<NodeState> &states() const { return states_; }
+    // The state of one node, or null for a node without one (chance, terminal, out of range).
+    const NodeState *state(std::uint64_t node) const
+    {
+        if (node >= state_index_.size() || state_index_[node] == kNoState)
+            return nullptr;
+        return &states_[state_index_[node]];
+    }
 
     // Per seat, the root values of the latest regret-update pass.
     const std::array<std::vector<float>, 2> &iteration_values() const { return iteration_values_; }
@@ -192,14 +200,23 @@ private:
     SolverConfig config_;
     std::array<std::vector<float>, 2> iteration_values_;
     std::array<std::vector<float>, 2> evaluation_values_;
+    // Only decision nodes hold a state (about a third of a tree's nodes; most are terminals),
+    // so the states and the tables that only decision nodes need are kept per state, and one
+    // table per node tells where a node's state is.
+    static constexpr std::uint32_t kNoState = 0xFFFFFFFF;
     StateBlock state_block_; // before states_: their vectors may live in it
     std::vector<NodeState> states_;
+    // Per node, the index of its state in states_, or kNoState.
+    std::vector<std::uint32_t> state_index_;
+    // What a node without a state reads: no actions, no hands, never written.
+    NodeState no_state_;
     bool compress_ = false;
+    // Per node, 1 unless a chance node lists one child more than once.
     std::vector<std::uint8_t> chance_children_distinct_;
-    // Per node, 1 for a decision node with two or more actions whose subtree holds a chance
+    // Per state, 1 for a decision node with two or more actions whose subtree holds a chance
     // node: its children are worth evaluating on several threads.
     std::vector<std::uint8_t> split_decision_;
-    // Per decision node: the fold and showdown children whose values one sweep can give
+    // Per state: the fold and showdown children whose values one sweep can give
     // (fold index << 8 | showdown index), or kNoTerminalPair.
     static constexpr std::uint16_t kNoTerminalPair = 0xFFFF;
     std::vector<std::uint16_t> terminal_pair_;
@@ -214,14 +231,31 @@ private:
         }
     };
     // Fills the evaluated seat's rows of a fold and a showdown child at once when the node has
-    // such a pair and the game can; those two children are then done. The reach of child a is
+    // such a pair (terminal_pair, its entry of terminal_pair_) and the game can; those two
+    // children are then done. The reach of child a is
     // reach_size floats at reach + a * reach_stride (stride 0: one reach for all children).
-    TerminalPairDone terminal_pair_step(const Game &game, std::uint64_t node, Seat seat,
+    TerminalPairDone terminal_pair_step(const Game &game, std::uint64_t node,
+                                        std::uint16_t terminal_pair, Seat seat,
                                         const float *reach, std::size_t reach_stride,
                                         std::size_t reach_size, float *rows,
                                         std::size_t hands) const;
-    // Per node, the game's non-empty lock or null (taken from the game by prepare_states).
+    // Per state, the game's non-empty lock or null (taken from the game by prepare_states).
     std::vector<const std::vector<float> *> locks_;
+
+    // A decision node's entries of the tables above; the defaults for a node without a state.
+    struct Decision {
+        NodeState &state;
+        const std::vector<float> *lock = nullptr;
+        bool split = false;
+        std::uint16_t terminal_pair = kNoTerminalPair;
+    };
+    Decision decision(std::uint64_t node)
+    {
+        const std::uint32_t i = state_index_[node];
+        if (i == kNoState)
+            return {no_state_};
+        return {states_[i], locks_[i], split_decision_[i] != 0, terminal_pair_[i]};
+    }
     float positive_discount_ = 0.0f;
     float negative_discount_ = 0.5f;
     float strategy_weight_ = 0.0f;

@@ -117,7 +117,7 @@ void pack_strategy_sum(NodeState &state, bool compress, std::span<const float> v
 
 void reset_state_values(NodeState &state, bool compress, void *regret_slot, void *strategy_slot)
 {
-    const std::size_t entries = state.num_actions * state.num_hands;
+    const std::size_t entries = std::size_t{state.num_actions} * state.num_hands;
     state.regret_scale = 1.0f;
     state.strategy_scale = 1.0f;
     const bool slots = regret_slot != nullptr && strategy_slot != nullptr;

@@ -195,10 +195,11 @@ private:
 // copies and their scales only: a pass unpacks them into its scratch memory for the length of a
 // visit (see unpacked_regrets), so between visits each value takes two bytes.
 //
-// The members are ordered so that the struct has no padding holes (one per node of the tree).
+// The members are ordered so that the struct has no padding holes (one per decision node of
+// the tree).
 struct NodeState {
-    std::uint64_t num_actions = 0;
-    std::uint64_t num_hands = 0;
+    std::uint32_t num_actions = 0;
+    std::uint32_t num_hands = 0;
     StateFloats regrets;
     StateFloats cumulative_strategy;
     StateCodes packed_regrets;

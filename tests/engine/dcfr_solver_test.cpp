@@ -270,7 +270,7 @@ TEST(RegretUpdate, FirstIterationsMatchHandComputedRegretsAndStrategySums)
         ASSERT_EQ(solver.iterations_done, c.iterations);
 
         const Expected &e = c.expected;
-        const NodeState &oop = solver.states()[nodes.oop_facing_bet];
+        const NodeState &oop = *solver.state(nodes.oop_facing_bet);
         ASSERT_EQ(oop.num_hands, 6u);
         for (std::size_t h = 0; h < 6; ++h) {
             for (std::size_t a = 0; a < 2; ++a) {
@@ -278,7 +278,7 @@ TEST(RegretUpdate, FirstIterationsMatchHandComputedRegretsAndStrategySums)
                 EXPECT_NEAR(oop.cumulative_strategy[a * 6 + h], e.oop_sums[a], 1e-6);
             }
         }
-        const NodeState &ip = solver.states()[nodes.ip_decision];
+        const NodeState &ip = *solver.state(nodes.ip_decision);
         for (std::size_t h = 0; h < ip_count; ++h) {
             const bool king = holds_rank(ip_hands[h], kRankKing);
             const float *regrets = king ? e.kk_regrets : e.bluff_regrets;
@@ -291,7 +291,7 @@ TEST(RegretUpdate, FirstIterationsMatchHandComputedRegretsAndStrategySums)
             }
         }
         // The root is OOP's single check: its strategy is 1 and its value the child's.
-        const NodeState &root = solver.states()[0];
+        const NodeState &root = *solver.state(0);
         ASSERT_EQ(root.num_actions, 1u);
         for (std::size_t h = 0; h < 6; ++h)
             EXPECT_EQ(root.cumulative_strategy[h], 1.0f);
