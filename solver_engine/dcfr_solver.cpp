@@ -53,15 +53,15 @@ inline bool locked(float entry)
 }
 
 // Locked hands play their locked probabilities: every locked entry of the node's lock vector
-// replaces the regret-matched one (the first `size` entries at most).
-inline void overlay_locks(float *strategy, const std::vector<float> *lock, std::size_t size)
+// replaces the regret-matched one (the first `size` entries at most), as the node kernels take
+// it.
+inline const float *lock_data(const std::vector<float> *lock)
 {
-    if (lock == nullptr)
-        return;
-    const std::size_t overlap = std::min(size, lock->size());
-    for (std::size_t i = 0; i < overlap; ++i)
-        if (locked((*lock)[i]))
-            strategy[i] = (*lock)[i];
+    return lock != nullptr ? lock->data() : nullptr;
+}
+inline std::size_t lock_size(const std::vector<float> *lock, std::size_t size)
+{
+    return lock != nullptr ? std::min(size, lock->size()) : 0;
 }
 
 // Average strategy of one node for `hands` hands: p(a | h) = max(S[a][h], 0) / sum[h] with the
@@ -78,11 +78,11 @@ void average_strategy_into(float *strategy, float *sums, std::span<const float> 
     regret_matching(strategy, sums, cumulative.data(), num_actions, hands);
 }
 
-// Asks the processor to fetch the n floats at p into its caches ahead of an update.
-void prefetch_for_update(const float *p, std::size_t n)
+// Asks the processor to fetch the n entries at p into its caches ahead of their use.
+template <typename T> void prefetch_for_update(const T *p, std::size_t n)
 {
-    constexpr std::size_t kFloatsPerLine = 16;
-    for (std::size_t i = 0; i < n; i += kFloatsPerLine)
+    constexpr std::size_t kPerLine = 64 / sizeof(T);
+    for (std::size_t i = 0; i < n; i += kPerLine)
         __builtin_prefetch(p + i, 1, 3);
 }
 
@@ -124,6 +124,21 @@ DiscountedCfr::terminal_pair_step(const Game &game, std::uint64_t node,
             Span(rows + fold * hands, hands), Span(rows + showdown * hands, hands)))
         return {};
     return {true, fold, showdown};
+}
+
+void DiscountedCfr::prefetch_entry(std::uint64_t node, Seat seat, bool strategy_sums) const
+{
+    const NodeState *found = this->state(node);
+    if (found == nullptr || !found->prepared || found->player == seat)
+        return;
+    const NodeState &state = *found;
+    const std::size_t size = state.num_actions * state.num_hands;
+    if (compress_)
+        prefetch_for_update((strategy_sums ? state.packed_strategy : state.packed_regrets).data(),
+                            size);
+    else
+        prefetch_for_update(
+            (strategy_sums ? state.cumulative_strategy : state.regrets).data(), size);
 }
 
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
@@ -467,7 +482,7 @@ void DiscountedCfr::for_each_child(std::uint64_t count, bool split, ScratchStack
 template <typename Pass>
 void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
                                 Span out, std::uint64_t depth, ScratchStack &stack, bool split,
-                                Pass &&pass)
+                                bool strategy_sums, Pass &&pass)
 {
     const GameNode &n = game.nodes()[node];
     const std::size_t num_children = n.children.size();
@@ -496,6 +511,8 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
     if (!lanes && representatives.empty()) {
         float *row = scope.take(hands);
         for (std::size_t a = 0; a < num_children; ++a) {
+            if (a + 1 < num_children)
+                prefetch_entry(n.children[a + 1], seat, strategy_sums);
             pass(n.children[a], child_reach, Span(row, hands), depth + 1, stack);
             add_rows(sum, row, 1, hands);
         }
@@ -504,6 +521,8 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
 
     float *child_values = scope.take(num_children * hands);
     for_each_child(num_children, lanes, stack, [&](std::uint64_t a, ScratchStack &s) {
+        if (!lanes && a + 1 < num_children)
+            prefetch_entry(n.children[a + 1], seat, strategy_sums);
         pass(n.children[a], child_reach, Span(child_values + a * hands, hands), depth + 1, s);
     });
     add_rows(sum, child_values, num_children, hands);
@@ -549,7 +568,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         // Only large chance nodes are worth the split.
         const bool split =
             num_actions >= 12 && hands >= 128 && chance_children_distinct_[node] != 0;
-        chance_step(game, node, seat, opp, out, depth, stack, split,
+        chance_step(game, node, seat, opp, out, depth, stack, split, false,
                     [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
                                         std::uint64_t d, ScratchStack &s) {
                         solve_recursive(game, child, seat, reach, values, d, s);
@@ -574,7 +593,13 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         if (!compress_) {
             prefetch_for_update(state.regrets.data(), size);
             prefetch_for_update(state.cumulative_strategy.data(), size);
+        } else {
+            prefetch_for_update(state.packed_regrets.data(), size);
+            prefetch_for_update(state.packed_strategy.data(), size);
         }
+        // So are the regrets of the other seat's nodes below, read as soon as they are reached.
+        for (std::size_t a = 0; a < num_actions; ++a)
+            prefetch_entry(n.children[a], seat, false);
         const TerminalPairDone paired =
             terminal_pair_step(game, node, d.terminal_pair, seat, opp.data(), 0, opp.size(),
                                action_values, hands);
@@ -592,14 +617,10 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         const std::span<float> cumulative =
             unpacked_strategy_sum(state, compress_, compress_ ? scope.take(size) : nullptr);
         float *strategy = scope.take(size);
-        float *sums = scope.take(hands);
-        regret_matching(strategy, sums, regrets.data(), num_actions, hands);
-        overlay_locks(strategy, lock, size);
-        strategy_weighted_sum(out.data(), strategy, action_values, num_actions, hands);
-        // Not weighted by this seat's own reach.
-        scale_and_add(cumulative.data(), strategy, strategy_weight_, size);
-        discount_and_add_regrets(regrets.data(), action_values, out.data(), num_actions, hands,
-                                 positive_discount_, negative_discount_);
+        // The strategy sum is not weighted by this seat's own reach.
+        update_acting_node(regrets.data(), cumulative.data(), out.data(), strategy, action_values,
+                           lock_data(lock), lock_size(lock, size), num_actions, hands,
+                           strategy_weight_, positive_discount_, negative_discount_);
         pack_regrets(state, compress_, regrets);
         pack_strategy_sum(state, compress_, cumulative);
         return;
@@ -622,14 +643,11 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         // The strategy is only needed for the reach rows: its buffers go before the children.
         ScratchScope strategy_scope(stack);
         float *strategy = strategy_scope.take(other_size);
-        float *sums = strategy_scope.take(other_hands);
         float *unpacked = compress_ ? strategy_scope.take(other_size) : nullptr;
-        regret_matching(strategy, sums, unpacked_regrets(state, compress_, unpacked).data(),
-                        num_actions, other_hands);
-        overlay_locks(strategy, lock, other_size);
-        for (std::size_t a = 0; a < num_actions; ++a)
-            multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
-                                 opp.data(), other_hands);
+        regret_matched_reach(action_reach, strategy,
+                             unpacked_regrets(state, compress_, unpacked).data(), opp.data(),
+                             lock_data(lock), lock_size(lock, other_size), num_actions,
+                             other_hands);
     }
     const TerminalPairDone paired =
         terminal_pair_step(game, node, d.terminal_pair, seat, action_reach, other_hands,
@@ -663,7 +681,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     }
     if (n.kind == kNodeChance) {
         chance_step(game, node, seat, opp, out, depth, stack, chance_children_distinct_[node] != 0,
-                    [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
+                    true, [this, &game, seat](std::uint64_t child, ConstSpan reach, Span values,
                                         std::uint64_t d, ScratchStack &s) {
                         evaluate_recursive<kBestResponse>(game, child, seat, reach, values, d, s);
                     });

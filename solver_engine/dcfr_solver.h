@@ -173,6 +173,11 @@ private:
     void average_strategy_of(NodeState &state, float *strategy, std::size_t num_actions,
                              std::size_t hands, ScratchStack &stack);
 
+    // Asks the processor for the array a visit of `node` in a pass for `seat` reads first, so
+    // that it arrives while the work before that visit runs: at a node where the other seat
+    // acts, its regrets (`strategy_sums`: its strategy sums, what evaluations read).
+    void prefetch_entry(std::uint64_t node, Seat seat, bool strategy_sums) const;
+
     // A terminal node's values (see Game::terminal_values).
     void terminal_step(const Game &game, const PlanNode &node, Seat seat, ConstSpan opp, Span out);
 
@@ -180,7 +185,8 @@ private:
     // pass(child node, reach, output, depth, stack).
     template <typename Pass>
     void chance_step(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
-                     std::uint64_t depth, ScratchStack &stack, bool split, Pass &&pass);
+                     std::uint64_t depth, ScratchStack &stack, bool split, bool strategy_sums,
+                     Pass &&pass);
 
     // Calls body(i, stack) for every i in [0, count): in lanes on the pool (run_lanes) when
     // `split` and lanes are available, each call with the scratch stack of the thread running

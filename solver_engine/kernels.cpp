@@ -1,6 +1,8 @@
 #include "solver_engine/kernels.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 // Each kernel is written once, as an always-inlined body, and compiled twice: for the baseline
@@ -58,24 +60,32 @@ discount_and_add_regrets_body(float *__restrict regrets, const float *__restrict
     }
 }
 
-[[gnu::always_inline]] inline void regret_matching_body(float *__restrict strategy,
-                                                        float *__restrict sums,
-                                                        const float *__restrict regrets,
-                                                        std::size_t num_actions,
-                                                        std::size_t num_hands)
+// Hands per block of the node kernels: a block's entries of every array stay in the nearest
+// cache from the first kernel step to the last.
+constexpr std::size_t kHandBlock = 64;
+
+// Regret matching of hands h0 .. h0 + width - 1 (width <= kHandBlock) into strategy, then the
+// locked entries: entry i < lock_size applies when lock[i] has a clear sign bit.
+[[gnu::always_inline]] inline void
+regret_match_block(float *__restrict strategy, float *__restrict sums,
+                   const float *__restrict regrets, const float *__restrict lock,
+                   std::size_t lock_size, std::size_t num_actions, std::size_t num_hands,
+                   std::size_t h0, std::size_t width)
 {
-    if (num_actions == 0 || num_hands == 0)
-        return;
-    for (std::size_t h = 0; h < num_hands; ++h)
-        sums[h] = 0.0f;
+    // Each sum starts from +0. The first action's entry p is +0 or above and never NaN, so
+    // 0 + p is p itself: the first action stores p, which spares zeroing the sums first.
     for (std::size_t a = 0; a < num_actions; ++a) {
-        float *s = strategy + a * num_hands;
-        const float *r = regrets + a * num_hands;
-        for (std::size_t h = 0; h < num_hands; ++h) {
+        float *s = strategy + a * num_hands + h0;
+        const float *r = regrets + a * num_hands + h0;
+        // The regrets of the block after the next are on their way while this one computes.
+        if (h0 + 2 * kHandBlock < num_hands)
+            for (std::size_t j = 0; j < kHandBlock; j += 16)
+                __builtin_prefetch(r + 2 * kHandBlock + j, 0, 3);
+        for (std::size_t j = 0; j < width; ++j) {
             // "r > 0" is false for NaN, so a NaN regret counts as 0.
-            const float p = r[h] > 0.0f ? r[h] : 0.0f;
-            s[h] = p;
-            sums[h] += p;
+            const float p = r[j] > 0.0f ? r[j] : 0.0f;
+            s[j] = p;
+            sums[j] = a == 0 ? p : sums[j] + p;
         }
     }
     // Branch-free selection: the quotient is computed for every entry (dividing by 1 where the
@@ -85,13 +95,101 @@ discount_and_add_regrets_body(float *__restrict regrets, const float *__restrict
     const float uniform = 1.0f / static_cast<float>(num_actions);
     const std::uint32_t uniform_bits = std::bit_cast<std::uint32_t>(uniform);
     for (std::size_t a = 0; a < num_actions; ++a) {
-        float *s = strategy + a * num_hands;
-        for (std::size_t h = 0; h < num_hands; ++h) {
-            const float sum = sums[h];
+        float *s = strategy + a * num_hands + h0;
+        for (std::size_t j = 0; j < width; ++j) {
+            const float sum = sums[j];
             const std::uint32_t keep = sum > 0.0f ? 0xFFFFFFFFu : 0u;
             const float divisor = sum > 0.0f ? sum : 1.0f;
-            const std::uint32_t quotient = std::bit_cast<std::uint32_t>(s[h] / divisor);
-            s[h] = std::bit_cast<float>((quotient & keep) | (uniform_bits & ~keep));
+            const std::uint32_t quotient = std::bit_cast<std::uint32_t>(s[j] / divisor);
+            s[j] = std::bit_cast<float>((quotient & keep) | (uniform_bits & ~keep));
+        }
+    }
+    if (lock_size == 0)
+        return;
+    for (std::size_t a = 0; a < num_actions; ++a) {
+        const std::size_t first = a * num_hands + h0;
+        const std::size_t end = std::min(first + width, std::max(lock_size, first));
+        for (std::size_t i = first; i < end; ++i)
+            if (!std::signbit(lock[i]))
+                strategy[i] = lock[i];
+    }
+}
+
+[[gnu::always_inline]] inline void regret_matching_body(float *__restrict strategy,
+                                                        float *__restrict sums,
+                                                        const float *__restrict regrets,
+                                                        std::size_t num_actions,
+                                                        std::size_t num_hands)
+{
+    if (num_actions == 0 || num_hands == 0)
+        return;
+    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
+        const std::size_t width = std::min(kHandBlock, num_hands - h0);
+        float sums_block[kHandBlock];
+        regret_match_block(strategy, sums_block, regrets, nullptr, 0, num_actions, num_hands, h0,
+                           width);
+        std::copy_n(sums_block, width, sums + h0);
+    }
+}
+
+[[gnu::always_inline]] inline void
+update_acting_node_body(float *__restrict regrets, float *__restrict cumulative,
+                        float *__restrict node_values, float *__restrict strategy,
+                        const float *__restrict action_values, const float *__restrict lock,
+                        std::size_t lock_size, std::size_t num_actions, std::size_t num_hands,
+                        float strategy_weight, float positive_discount, float negative_discount)
+{
+    if (num_actions == 0 || num_hands == 0)
+        return;
+    float sums[kHandBlock];
+    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
+        const std::size_t width = std::min(kHandBlock, num_hands - h0);
+        regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
+                           width);
+        float *out = node_values + h0;
+        for (std::size_t j = 0; j < width; ++j)
+            out[j] = strategy[h0 + j] * action_values[h0 + j];
+        for (std::size_t a = 1; a < num_actions; ++a) {
+            const float *s = strategy + a * num_hands + h0;
+            const float *v = action_values + a * num_hands + h0;
+            for (std::size_t j = 0; j < width; ++j)
+                out[j] += s[j] * v[j];
+        }
+        for (std::size_t a = 0; a < num_actions; ++a) {
+            const float *s = strategy + a * num_hands + h0;
+            float *c = cumulative + a * num_hands + h0;
+            for (std::size_t j = 0; j < width; ++j)
+                c[j] = strategy_weight * c[j] + s[j];
+        }
+        for (std::size_t a = 0; a < num_actions; ++a) {
+            float *r = regrets + a * num_hands + h0;
+            const float *v = action_values + a * num_hands + h0;
+            for (std::size_t j = 0; j < width; ++j) {
+                const float d = r[j] >= 0.0f ? positive_discount : negative_discount;
+                r[j] = (d * r[j] + v[j]) - out[j];
+            }
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void
+regret_matched_reach_body(float *__restrict reach, float *__restrict strategy,
+                          const float *__restrict regrets, const float *__restrict opp,
+                          const float *__restrict lock, std::size_t lock_size,
+                          std::size_t num_actions, std::size_t num_hands)
+{
+    if (num_actions == 0 || num_hands == 0)
+        return;
+    float sums[kHandBlock];
+    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
+        const std::size_t width = std::min(kHandBlock, num_hands - h0);
+        regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
+                           width);
+        for (std::size_t a = 0; a < num_actions; ++a) {
+            const float *s = strategy + a * num_hands + h0;
+            float *out = reach + a * num_hands + h0;
+            for (std::size_t j = 0; j < width; ++j)
+                out[j] = s[j] * opp[h0 + j];
         }
     }
 }
@@ -135,21 +233,35 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
                                                            const float *__restrict src,
                                                            std::size_t rows, std::size_t num_hands)
 {
-    // Blocks of hands with one double accumulator each, so the loop over hands is innermost
-    // (and vectorises) while every hand still adds its rows in row order starting from +0.
-    constexpr std::size_t kBlock = 64;
-    double total[kBlock];
-    for (std::size_t h0 = 0; h0 < num_hands; h0 += kBlock) {
-        const std::size_t width = num_hands - h0 < kBlock ? num_hands - h0 : kBlock;
-        for (std::size_t j = 0; j < width; ++j)
-            total[j] = 0.0;
-        for (std::size_t r = 0; r < rows; ++r) {
+    if (num_hands == 0)
+        return;
+    if (rows == 0) {
+        for (std::size_t h = 0; h < num_hands; ++h)
+            dst[h] = 0.0f;
+        return;
+    }
+    // Blocks of kWidth hands whose double accumulators stay in registers while the rows go by:
+    // every hand still adds its rows in row order starting from +0 (written 0.0 + x, which is
+    // not x itself when x is -0). The hands past the last whole block go one by one.
+    constexpr std::size_t kWidth = 16;
+    std::size_t h0 = 0;
+    for (; h0 + kWidth <= num_hands; h0 += kWidth) {
+        double total[kWidth];
+        for (std::size_t j = 0; j < kWidth; ++j)
+            total[j] = 0.0 + static_cast<double>(src[h0 + j]);
+        for (std::size_t r = 1; r < rows; ++r) {
             const float *row = src + r * num_hands + h0;
-            for (std::size_t j = 0; j < width; ++j)
+            for (std::size_t j = 0; j < kWidth; ++j)
                 total[j] += static_cast<double>(row[j]);
         }
-        for (std::size_t j = 0; j < width; ++j)
+        for (std::size_t j = 0; j < kWidth; ++j)
             dst[h0 + j] = static_cast<float>(total[j]);
+    }
+    for (std::size_t h = h0; h < num_hands; ++h) {
+        double total = 0.0;
+        for (std::size_t r = 0; r < rows; ++r)
+            total += static_cast<double>(src[r * num_hands + h]);
+        dst[h] = static_cast<float>(total);
     }
 }
 
@@ -256,6 +368,24 @@ void regret_matching(float *strategy, float *sums, const float *regrets, std::si
     regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
 }
 
+void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
+                        const float *action_values, const float *lock, std::size_t lock_size,
+                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
+                        float positive_discount, float negative_discount)
+{
+    update_acting_node_body(regrets, cumulative, node_values, strategy, action_values, lock,
+                            lock_size, num_actions, num_hands, strategy_weight, positive_discount,
+                            negative_discount);
+}
+
+void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
+                          const float *lock, std::size_t lock_size, std::size_t num_actions,
+                          std::size_t num_hands)
+{
+    regret_matched_reach_body(reach, strategy, regrets, opp, lock, lock_size, num_actions,
+                              num_hands);
+}
+
 void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n)
 {
     multiply_elementwise_body(dst, a, b, n);
@@ -337,6 +467,26 @@ discount_and_add_regrets(float *regrets, const float *action_values, const float
     regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
 }
 
+[[gnu::target("avx2")]] void
+update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
+                   const float *action_values, const float *lock, std::size_t lock_size,
+                   std::size_t num_actions, std::size_t num_hands, float strategy_weight,
+                   float positive_discount, float negative_discount)
+{
+    update_acting_node_body(regrets, cumulative, node_values, strategy, action_values, lock,
+                            lock_size, num_actions, num_hands, strategy_weight, positive_discount,
+                            negative_discount);
+}
+
+[[gnu::target("avx2")]] void regret_matched_reach(float *reach, float *strategy,
+                                                  const float *regrets, const float *opp,
+                                                  const float *lock, std::size_t lock_size,
+                                                  std::size_t num_actions, std::size_t num_hands)
+{
+    regret_matched_reach_body(reach, strategy, regrets, opp, lock, lock_size, num_actions,
+                              num_hands);
+}
+
 [[gnu::target("avx2")]] void multiply_elementwise(float *dst, const float *a, const float *b,
                                                   std::size_t n)
 {
@@ -403,6 +553,14 @@ struct KernelTable {
                                      float negative_discount);
     void (*regret_matching)(float *strategy, float *sums, const float *regrets,
                             std::size_t num_actions, std::size_t num_hands);
+    void (*update_acting_node)(float *regrets, float *cumulative, float *node_values,
+                               float *strategy, const float *action_values, const float *lock,
+                               std::size_t lock_size, std::size_t num_actions,
+                               std::size_t num_hands, float strategy_weight,
+                               float positive_discount, float negative_discount);
+    void (*regret_matched_reach)(float *reach, float *strategy, const float *regrets,
+                                 const float *opp, const float *lock, std::size_t lock_size,
+                                 std::size_t num_actions, std::size_t num_hands);
     void (*multiply_elementwise)(float *dst, const float *a, const float *b, std::size_t n);
     void (*scale_and_add)(float *dst, const float *src, float w, std::size_t n);
     void (*add_rows)(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
@@ -426,6 +584,8 @@ KernelTable choose_kernels()
                 &avx2::strategy_weighted_sum,
                 &avx2::discount_and_add_regrets,
                 &avx2::regret_matching,
+                &avx2::update_acting_node,
+                &avx2::regret_matched_reach,
                 &avx2::multiply_elementwise,
                 &avx2::scale_and_add,
                 &avx2::add_rows,
@@ -441,6 +601,8 @@ KernelTable choose_kernels()
             &reference_kernels::strategy_weighted_sum,
             &reference_kernels::discount_and_add_regrets,
             &reference_kernels::regret_matching,
+            &reference_kernels::update_acting_node,
+            &reference_kernels::regret_matched_reach,
             &reference_kernels::multiply_elementwise,
             &reference_kernels::scale_and_add,
             &reference_kernels::add_rows,
@@ -489,6 +651,24 @@ void regret_matching(float *strategy, float *sums, const float *regrets, std::si
                      std::size_t num_hands)
 {
     kernels().regret_matching(strategy, sums, regrets, num_actions, num_hands);
+}
+
+void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
+                        const float *action_values, const float *lock, std::size_t lock_size,
+                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
+                        float positive_discount, float negative_discount)
+{
+    kernels().update_acting_node(regrets, cumulative, node_values, strategy, action_values, lock,
+                                 lock_size, num_actions, num_hands, strategy_weight,
+                                 positive_discount, negative_discount);
+}
+
+void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
+                          const float *lock, std::size_t lock_size, std::size_t num_actions,
+                          std::size_t num_hands)
+{
+    kernels().regret_matched_reach(reach, strategy, regrets, opp, lock, lock_size, num_actions,
+                                   num_hands);
 }
 
 void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n)

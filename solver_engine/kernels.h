@@ -30,6 +30,28 @@ void discount_and_add_regrets(float *regrets, const float *action_values, const 
 void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
                      std::size_t num_hands);
 
+// One visit's update at a node where the seat being solved acts, done per block of hands while
+// the block's entries stay in the nearest cache: the strategy by regret matching of `regrets`
+// (into `strategy`, room for A x H floats), entries i < lock_size whose lock[i] has a clear sign
+// bit (+0 and above) replaced by lock[i], node_values[h] = sum over a of strategy * action_values
+// (as strategy_weighted_sum), cumulative = strategy_weight * cumulative + strategy (as
+// scale_and_add), and the regrets discounted and advanced (as discount_and_add_regrets against
+// node_values). Bit for bit what those kernels give called one after another in that order
+// (where a NaN comes out, its sign may differ: which NaN an operation passes on depends on the
+// order of its operands).
+void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
+                        const float *action_values, const float *lock, std::size_t lock_size,
+                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
+                        float positive_discount, float negative_discount);
+
+// Reach rows at a node where the other seat acts: reach[a][h] = strategy[a][h] * opp[h] with the
+// strategy of regret matching of `regrets` and the locks applied as in update_acting_node
+// (strategy: room for A x H floats, left holding it). Bit for bit regret_matching, the lock
+// overlay and multiply_elementwise per action.
+void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
+                          const float *lock, std::size_t lock_size, std::size_t num_actions,
+                          std::size_t num_hands);
+
 // dst[i] = a[i] * b[i].
 void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n);
 
@@ -75,6 +97,13 @@ void discount_and_add_regrets(float *regrets, const float *action_values, const 
                               float positive_discount, float negative_discount);
 void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
                      std::size_t num_hands);
+void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
+                        const float *action_values, const float *lock, std::size_t lock_size,
+                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
+                        float positive_discount, float negative_discount);
+void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
+                          const float *lock, std::size_t lock_size, std::size_t num_actions,
+                          std::size_t num_hands);
 void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n);
 void scale_and_add(float *dst, const float *src, float w, std::size_t n);
 void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands);

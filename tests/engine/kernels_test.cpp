@@ -21,6 +21,8 @@ using tarvena::scale_and_add;
 using tarvena::scale_into;
 using tarvena::strategy_weighted_sum;
 using tarvena::sum_rows_in_double;
+using tarvena::update_acting_node;
+using tarvena::regret_matched_reach;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -169,15 +171,6 @@ TEST(Kernels, ZeroLengthsTouchNothing)
     expect_same(regrets, {1, 1}, "regrets");
 }
 
-TEST(Kernels, SumRowsInDoubleRoundsOnce)
-{
-    // Per hand: 1e8 + 1 - 1e8 is 1 in double but 0 in float; the single rounding keeps it.
-    const std::vector<float> rows = {1e8f, 0.5f, 1, 0.25f, -1e8f, 0.25f};
-    std::vector<float> out(2, 99);
-    sum_rows_in_double(out.data(), rows.data(), 3, 2);
-    expect_same(out, {1, 1}, "sum_rows_in_double");
-}
-
 // Bit patterns of every float the solver may meet: signed zeros, subnormals, infinities, NaN,
 // values of every magnitude. The vector sizes are odd so that loop tails are exercised.
 std::vector<float> awkward_floats(std::size_t n, std::uint32_t seed)
@@ -214,6 +207,35 @@ void expect_same_bits(const std::vector<float> &actual, const std::vector<float>
     ASSERT_EQ(actual.size(), expected.size()) << what;
     EXPECT_EQ(std::memcmp(actual.data(), expected.data(), actual.size() * sizeof(float)), 0)
         << what;
+}
+
+TEST(Kernels, SumRowsInDoubleRoundsOnce)
+{
+    // Per hand: 1e8 + 1 - 1e8 is 1 in double but 0 in float; the single rounding keeps it.
+    const std::vector<float> rows = {1e8f, 0.5f, 1, 0.25f, -1e8f, 0.25f};
+    std::vector<float> out(2, 99);
+    sum_rows_in_double(out.data(), rows.data(), 3, 2);
+    expect_same(out, {1, 1}, "sum_rows_in_double");
+
+    // Every hand's rows added in row order from +0 (so rows of -0 only give +0), whether the
+    // hand falls in a whole block of hands or in the tail after the last.
+    for (const std::size_t hands : {1u, 15u, 16u, 17u, 40u}) {
+        for (const std::size_t count : {1u, 2u, 5u}) {
+            std::vector<float> src = awkward_floats(count * hands, static_cast<std::uint32_t>(hands));
+            for (std::size_t r = 0; r < count; ++r)
+                src[r * hands] = -0.0f;
+            std::vector<float> expected(hands), actual(hands, 99);
+            for (std::size_t h = 0; h < hands; ++h) {
+                double total = 0.0;
+                for (std::size_t r = 0; r < count; ++r)
+                    total += static_cast<double>(src[r * hands + h]);
+                expected[h] = static_cast<float>(total);
+            }
+            sum_rows_in_double(actual.data(), src.data(), count, hands);
+            expect_same_bits(actual, expected, "sum_rows_in_double");
+            EXPECT_FALSE(std::signbit(actual[0]));
+        }
+    }
 }
 
 TEST(Kernels, BitPatternBoundsSkipPositiveZero)
@@ -285,7 +307,7 @@ TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
 {
     namespace ref = tarvena::reference_kernels;
     for (const std::size_t actions : {1u, 3u, 7u}) {
-        for (const std::size_t hands : {1u, 13u, 131u}) {
+        for (const std::size_t hands : {1u, 13u, 16u, 131u}) {
             const std::uint32_t seed = static_cast<std::uint32_t>(actions * 1000 + hands);
             const std::size_t n = actions * hands;
             const std::vector<float> a = awkward_floats(n, seed);
@@ -333,6 +355,112 @@ TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
             ref::bit_pattern_bounds(a.data(), n, high[1], low[1]);
             EXPECT_EQ(high[0], high[1]);
             EXPECT_EQ(low[0], low[1]);
+        }
+    }
+}
+
+
+// Lock vectors for A x H entries: none, every entry locked, a mix with -1 and -0 (not locked)
+// and +0 (locked), and one shorter than A x H (only its entries apply).
+std::vector<std::vector<float>> lock_table(std::size_t n, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<float> all(n), mixed(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        all[i] = std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+        const float choices[] = {-1.0f, -0.0f, 0.0f, 0.375f, 1.0f};
+        mixed[i] = choices[random() % std::size(choices)];
+    }
+    std::vector<float> shorter(mixed.begin(), mixed.begin() + static_cast<std::ptrdiff_t>(n / 2));
+    return {{}, all, mixed, shorter};
+}
+
+// Regret matching hand by hand, as written down: positive parts summed in action order from +0,
+// each divided by the sum, or 1/A where the sum is not positive.
+std::vector<float> plain_regret_matching(const std::vector<float> &regrets, std::size_t actions,
+                                         std::size_t hands)
+{
+    std::vector<float> strategy(regrets.size());
+    for (std::size_t h = 0; h < hands; ++h) {
+        float sum = 0.0f;
+        for (std::size_t a = 0; a < actions; ++a)
+            sum += regrets[a * hands + h] > 0.0f ? regrets[a * hands + h] : 0.0f;
+        for (std::size_t a = 0; a < actions; ++a) {
+            const float r = regrets[a * hands + h];
+            strategy[a * hands + h] =
+                sum > 0.0f ? (r > 0.0f ? r : 0.0f) / sum : 1.0f / static_cast<float>(actions);
+        }
+    }
+    return strategy;
+}
+
+// The separate kernels a node visit used to call, with the lock overlay between them.
+void overlay(std::vector<float> &strategy, const std::vector<float> &lock)
+{
+    for (std::size_t i = 0; i < std::min(strategy.size(), lock.size()); ++i)
+        if (!std::signbit(lock[i]))
+            strategy[i] = lock[i];
+}
+
+TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
+{
+    // Every value the same bits; a NaN (only ever from NaN or infinite input, which a solve
+    // never holds) may come out with the other sign, as operand order on two NaNs decides it.
+    namespace ref = tarvena::reference_kernels;
+    // Hand counts around the block of 64 hands and the vector widths, for the tails.
+    for (const std::size_t actions : {1u, 2u, 3u, 7u}) {
+        for (const std::size_t hands : {1u, 7u, 63u, 64u, 65u, 131u, 509u}) {
+            const std::size_t n = actions * hands;
+            const std::uint32_t seed = static_cast<std::uint32_t>(actions * 7919 + hands);
+            // Regrets with zeros of both signs, negatives, NaN, infinities and subnormals.
+            const std::vector<float> regrets = awkward_floats(n, seed);
+            const std::vector<float> cumulative = awkward_floats(n, seed + 1);
+            const std::vector<float> action_values = awkward_floats(n, seed + 2);
+            const std::vector<float> opp = awkward_floats(hands, seed + 3);
+            for (const std::vector<float> &lock : lock_table(n, seed + 4)) {
+                const float *lock_data = lock.empty() ? nullptr : lock.data();
+                std::vector<float> strategy(n), sums(hands);
+                ref::regret_matching(strategy.data(), sums.data(), regrets.data(), actions, hands);
+                expect_same_bits(strategy, plain_regret_matching(regrets, actions, hands),
+                                 "regret_matching");
+                overlay(strategy, lock);
+
+                std::vector<float> reach(n), expected_reach(n), scratch(n);
+                for (std::size_t a = 0; a < actions; ++a)
+                    ref::multiply_elementwise(expected_reach.data() + a * hands,
+                                              strategy.data() + a * hands, opp.data(), hands);
+                regret_matched_reach(reach.data(), scratch.data(), regrets.data(), opp.data(),
+                                     lock_data, lock.size(), actions, hands);
+                expect_same(reach, expected_reach, "regret_matched_reach");
+                ref::regret_matched_reach(reach.data(), scratch.data(), regrets.data(),
+                                          opp.data(), lock_data, lock.size(), actions, hands);
+                expect_same(reach, expected_reach, "reference regret_matched_reach");
+
+                for (const float weight : {0.0f, 0.296f}) {
+                    for (const float positive : {0.0f, 0.97f}) {
+                        std::vector<float> node(hands), r = regrets, c = cumulative;
+                        ref::strategy_weighted_sum(node.data(), strategy.data(),
+                                                   action_values.data(), actions, hands);
+                        ref::scale_and_add(c.data(), strategy.data(), weight, n);
+                        ref::discount_and_add_regrets(r.data(), action_values.data(),
+                                                      node.data(), actions, hands, positive,
+                                                      0.5f);
+                        for (const bool dispatched : {true, false}) {
+                            std::vector<float> fused_node(hands, 99), fr = regrets,
+                                                                      fc = cumulative;
+                            (dispatched ? update_acting_node : ref::update_acting_node)(
+                                fr.data(), fc.data(), fused_node.data(), scratch.data(),
+                                action_values.data(), lock_data, lock.size(), actions, hands,
+                                weight, positive, 0.5f);
+                            const char *what = dispatched ? "dispatched" : "reference";
+                            SCOPED_TRACE(what);
+                            expect_same(fused_node, node, "node values");
+                            expect_same(fc, c, "strategy sums");
+                            expect_same(fr, r, "regrets");
+                        }
+                    }
+                }
+            }
         }
     }
 }
