@@ -192,11 +192,11 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
 
     // Per decision node: its state, its entries of the per-state tables (and, while
     // prepare_states runs, its place in the block), and in the block A x H floats or codes,
-    // twice, each slot rounded to 32 bytes.
+    // twice; the strategy half starts on a slot boundary.
     const std::uint64_t per_state = sizeof(NodeState) + sizeof(std::uint8_t) +
                                     sizeof(std::uint16_t) + sizeof(const std::vector<float> *) +
-                                    sizeof(std::uint32_t);
-    const std::uint64_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
+                                    sizeof(std::uint64_t);
+    bytes += 2 * StateBlock::kSlotBytes;
     bool splits = false;
     for (std::uint64_t i = 0; i < count; ++i) {
         const PlanNode &node = nodes[i];
@@ -207,7 +207,7 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
             continue;
         }
         const std::uint64_t entries = node.children.size() * context.hands(node.player).size();
-        bytes += per_state + 2 * StateBlock::slot_units(entries, entry_bytes) * StateBlock::kSlotBytes;
+        bytes += per_state + 2 * StateBlock::slot_bytes(entries, compress);
     }
 
     // A scratch stack holds, at most, the buffers of every step on one path from the root down:
@@ -434,29 +434,26 @@ void DiscountedCfr::prepare_states(const Game &game)
     const bool compress = compress_;
 
     // Every state's arrays get their place in one block: all regrets in state order, then all
-    // strategy sums, as floats or (packed) as 16-bit codes. Places are counted in 32-byte units.
-    // When the block cannot be had (or is too large to count that way) the arrays come from the
-    // heap.
-    const std::size_t entry_bytes = compress ? sizeof(std::int16_t) : sizeof(float);
-    std::vector<std::uint32_t> slot_of(decisions, 0);
-    std::uint64_t slot_units = 0;
-    for (std::size_t i = 0; i < decisions && !slot_of.empty(); ++i) {
-        slot_of[i] = static_cast<std::uint32_t>(slot_units);
-        slot_units += StateBlock::slot_units(
-            std::size_t{states_[i].num_actions} * states_[i].num_hands, entry_bytes);
-        if (slot_units > UINT32_MAX)
-            slot_of.clear();
+    // strategy sums (from a 32-byte boundary on), as floats or (packed) as 16-bit codes. When
+    // the block cannot be had the arrays come from the heap.
+    std::vector<std::uint64_t> slot_of(decisions, 0); // byte offsets
+    std::uint64_t half_bytes = 0;
+    for (std::size_t i = 0; i < decisions; ++i) {
+        slot_of[i] = half_bytes;
+        half_bytes += StateBlock::slot_bytes(
+            std::size_t{states_[i].num_actions} * states_[i].num_hands, compress);
     }
-    if (slot_of.empty() || !state_block_.reset(2 * slot_units * StateBlock::kSlotAlign))
-        slot_of = std::vector<std::uint32_t>();
+    half_bytes = (half_bytes + StateBlock::kSlotBytes - 1) / StateBlock::kSlotBytes *
+                 StateBlock::kSlotBytes;
+    if (!state_block_.reset(2 * half_bytes / sizeof(float)))
+        slot_of = std::vector<std::uint64_t>();
     char *const block = reinterpret_cast<char *>(state_block_.data());
-    const std::size_t half_bytes = slot_units * StateBlock::kSlotBytes;
     parallel_for(decisions, [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t i = begin; i < end; ++i) {
             char *regret_slot = nullptr;
             char *strategy_slot = nullptr;
             if (!slot_of.empty()) {
-                regret_slot = block + std::size_t{slot_of[i]} * StateBlock::kSlotBytes;
+                regret_slot = block + slot_of[i];
                 strategy_slot = regret_slot + half_bytes;
             }
             reset_state_values(states_[i], compress, regret_slot, strategy_slot);

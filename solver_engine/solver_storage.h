@@ -156,8 +156,8 @@ using StateCodes = StateArray<std::int16_t>;
 class StateBlock
 {
 public:
-    // Floats per slot are rounded up to this, so every slot starts on a 32-byte boundary, the
-    // width of the vector kernels' loads.
+    // Floats per slot are rounded up to this, so every float slot starts on a 32-byte boundary,
+    // the width of the vector kernels' loads.
     static constexpr std::size_t kSlotAlign = 8;
     static constexpr std::size_t kSlotBytes = kSlotAlign * sizeof(float);
 
@@ -177,10 +177,13 @@ public:
     {
         return (n + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
     }
-    // 32-byte units an array of n entries of `bytes` bytes each takes in the block.
-    static constexpr std::size_t slot_units(std::size_t n, std::size_t bytes)
+    // Bytes an array of n entries takes in the block: floats rounded up to whole slots of
+    // kSlotAlign, 16-bit codes back to back (their kernels load and store them unaligned, and
+    // rounding every array up to 32 bytes would cost a compressed solve about half a percent of
+    // its memory).
+    static constexpr std::size_t slot_bytes(std::size_t n, bool codes)
     {
-        return (n * bytes + kSlotBytes - 1) / kSlotBytes;
+        return codes ? n * sizeof(std::int16_t) : slot_floats(n) * sizeof(float);
     }
 
 private:

@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -532,6 +534,28 @@ struct RunRecord {
     std::vector<std::vector<float>> average_strategies; // per node
 };
 
+// Every array of every state lies in memory of its own: no two overlap (they share one block).
+void expect_disjoint_arrays(const std::vector<NodeState> &states)
+{
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+    auto add = [&ranges](const auto &array) {
+        if (array.empty())
+            return;
+        const auto begin = reinterpret_cast<std::uintptr_t>(array.data());
+        ranges.emplace_back(begin, begin + array.size() * sizeof(array[0]));
+    };
+    for (const NodeState &state : states) {
+        add(state.regrets);
+        add(state.cumulative_strategy);
+        add(state.packed_regrets);
+        add(state.packed_strategy);
+    }
+    ASSERT_FALSE(ranges.empty());
+    std::sort(ranges.begin(), ranges.end());
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        ASSERT_LE(ranges[i - 1].second, ranges[i].first) << "two state arrays overlap";
+}
+
 RunRecord run_with_threads(const Game &game, std::uint64_t threads, std::uint32_t iterations,
                            bool compress, std::uint64_t deep_node)
 {
@@ -543,6 +567,7 @@ RunRecord run_with_threads(const Game &game, std::uint64_t threads, std::uint32_
     };
     DiscountedCfr solver(config);
     solver.solve(game);
+    expect_disjoint_arrays(solver.states());
     record.iteration_values = solver.iteration_values();
     record.exploitability = solver.exploitability;
     record.ev = solver.expected_values(game);
