@@ -4,12 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
-// Each kernel is written once, as an always-inlined body, and compiled twice: for the baseline
-// instruction set (the reference and fallback) and for AVX2, chosen once at start-up by what the
-// processor supports. Both builds perform the same float operations on every element in the same
-// order (the loops are elementwise across hands; the only sums run over actions or rows per
-// element, in the written order), so they give identical bits. No fused multiply-add is enabled.
+// Each kernel is written once, as an always-inlined body, and compiled three times: for the
+// baseline instruction set (the reference and fallback), for AVX2 and for AVX-512 with 512-bit
+// vectors; the widest the processor supports is chosen once at start-up. Every build performs
+// the same float operations on every element in the same order (the loops are elementwise across
+// hands; the only sums run over actions or rows per element, in the written order), so they give
+// identical bits. No fused multiply-add is enabled (-ffp-contract=off holds for every target).
 
 namespace tarvena {
 
@@ -316,8 +318,8 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
         const float q = static_cast<float>(static_cast<double>(src[i]) * reciprocal);
         const std::int32_t above = static_cast<std::int32_t>(q > 1.0f);
         const std::int32_t below = static_cast<std::int32_t>(q < -1.0f);
-        const std::uint32_t inside =
-            0u - static_cast<std::uint32_t>(static_cast<int>(q <= 1.0f) & static_cast<int>(q >= -1.0f));
+        const std::uint32_t inside = 0u - static_cast<std::uint32_t>(static_cast<int>(q <= 1.0f) &
+                                                                     static_cast<int>(q >= -1.0f));
         const float x = std::bit_cast<float>(std::bit_cast<std::uint32_t>(32767.0f * q) & inside);
         std::int32_t t = static_cast<std::int32_t>(x);
         const float fraction = x - static_cast<float>(t);
@@ -341,291 +343,160 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
 
 } // namespace
 
+// The entry points of one build of the kernels: every body above compiled with ATTRIBUTES (an
+// instruction set, or nothing for the baseline).
+#define TARVENA_KERNEL_BUILD(ATTRIBUTES)                                                           \
+    ATTRIBUTES void add_scaled(float *dst, const float *src, std::size_t n, float alpha)           \
+    {                                                                                              \
+        add_scaled_body(dst, src, n, alpha);                                                       \
+    }                                                                                              \
+    ATTRIBUTES void strategy_weighted_sum(float *dst, const float *strategy, const float *values,  \
+                                          std::size_t num_actions, std::size_t num_hands)          \
+    {                                                                                              \
+        strategy_weighted_sum_body(dst, strategy, values, num_actions, num_hands);                 \
+    }                                                                                              \
+    ATTRIBUTES void discount_and_add_regrets(float *regrets, const float *action_values,           \
+                                             const float *node_values, std::size_t num_actions,    \
+                                             std::size_t num_hands, float positive_discount,       \
+                                             float negative_discount)                              \
+    {                                                                                              \
+        discount_and_add_regrets_body(regrets, action_values, node_values, num_actions, num_hands, \
+                                      positive_discount, negative_discount);                       \
+    }                                                                                              \
+    ATTRIBUTES void regret_matching(float *strategy, float *sums, const float *regrets,            \
+                                    std::size_t num_actions, std::size_t num_hands)                \
+    {                                                                                              \
+        regret_matching_body(strategy, sums, regrets, num_actions, num_hands);                     \
+    }                                                                                              \
+    ATTRIBUTES void update_acting_node(                                                            \
+        float *regrets, float *cumulative, float *node_values, float *strategy,                    \
+        const float *action_values, const float *lock, std::size_t lock_size,                      \
+        std::size_t num_actions, std::size_t num_hands, float strategy_weight,                     \
+        float positive_discount, float negative_discount)                                          \
+    {                                                                                              \
+        update_acting_node_body(regrets, cumulative, node_values, strategy, action_values, lock,   \
+                                lock_size, num_actions, num_hands, strategy_weight,                \
+                                positive_discount, negative_discount);                             \
+    }                                                                                              \
+    ATTRIBUTES void regret_matched_reach(                                                          \
+        float *reach, float *strategy, const float *regrets, const float *opp, const float *lock,  \
+        std::size_t lock_size, std::size_t num_actions, std::size_t num_hands)                     \
+    {                                                                                              \
+        regret_matched_reach_body(reach, strategy, regrets, opp, lock, lock_size, num_actions,     \
+                                  num_hands);                                                      \
+    }                                                                                              \
+    ATTRIBUTES void multiply_elementwise(float *dst, const float *a, const float *b,               \
+                                         std::size_t n)                                            \
+    {                                                                                              \
+        multiply_elementwise_body(dst, a, b, n);                                                   \
+    }                                                                                              \
+    ATTRIBUTES void scale_and_add(float *dst, const float *src, float w, std::size_t n)            \
+    {                                                                                              \
+        scale_and_add_body(dst, src, w, n);                                                        \
+    }                                                                                              \
+    ATTRIBUTES void add_rows(float *dst, const float *src, std::size_t rows,                       \
+                             std::size_t num_hands)                                                \
+    {                                                                                              \
+        add_rows_body(dst, src, rows, num_hands);                                                  \
+    }                                                                                              \
+    ATTRIBUTES void scale_into(float *dst, const float *src, float s, std::size_t n)               \
+    {                                                                                              \
+        scale_into_body(dst, src, s, n);                                                           \
+    }                                                                                              \
+    ATTRIBUTES void sum_rows_in_double(float *dst, const float *src, std::size_t rows,             \
+                                       std::size_t num_hands)                                      \
+    {                                                                                              \
+        sum_rows_in_double_body(dst, src, rows, num_hands);                                        \
+    }                                                                                              \
+    ATTRIBUTES void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,      \
+                                       std::uint32_t &smallest_nonzero)                            \
+    {                                                                                              \
+        bit_pattern_bounds_body(x, n, largest, smallest_nonzero);                                  \
+    }                                                                                              \
+    ATTRIBUTES float largest_magnitude(const float *x, std::size_t n)                              \
+    {                                                                                              \
+        return largest_magnitude_body(x, n);                                                       \
+    }                                                                                              \
+    ATTRIBUTES void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n)    \
+    {                                                                                              \
+        quantize_int16_body(dst, src, m, n);                                                       \
+    }                                                                                              \
+    ATTRIBUTES void dequantize_int16(float *dst, const std::int16_t *src, float scale,             \
+                                     std::size_t n)                                                \
+    {                                                                                              \
+        dequantize_int16_body(dst, src, scale, n);                                                 \
+    }
+
 namespace reference_kernels {
-
-void add_scaled(float *dst, const float *src, std::size_t n, float alpha)
-{
-    add_scaled_body(dst, src, n, alpha);
-}
-
-void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
-                           std::size_t num_actions, std::size_t num_hands)
-{
-    strategy_weighted_sum_body(dst, strategy, values, num_actions, num_hands);
-}
-
-void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
-                              std::size_t num_actions, std::size_t num_hands,
-                              float positive_discount, float negative_discount)
-{
-    discount_and_add_regrets_body(regrets, action_values, node_values, num_actions, num_hands,
-                                  positive_discount, negative_discount);
-}
-
-void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
-                     std::size_t num_hands)
-{
-    regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
-}
-
-void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
-                        const float *action_values, const float *lock, std::size_t lock_size,
-                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
-                        float positive_discount, float negative_discount)
-{
-    update_acting_node_body(regrets, cumulative, node_values, strategy, action_values, lock,
-                            lock_size, num_actions, num_hands, strategy_weight, positive_discount,
-                            negative_discount);
-}
-
-void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
-                          const float *lock, std::size_t lock_size, std::size_t num_actions,
-                          std::size_t num_hands)
-{
-    regret_matched_reach_body(reach, strategy, regrets, opp, lock, lock_size, num_actions,
-                              num_hands);
-}
-
-void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n)
-{
-    multiply_elementwise_body(dst, a, b, n);
-}
-
-void scale_and_add(float *dst, const float *src, float w, std::size_t n)
-{
-    scale_and_add_body(dst, src, w, n);
-}
-
-void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
-{
-    add_rows_body(dst, src, rows, num_hands);
-}
-
-void scale_into(float *dst, const float *src, float s, std::size_t n)
-{
-    scale_into_body(dst, src, s, n);
-}
-
-void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands)
-{
-    sum_rows_in_double_body(dst, src, rows, num_hands);
-}
-
-void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
-                        std::uint32_t &smallest_nonzero)
-{
-    bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
-}
-
-float largest_magnitude(const float *x, std::size_t n)
-{
-    return largest_magnitude_body(x, n);
-}
-
-void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n)
-{
-    quantize_int16_body(dst, src, m, n);
-}
-
-void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n)
-{
-    dequantize_int16_body(dst, src, scale, n);
-}
-
+TARVENA_KERNEL_BUILD()
 } // namespace reference_kernels
 
 namespace {
 
+#define TARVENA_KERNEL_TABLE(NS, NAME)                                                             \
+    {                                                                                              \
+        &NS::add_scaled, &NS::strategy_weighted_sum, &NS::discount_and_add_regrets,                \
+            &NS::regret_matching, &NS::update_acting_node, &NS::regret_matched_reach,              \
+            &NS::multiply_elementwise, &NS::scale_and_add, &NS::add_rows, &NS::scale_into,         \
+            &NS::sum_rows_in_double, &NS::bit_pattern_bounds, &NS::largest_magnitude,              \
+            &NS::quantize_int16, &NS::dequantize_int16, NAME                                       \
+    }
+
 #if defined(__x86_64__) || defined(__i386__)
-#define TARVENA_KERNELS_AVX2 1
+#define TARVENA_KERNELS_X86 1
 namespace avx2 {
-
-[[gnu::target("avx2")]] void add_scaled(float *dst, const float *src, std::size_t n, float alpha)
-{
-    add_scaled_body(dst, src, n, alpha);
-}
-
-[[gnu::target("avx2")]] void strategy_weighted_sum(float *dst, const float *strategy,
-                                                   const float *values, std::size_t num_actions,
-                                                   std::size_t num_hands)
-{
-    strategy_weighted_sum_body(dst, strategy, values, num_actions, num_hands);
-}
-
-[[gnu::target("avx2")]] void
-discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
-                         std::size_t num_actions, std::size_t num_hands, float positive_discount,
-                         float negative_discount)
-{
-    discount_and_add_regrets_body(regrets, action_values, node_values, num_actions, num_hands,
-                                  positive_discount, negative_discount);
-}
-
-[[gnu::target("avx2")]] void regret_matching(float *strategy, float *sums, const float *regrets,
-                                             std::size_t num_actions, std::size_t num_hands)
-{
-    regret_matching_body(strategy, sums, regrets, num_actions, num_hands);
-}
-
-[[gnu::target("avx2")]] void
-update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
-                   const float *action_values, const float *lock, std::size_t lock_size,
-                   std::size_t num_actions, std::size_t num_hands, float strategy_weight,
-                   float positive_discount, float negative_discount)
-{
-    update_acting_node_body(regrets, cumulative, node_values, strategy, action_values, lock,
-                            lock_size, num_actions, num_hands, strategy_weight, positive_discount,
-                            negative_discount);
-}
-
-[[gnu::target("avx2")]] void regret_matched_reach(float *reach, float *strategy,
-                                                  const float *regrets, const float *opp,
-                                                  const float *lock, std::size_t lock_size,
-                                                  std::size_t num_actions, std::size_t num_hands)
-{
-    regret_matched_reach_body(reach, strategy, regrets, opp, lock, lock_size, num_actions,
-                              num_hands);
-}
-
-[[gnu::target("avx2")]] void multiply_elementwise(float *dst, const float *a, const float *b,
-                                                  std::size_t n)
-{
-    multiply_elementwise_body(dst, a, b, n);
-}
-
-[[gnu::target("avx2")]] void scale_and_add(float *dst, const float *src, float w, std::size_t n)
-{
-    scale_and_add_body(dst, src, w, n);
-}
-
-[[gnu::target("avx2")]] void add_rows(float *dst, const float *src, std::size_t rows,
-                                      std::size_t num_hands)
-{
-    add_rows_body(dst, src, rows, num_hands);
-}
-
-[[gnu::target("avx2")]] void scale_into(float *dst, const float *src, float s, std::size_t n)
-{
-    scale_into_body(dst, src, s, n);
-}
-
-[[gnu::target("avx2")]] void sum_rows_in_double(float *dst, const float *src, std::size_t rows,
-                                                std::size_t num_hands)
-{
-    sum_rows_in_double_body(dst, src, rows, num_hands);
-}
-
-[[gnu::target("avx2")]] void bit_pattern_bounds(const float *x, std::size_t n,
-                                                std::uint32_t &largest,
-                                                std::uint32_t &smallest_nonzero)
-{
-    bit_pattern_bounds_body(x, n, largest, smallest_nonzero);
-}
-
-[[gnu::target("avx2")]] float largest_magnitude(const float *x, std::size_t n)
-{
-    return largest_magnitude_body(x, n);
-}
-
-[[gnu::target("avx2")]] void quantize_int16(std::int16_t *dst, const float *src, float m,
-                                            std::size_t n)
-{
-    quantize_int16_body(dst, src, m, n);
-}
-
-[[gnu::target("avx2")]] void dequantize_int16(float *dst, const std::int16_t *src, float scale,
-                                              std::size_t n)
-{
-    dequantize_int16_body(dst, src, scale, n);
-}
-
+TARVENA_KERNEL_BUILD([[gnu::target("avx2")]])
 } // namespace avx2
+// 512-bit vectors: the same operations on twice the entries per instruction.
+namespace avx512 {
+TARVENA_KERNEL_BUILD(
+    [[gnu::target("avx2,avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512")]])
+} // namespace avx512
 #endif
 
-// The kernel table in use, filled once.
-struct KernelTable {
-    void (*add_scaled)(float *dst, const float *src, std::size_t n, float alpha);
-    void (*strategy_weighted_sum)(float *dst, const float *strategy, const float *values,
-                                  std::size_t num_actions, std::size_t num_hands);
-    void (*discount_and_add_regrets)(float *regrets, const float *action_values,
-                                     const float *node_values, std::size_t num_actions,
-                                     std::size_t num_hands, float positive_discount,
-                                     float negative_discount);
-    void (*regret_matching)(float *strategy, float *sums, const float *regrets,
-                            std::size_t num_actions, std::size_t num_hands);
-    void (*update_acting_node)(float *regrets, float *cumulative, float *node_values,
-                               float *strategy, const float *action_values, const float *lock,
-                               std::size_t lock_size, std::size_t num_actions,
-                               std::size_t num_hands, float strategy_weight,
-                               float positive_discount, float negative_discount);
-    void (*regret_matched_reach)(float *reach, float *strategy, const float *regrets,
-                                 const float *opp, const float *lock, std::size_t lock_size,
-                                 std::size_t num_actions, std::size_t num_hands);
-    void (*multiply_elementwise)(float *dst, const float *a, const float *b, std::size_t n);
-    void (*scale_and_add)(float *dst, const float *src, float w, std::size_t n);
-    void (*add_rows)(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
-    void (*scale_into)(float *dst, const float *src, float s, std::size_t n);
-    void (*sum_rows_in_double)(float *dst, const float *src, std::size_t rows,
-                               std::size_t num_hands);
-    void (*bit_pattern_bounds)(const float *x, std::size_t n, std::uint32_t &largest,
-                               std::uint32_t &smallest_nonzero);
-    float (*largest_magnitude)(const float *x, std::size_t n);
-    void (*quantize_int16)(std::int16_t *dst, const float *src, float m, std::size_t n);
-    void (*dequantize_int16)(float *dst, const std::int16_t *src, float scale, std::size_t n);
-    bool avx2;
-};
+const KernelBuild kReferenceBuild = TARVENA_KERNEL_TABLE(reference_kernels, "baseline");
+#ifdef TARVENA_KERNELS_X86
+const KernelBuild kAvx2Build = TARVENA_KERNEL_TABLE(avx2, "avx2");
+const KernelBuild kAvx512Build = TARVENA_KERNEL_TABLE(avx512, "avx512");
+#endif
 
-KernelTable choose_kernels()
+// The builds this processor runs, widest first.
+std::vector<const KernelBuild *> find_builds()
 {
-#ifdef TARVENA_KERNELS_AVX2
+    std::vector<const KernelBuild *> builds;
+#ifdef TARVENA_KERNELS_X86
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
+        builds.push_back(&kAvx512Build);
     if (__builtin_cpu_supports("avx2"))
-        return {&avx2::add_scaled,
-                &avx2::strategy_weighted_sum,
-                &avx2::discount_and_add_regrets,
-                &avx2::regret_matching,
-                &avx2::update_acting_node,
-                &avx2::regret_matched_reach,
-                &avx2::multiply_elementwise,
-                &avx2::scale_and_add,
-                &avx2::add_rows,
-                &avx2::scale_into,
-                &avx2::sum_rows_in_double,
-                &avx2::bit_pattern_bounds,
-                &avx2::largest_magnitude,
-                &avx2::quantize_int16,
-                &avx2::dequantize_int16,
-                true};
+        builds.push_back(&kAvx2Build);
 #endif
-    return {&reference_kernels::add_scaled,
-            &reference_kernels::strategy_weighted_sum,
-            &reference_kernels::discount_and_add_regrets,
-            &reference_kernels::regret_matching,
-            &reference_kernels::update_acting_node,
-            &reference_kernels::regret_matched_reach,
-            &reference_kernels::multiply_elementwise,
-            &reference_kernels::scale_and_add,
-            &reference_kernels::add_rows,
-            &reference_kernels::scale_into,
-            &reference_kernels::sum_rows_in_double,
-            &reference_kernels::bit_pattern_bounds,
-            &reference_kernels::largest_magnitude,
-            &reference_kernels::quantize_int16,
-            &reference_kernels::dequantize_int16,
-            false};
+    builds.push_back(&kReferenceBuild);
+    return builds;
 }
 
-const KernelTable &kernels()
+const std::vector<const KernelBuild *> &builds()
 {
-    static const KernelTable table = choose_kernels();
-    return table;
+    static const std::vector<const KernelBuild *> all = find_builds();
+    return all;
+}
+
+const KernelBuild &kernels()
+{
+    return *builds().front();
 }
 
 } // namespace
 
+std::vector<const KernelBuild *> runnable_kernel_builds()
+{
+    return builds();
+}
+
 bool kernels_use_avx2()
 {
-    return kernels().avx2;
+    return &kernels() != &kReferenceBuild;
 }
 
 void add_scaled(float *dst, const float *src, std::size_t n, float alpha)

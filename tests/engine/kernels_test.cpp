@@ -21,8 +21,6 @@ using tarvena::scale_and_add;
 using tarvena::scale_into;
 using tarvena::strategy_weighted_sum;
 using tarvena::sum_rows_in_double;
-using tarvena::update_acting_node;
-using tarvena::regret_matched_reach;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -221,7 +219,8 @@ TEST(Kernels, SumRowsInDoubleRoundsOnce)
     // hand falls in a whole block of hands or in the tail after the last.
     for (const std::size_t hands : {1u, 15u, 16u, 17u, 40u}) {
         for (const std::size_t count : {1u, 2u, 5u}) {
-            std::vector<float> src = awkward_floats(count * hands, static_cast<std::uint32_t>(hands));
+            std::vector<float> src =
+                awkward_floats(count * hands, static_cast<std::uint32_t>(hands));
             for (std::size_t r = 0; r < count; ++r)
                 src[r * hands] = -0.0f;
             std::vector<float> expected(hands), actual(hands, 99);
@@ -265,7 +264,7 @@ TEST(Kernels, BitPatternBoundsSkipPositiveZero)
     }
 }
 
-TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInBothBuilds)
+TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
 {
     // The plain formula: std::round, the largest magnitude by float comparison skipping NaNs.
     std::vector<float> src = awkward_floats(997, 5);
@@ -277,88 +276,97 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInBothBuilds)
     float plain_m = 0.0f;
     for (const float x : src)
         plain_m = std::fabs(x) > plain_m ? std::fabs(x) : plain_m;
-    EXPECT_EQ(tarvena::largest_magnitude(src.data(), src.size()), plain_m);
-    EXPECT_EQ(tarvena::reference_kernels::largest_magnitude(src.data(), src.size()), plain_m);
-    const float small[] = {kNaN, -2.0f, 1.0f, kNaN};
-    EXPECT_EQ(tarvena::largest_magnitude(small, 4), 2.0f);
-    EXPECT_EQ(tarvena::largest_magnitude(small, 1), 0.0f);
+    for (const tarvena::KernelBuild *each : tarvena::runnable_kernel_builds()) {
+        const tarvena::KernelBuild &build = *each;
+        SCOPED_TRACE(build.name);
+        EXPECT_EQ(build.largest_magnitude(src.data(), src.size()), plain_m);
+        EXPECT_EQ(tarvena::reference_kernels::largest_magnitude(src.data(), src.size()), plain_m);
+        const float small[] = {kNaN, -2.0f, 1.0f, kNaN};
+        EXPECT_EQ(build.largest_magnitude(small, 4), 2.0f);
+        EXPECT_EQ(build.largest_magnitude(small, 1), 0.0f);
 
-    std::vector<std::int16_t> codes(src.size()), ref_codes(src.size());
-    tarvena::quantize_int16(codes.data(), src.data(), m, src.size());
-    tarvena::reference_kernels::quantize_int16(ref_codes.data(), src.data(), m, src.size());
-    EXPECT_EQ(codes, ref_codes);
-    for (std::size_t i = 0; i < src.size(); ++i) {
-        const float q = src[i] / m;
-        const float c = q > 1.0f ? 1.0f : (q < -1.0f ? -1.0f : q);
-        const auto expected =
-            std::isnan(c) ? std::int16_t{0} : static_cast<std::int16_t>(std::round(32767.0f * c));
-        EXPECT_EQ(codes[i], expected) << "entry " << i << " value " << src[i];
+        std::vector<std::int16_t> codes(src.size()), ref_codes(src.size());
+        build.quantize_int16(codes.data(), src.data(), m, src.size());
+        tarvena::reference_kernels::quantize_int16(ref_codes.data(), src.data(), m, src.size());
+        EXPECT_EQ(codes, ref_codes);
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            const float q = src[i] / m;
+            const float c = q > 1.0f ? 1.0f : (q < -1.0f ? -1.0f : q);
+            const auto expected = std::isnan(c)
+                                      ? std::int16_t{0}
+                                      : static_cast<std::int16_t>(std::round(32767.0f * c));
+            EXPECT_EQ(codes[i], expected) << "entry " << i << " value " << src[i];
+        }
+
+        std::vector<float> back(src.size()), ref_back(src.size());
+        build.dequantize_int16(back.data(), codes.data(), m, codes.size());
+        tarvena::reference_kernels::dequantize_int16(ref_back.data(), codes.data(), m,
+                                                     codes.size());
+        expect_same_bits(back, ref_back, "dequantize_int16");
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            EXPECT_EQ(back[i], (static_cast<float>(codes[i]) / 32767.0f) * m) << i;
     }
-
-    std::vector<float> back(src.size()), ref_back(src.size());
-    tarvena::dequantize_int16(back.data(), codes.data(), m, codes.size());
-    tarvena::reference_kernels::dequantize_int16(ref_back.data(), codes.data(), m, codes.size());
-    expect_same_bits(back, ref_back, "dequantize_int16");
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        EXPECT_EQ(back[i], (static_cast<float>(codes[i]) / 32767.0f) * m) << i;
 }
 
-TEST(Kernels, DispatchedKernelsMatchTheReferenceBitForBit)
+TEST(Kernels, EveryBuildMatchesTheReferenceBitForBit)
 {
     namespace ref = tarvena::reference_kernels;
-    for (const std::size_t actions : {1u, 3u, 7u}) {
-        for (const std::size_t hands : {1u, 13u, 16u, 131u}) {
-            const std::uint32_t seed = static_cast<std::uint32_t>(actions * 1000 + hands);
-            const std::size_t n = actions * hands;
-            const std::vector<float> a = awkward_floats(n, seed);
-            const std::vector<float> b = awkward_floats(n, seed + 1);
-            const std::vector<float> c = awkward_floats(hands, seed + 2);
-            for (const float scalar : {0.0f, 0.5f, -3.25f, 1e-40f}) {
-                std::vector<float> x = a, y = a;
-                add_scaled(x.data(), b.data(), n, scalar);
-                ref::add_scaled(y.data(), b.data(), n, scalar);
-                expect_same_bits(x, y, "add_scaled");
-                x = a, y = a;
-                scale_and_add(x.data(), b.data(), scalar, n);
-                ref::scale_and_add(y.data(), b.data(), scalar, n);
-                expect_same_bits(x, y, "scale_and_add");
-                scale_into(x.data(), b.data(), scalar, n);
-                ref::scale_into(y.data(), b.data(), scalar, n);
-                expect_same_bits(x, y, "scale_into");
-                x = a, y = a;
-                discount_and_add_regrets(x.data(), b.data(), c.data(), actions, hands, scalar,
-                                         0.5f);
-                ref::discount_and_add_regrets(y.data(), b.data(), c.data(), actions, hands, scalar,
-                                              0.5f);
-                expect_same_bits(x, y, "discount_and_add_regrets");
+    for (const tarvena::KernelBuild *each : tarvena::runnable_kernel_builds()) {
+        const tarvena::KernelBuild &build = *each;
+        SCOPED_TRACE(build.name);
+        for (const std::size_t actions : {1u, 3u, 7u}) {
+            for (const std::size_t hands : {1u, 13u, 16u, 131u}) {
+                const std::uint32_t seed = static_cast<std::uint32_t>(actions * 1000 + hands);
+                const std::size_t n = actions * hands;
+                const std::vector<float> a = awkward_floats(n, seed);
+                const std::vector<float> b = awkward_floats(n, seed + 1);
+                const std::vector<float> c = awkward_floats(hands, seed + 2);
+                for (const float scalar : {0.0f, 0.5f, -3.25f, 1e-40f}) {
+                    std::vector<float> x = a, y = a;
+                    build.add_scaled(x.data(), b.data(), n, scalar);
+                    ref::add_scaled(y.data(), b.data(), n, scalar);
+                    expect_same_bits(x, y, "add_scaled");
+                    x = a, y = a;
+                    build.scale_and_add(x.data(), b.data(), scalar, n);
+                    ref::scale_and_add(y.data(), b.data(), scalar, n);
+                    expect_same_bits(x, y, "scale_and_add");
+                    build.scale_into(x.data(), b.data(), scalar, n);
+                    ref::scale_into(y.data(), b.data(), scalar, n);
+                    expect_same_bits(x, y, "scale_into");
+                    x = a, y = a;
+                    build.discount_and_add_regrets(x.data(), b.data(), c.data(), actions, hands,
+                                                   scalar, 0.5f);
+                    ref::discount_and_add_regrets(y.data(), b.data(), c.data(), actions, hands,
+                                                  scalar, 0.5f);
+                    expect_same_bits(x, y, "discount_and_add_regrets");
+                }
+                std::vector<float> x(n), y(n), xs(hands), ys(hands);
+                build.multiply_elementwise(x.data(), a.data(), b.data(), n);
+                ref::multiply_elementwise(y.data(), a.data(), b.data(), n);
+                expect_same_bits(x, y, "multiply_elementwise");
+                build.regret_matching(x.data(), xs.data(), a.data(), actions, hands);
+                ref::regret_matching(y.data(), ys.data(), a.data(), actions, hands);
+                expect_same_bits(x, y, "regret_matching strategy");
+                expect_same_bits(xs, ys, "regret_matching sums");
+                build.strategy_weighted_sum(xs.data(), a.data(), b.data(), actions, hands);
+                ref::strategy_weighted_sum(ys.data(), a.data(), b.data(), actions, hands);
+                expect_same_bits(xs, ys, "strategy_weighted_sum");
+                xs = c, ys = c;
+                build.add_rows(xs.data(), a.data(), actions, hands);
+                ref::add_rows(ys.data(), a.data(), actions, hands);
+                expect_same_bits(xs, ys, "add_rows");
+                build.sum_rows_in_double(xs.data(), a.data(), actions, hands);
+                ref::sum_rows_in_double(ys.data(), a.data(), actions, hands);
+                expect_same_bits(xs, ys, "sum_rows_in_double");
+                std::uint32_t high[2], low[2];
+                build.bit_pattern_bounds(a.data(), n, high[0], low[0]);
+                ref::bit_pattern_bounds(a.data(), n, high[1], low[1]);
+                EXPECT_EQ(high[0], high[1]);
+                EXPECT_EQ(low[0], low[1]);
             }
-            std::vector<float> x(n), y(n), xs(hands), ys(hands);
-            multiply_elementwise(x.data(), a.data(), b.data(), n);
-            ref::multiply_elementwise(y.data(), a.data(), b.data(), n);
-            expect_same_bits(x, y, "multiply_elementwise");
-            regret_matching(x.data(), xs.data(), a.data(), actions, hands);
-            ref::regret_matching(y.data(), ys.data(), a.data(), actions, hands);
-            expect_same_bits(x, y, "regret_matching strategy");
-            expect_same_bits(xs, ys, "regret_matching sums");
-            strategy_weighted_sum(xs.data(), a.data(), b.data(), actions, hands);
-            ref::strategy_weighted_sum(ys.data(), a.data(), b.data(), actions, hands);
-            expect_same_bits(xs, ys, "strategy_weighted_sum");
-            xs = c, ys = c;
-            add_rows(xs.data(), a.data(), actions, hands);
-            ref::add_rows(ys.data(), a.data(), actions, hands);
-            expect_same_bits(xs, ys, "add_rows");
-            sum_rows_in_double(xs.data(), a.data(), actions, hands);
-            ref::sum_rows_in_double(ys.data(), a.data(), actions, hands);
-            expect_same_bits(xs, ys, "sum_rows_in_double");
-            std::uint32_t high[2], low[2];
-            tarvena::bit_pattern_bounds(a.data(), n, high[0], low[0]);
-            ref::bit_pattern_bounds(a.data(), n, high[1], low[1]);
-            EXPECT_EQ(high[0], high[1]);
-            EXPECT_EQ(low[0], low[1]);
         }
     }
 }
-
 
 // Lock vectors for A x H entries: none, every entry locked, a mix with -1 and -0 (not locked)
 // and +0 (locked), and one shorter than A x H (only its entries apply).
@@ -429,12 +437,11 @@ TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
                 for (std::size_t a = 0; a < actions; ++a)
                     ref::multiply_elementwise(expected_reach.data() + a * hands,
                                               strategy.data() + a * hands, opp.data(), hands);
-                regret_matched_reach(reach.data(), scratch.data(), regrets.data(), opp.data(),
-                                     lock_data, lock.size(), actions, hands);
-                expect_same(reach, expected_reach, "regret_matched_reach");
-                ref::regret_matched_reach(reach.data(), scratch.data(), regrets.data(),
-                                          opp.data(), lock_data, lock.size(), actions, hands);
-                expect_same(reach, expected_reach, "reference regret_matched_reach");
+                for (const tarvena::KernelBuild *build : tarvena::runnable_kernel_builds()) {
+                    build->regret_matched_reach(reach.data(), scratch.data(), regrets.data(),
+                                                opp.data(), lock_data, lock.size(), actions, hands);
+                    expect_same(reach, expected_reach, build->name);
+                }
 
                 for (const float weight : {0.0f, 0.296f}) {
                     for (const float positive : {0.0f, 0.97f}) {
@@ -442,18 +449,16 @@ TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
                         ref::strategy_weighted_sum(node.data(), strategy.data(),
                                                    action_values.data(), actions, hands);
                         ref::scale_and_add(c.data(), strategy.data(), weight, n);
-                        ref::discount_and_add_regrets(r.data(), action_values.data(),
-                                                      node.data(), actions, hands, positive,
-                                                      0.5f);
-                        for (const bool dispatched : {true, false}) {
-                            std::vector<float> fused_node(hands, 99), fr = regrets,
-                                                                      fc = cumulative;
-                            (dispatched ? update_acting_node : ref::update_acting_node)(
-                                fr.data(), fc.data(), fused_node.data(), scratch.data(),
-                                action_values.data(), lock_data, lock.size(), actions, hands,
-                                weight, positive, 0.5f);
-                            const char *what = dispatched ? "dispatched" : "reference";
-                            SCOPED_TRACE(what);
+                        ref::discount_and_add_regrets(r.data(), action_values.data(), node.data(),
+                                                      actions, hands, positive, 0.5f);
+                        for (const tarvena::KernelBuild *build :
+                             tarvena::runnable_kernel_builds()) {
+                            std::vector<float> fused_node(hands, 99), fr = regrets, fc = cumulative;
+                            build->update_acting_node(fr.data(), fc.data(), fused_node.data(),
+                                                      scratch.data(), action_values.data(),
+                                                      lock_data, lock.size(), actions, hands,
+                                                      weight, positive, 0.5f);
+                            SCOPED_TRACE(build->name);
                             expect_same(fused_node, node, "node values");
                             expect_same(fc, c, "strategy sums");
                             expect_same(fr, r, "regrets");
