@@ -160,6 +160,9 @@ update_acting_node_body(float *__restrict regrets, float *__restrict cumulative,
         for (std::size_t a = 0; a < num_actions; ++a) {
             const float *s = strategy + a * num_hands + h0;
             float *c = cumulative + a * num_hands + h0;
+            if (h0 + 2 * kHandBlock < num_hands)
+                for (std::size_t j = 0; j < kHandBlock; j += 16)
+                    __builtin_prefetch(c + 2 * kHandBlock + j, 1, 3);
             for (std::size_t j = 0; j < width; ++j)
                 c[j] = strategy_weight * c[j] + s[j];
         }
