@@ -97,9 +97,9 @@ float weighted_sum(std::span<const float> weights, const std::vector<float> &val
 }
 
 // The evaluation entry points walk node states that only solve() creates.
-void require_states(const std::vector<std::uint32_t> &state_index, const Game &game)
+void require_states(std::uint64_t state_nodes, const Game &game)
 {
-    if (state_index.size() != game.nodes().size())
+    if (state_nodes != game.nodes().size())
         throw std::logic_error("The solver holds no node states for this game: run solve first");
 }
 
@@ -132,7 +132,7 @@ void DiscountedCfr::prefetch_entry(std::uint64_t node, Seat seat, bool strategy_
     if (found == nullptr || !found->prepared || found->player == seat)
         return;
     const NodeState &state = *found;
-    const std::size_t size = state.num_actions * state.num_hands;
+    const std::size_t size = std::size_t{state.num_actions} * state.num_hands;
     if (compress_)
         prefetch_for_update((strategy_sums ? state.packed_strategy : state.packed_regrets).data(),
                             size);
@@ -188,7 +188,8 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
 
     // The tables of prepare_states per node (its temporaries included): the state index, the
     // chance flags and, while it runs, which subtrees hold a chance node.
-    std::uint64_t bytes = count * (sizeof(std::uint32_t) + 2 * sizeof(std::uint8_t));
+    std::uint64_t bytes = (count + 63) / 64 * (sizeof(StateIndexWord) + sizeof(std::uint64_t)) +
+                          count * sizeof(std::uint8_t);
 
     // Per decision node: its state, its entries of the per-state tables (and, while
     // prepare_states runs, its place in the block), and in the block A x H floats or codes,
@@ -333,25 +334,44 @@ void DiscountedCfr::run_iteration(const Game &game, std::uint32_t t)
 
 void DiscountedCfr::prepare_states(const Game &game)
 {
+    // Drop the states of an earlier solve first: the new ones take their place.
+    state_nodes_ = 0;
+    state_index_ = std::vector<StateIndexWord>();
+    states_ = std::vector<NodeState>();
+    state_block_.release();
+    try {
+        build_states(game);
+    } catch (...) {
+        // No half-built states: queries see a solver without any.
+        state_index_ = std::vector<StateIndexWord>();
+        states_ = std::vector<NodeState>();
+        throw;
+    }
+    state_nodes_ = game.nodes().size();
+}
+
+void DiscountedCfr::build_states(const Game &game)
+{
     const std::vector<GameNode> &nodes = game.nodes();
     const std::size_t count = nodes.size();
 
-    // Drop the states of an earlier solve first: the new ones take their place.
-    states_ = std::vector<NodeState>();
-    state_block_.release();
-
     // Every decision node with actions gets a state, in node order.
-    state_index_.assign(count, kNoState);
-    std::uint32_t decisions = 0;
-    for (std::size_t n = 0; n < count; ++n) {
-        if (nodes[n].kind != kNodeDecision || nodes[n].actions.empty())
-            continue;
-        if (decisions == kNoState)
-            throw std::length_error("too many decision nodes");
-        state_index_[n] = decisions++;
+    state_index_.assign((count + 63) / 64, StateIndexWord{});
+    std::uint64_t decisions = 0;
+    for (std::size_t w = 0; w < state_index_.size(); ++w) {
+        StateIndexWord &word = state_index_[w];
+        word.before = decisions;
+        for (std::size_t n = w * 64; n < std::min<std::size_t>(count, w * 64 + 64); ++n) {
+            if (nodes[n].kind != kNodeDecision || nodes[n].actions.empty())
+                continue;
+            if (nodes[n].actions.size() > UINT16_MAX)
+                throw std::length_error("too many actions at one node");
+            word.holds |= std::uint64_t{1} << (n & 63);
+        }
+        decisions += static_cast<std::uint64_t>(std::popcount(word.holds));
     }
 
-    chance_children_distinct_.assign(count, 1);
+    chance_children_distinct_.assign(count, true);
     for (std::size_t n = 0; n < count; ++n) {
         if (nodes[n].kind != kNodeChance)
             continue;
@@ -359,7 +379,7 @@ void DiscountedCfr::prepare_states(const Game &game)
         for (std::size_t i = 0; i < children.size() && chance_children_distinct_[n]; ++i)
             for (std::size_t j = i + 1; j < children.size(); ++j)
                 if (children[i] == children[j]) {
-                    chance_children_distinct_[n] = 0;
+                    chance_children_distinct_[n] = false;
                     break;
                 }
     }
@@ -376,8 +396,8 @@ void DiscountedCfr::prepare_states(const Game &game)
             for (const std::uint64_t c : nodes[v].children)
                 if (c < count && self(self, c) != 0)
                     below = 1;
-            if (nodes[v].children.size() >= 2 && below != 0 && state_index_[v] != kNoState)
-                split_decision_[state_index_[v]] = 1;
+            if (nodes[v].children.size() >= 2 && below != 0 && state_slot(v) != kNoState)
+                split_decision_[state_slot(v)] = 1;
             holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
             return holds_chance[v];
         };
@@ -390,7 +410,7 @@ void DiscountedCfr::prepare_states(const Game &game)
     terminal_pair_.assign(decisions, kNoTerminalPair);
     for (std::size_t v = 0; v < count; ++v) {
         const GameNode &node = nodes[v];
-        if (state_index_[v] == kNoState || node.children.size() > 255)
+        if (state_slot(v) == kNoState || node.children.size() > 255)
             continue;
         std::size_t fold = kNoTerminalPair;
         std::size_t showdown = kNoTerminalPair;
@@ -406,29 +426,30 @@ void DiscountedCfr::prepare_states(const Game &game)
             }
         }
         if (fold != kNoTerminalPair && showdown != kNoTerminalPair)
-            terminal_pair_[state_index_[v]] = static_cast<std::uint16_t>(fold << 8 | showdown);
+            terminal_pair_[state_slot(v)] = static_cast<std::uint16_t>(fold << 8 | showdown);
     }
 
     // The passes look locks up per node visit: a pointer per state instead of a map lookup.
     locks_.assign(decisions, nullptr);
     for (std::size_t n = 0; n < count; ++n) {
-        if (state_index_[n] == kNoState)
+        if (state_slot(n) == kNoState)
             continue;
         const std::vector<float> *lock = game.find_locked_strategy(n);
         if (lock != nullptr && !lock->empty())
-            locks_[state_index_[n]] = lock;
+            locks_[state_slot(n)] = lock;
     }
 
     // The states, in node order, with their shapes.
     states_.resize(decisions);
     for (std::size_t n = 0; n < count; ++n) {
-        if (state_index_[n] == kNoState)
+        const std::uint64_t i = state_slot(n);
+        if (i == kNoState)
             continue;
         const GameNode &node = nodes[n];
-        NodeState &state = states_[state_index_[n]];
+        NodeState &state = states_[i];
         state.player = node.player;
         state.prepared = true;
-        state.num_actions = static_cast<std::uint32_t>(node.actions.size());
+        state.num_actions = static_cast<std::uint16_t>(node.actions.size());
         state.num_hands = static_cast<std::uint32_t>(game.context().hands(node.player).size());
     }
     const bool compress = compress_;
@@ -807,7 +828,7 @@ void DiscountedCfr::compute_best_cfvalue_recursive(const Game &game, std::uint64
 
 template <bool kBestResponse> std::array<float, 2> DiscountedCfr::root_evaluation(const Game &game)
 {
-    require_states(state_index_, game);
+    require_states(state_nodes_, game);
     std::array<float, 2> result{0.0f, 0.0f};
     const PassStack pass_stack(scratch_);
     for (Seat seat = 0; seat < 2; ++seat) {
@@ -833,9 +854,10 @@ std::array<float, 2> DiscountedCfr::expected_values(const Game &game)
 
 std::vector<float> DiscountedCfr::average_strategy(std::uint64_t node)
 {
-    if (node >= state_index_.size() || state_index_[node] == kNoState)
+    const std::uint64_t i = state_slot(node);
+    if (i == kNoState)
         return {};
-    NodeState &state = states_[state_index_[node]];
+    NodeState &state = states_[i];
     const std::size_t num_actions = state.num_actions;
     const std::size_t hands = state.num_hands;
     if (!state.prepared || num_actions == 0 || hands == 0)
@@ -880,7 +902,7 @@ std::vector<float> DiscountedCfr::node_cfvalues_for_reach(const Game &game, std:
         throw std::invalid_argument("Seat must be 0 or 1");
     if (other_reach.size() != game.context().hands(1 - seat).size())
         throw std::invalid_argument("Reach must hold one entry per hand of the other seat");
-    require_states(state_index_, game);
+    require_states(state_nodes_, game);
     std::vector<float> values(game.context().hands(seat).size(), 0.0f);
     if (values.empty())
         return values;

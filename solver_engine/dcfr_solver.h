@@ -22,6 +22,7 @@
 #include "solver_engine/worker_pool.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,9 +133,8 @@ public:
     // The state of one node, or null for a node without one (chance, terminal, out of range).
     const NodeState *state(std::uint64_t node) const
     {
-        if (node >= state_index_.size() || state_index_[node] == kNoState)
-            return nullptr;
-        return &states_[state_index_[node]];
+        const std::uint64_t i = state_slot(node);
+        return i == kNoState ? nullptr : &states_[i];
     }
 
     // Per seat, the root values of the latest regret-update pass.
@@ -152,7 +152,9 @@ private:
     using ConstSpan = std::span<const float>;
 
     void run_iteration(const Game &game, std::uint32_t t);
+    // Makes every node state of the game anew (all zero); on an error the solver holds none.
     void prepare_states(const Game &game);
+    void build_states(const Game &game);
 
     // Regret-update pass for `seat` below `node`: opp is the other seat's reach, out receives the
     // seat's counterfactual values.
@@ -207,18 +209,34 @@ private:
     std::array<std::vector<float>, 2> iteration_values_;
     std::array<std::vector<float>, 2> evaluation_values_;
     // Only decision nodes hold a state (about a third of a tree's nodes; most are terminals),
-    // so the states and the tables that only decision nodes need are kept per state, and one
-    // table per node tells where a node's state is.
-    static constexpr std::uint32_t kNoState = 0xFFFFFFFF;
+    // so the states and the tables that only decision nodes need are kept per state, and an
+    // index of two bits per node tells where a node's state is: per 64 nodes, a bit per node
+    // that holds a state and the number of states before them.
+    static constexpr std::uint64_t kNoState = ~std::uint64_t{0};
+    struct StateIndexWord {
+        std::uint64_t holds = 0;
+        std::uint64_t before = 0;
+    };
     StateBlock state_block_; // before states_: their vectors may live in it
     std::vector<NodeState> states_;
-    // Per node, the index of its state in states_, or kNoState.
-    std::vector<std::uint32_t> state_index_;
+    std::vector<StateIndexWord> state_index_;
+    std::uint64_t state_nodes_ = 0; // the node count of the game the states were made for
+    // The index in states_ of the node's state, or kNoState.
+    std::uint64_t state_slot(std::uint64_t node) const
+    {
+        if ((node >> 6) >= state_index_.size())
+            return kNoState;
+        const StateIndexWord &word = state_index_[node >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (node & 63);
+        if ((word.holds & bit) == 0)
+            return kNoState;
+        return word.before + static_cast<std::uint64_t>(std::popcount(word.holds & (bit - 1)));
+    }
     // What a node without a state reads: no actions, no hands, never written.
     NodeState no_state_;
     bool compress_ = false;
-    // Per node, 1 unless a chance node lists one child more than once.
-    std::vector<std::uint8_t> chance_children_distinct_;
+    // Per node, true unless a chance node lists one child more than once.
+    std::vector<bool> chance_children_distinct_;
     // Per state, 1 for a decision node with two or more actions whose subtree holds a chance
     // node: its children are worth evaluating on several threads.
     std::vector<std::uint8_t> split_decision_;
@@ -257,7 +275,7 @@ private:
     };
     Decision decision(std::uint64_t node)
     {
-        const std::uint32_t i = state_index_[node];
+        const std::uint64_t i = state_slot(node);
         if (i == kNoState)
             return {no_state_};
         return {states_[i], locks_[i], split_decision_[i] != 0, terminal_pair_[i]};

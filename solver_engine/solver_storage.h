@@ -201,16 +201,16 @@ private:
 // The members are ordered so that the struct has no padding holes (one per decision node of
 // the tree).
 struct NodeState {
-    std::uint32_t num_actions = 0;
     std::uint32_t num_hands = 0;
+    std::uint16_t num_actions = 0;
+    std::uint8_t player = 0; // seat acting at the node, 0 out of position, 1 in position
+    bool prepared = false;   // decision node with at least one action
     StateFloats regrets;
     StateFloats cumulative_strategy;
     StateCodes packed_regrets;
     StateCodes packed_strategy;
     float regret_scale = 1.0f;
     float strategy_scale = 1.0f;
-    std::uint8_t player = 0; // seat acting at the node, 0 out of position, 1 in position
-    bool prepared = false;   // decision node with at least one action
 };
 
 // Largest int16 code; codes are symmetric, so -32768 never occurs.
