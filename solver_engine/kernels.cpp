@@ -303,9 +303,9 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     return std::bit_cast<float>(high);
 }
 
-[[gnu::always_inline]] inline void quantize_int16_body(std::int16_t *__restrict dst,
-                                                       const float *__restrict src, float m,
-                                                       std::size_t n)
+[[gnu::always_inline]] inline void quantize_chunk(std::int16_t *__restrict dst,
+                                                  const float *__restrict src, double reciprocal,
+                                                  std::size_t n)
 {
     // code = round(32767 * c) with c = q = src / m clamped to [-1, 1], halves away from zero,
     // and 0 for NaN. Inside the range 32767 * c is 32767 * q; outside it (or for NaN) the
@@ -316,7 +316,6 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     // any point halfway between two floats (about 2^-49 relative at least) for the product's
     // error (below 2^-51) to change its rounding to float, so q is the float quotient exactly,
     // at the cost of a multiplication instead of a division.
-    const double reciprocal = 1.0 / static_cast<double>(m);
     for (std::size_t i = 0; i < n; ++i) {
         const float q = static_cast<float>(static_cast<double>(src[i]) * reciprocal);
         const std::int32_t above = static_cast<std::int32_t>(q > 1.0f);
@@ -333,6 +332,38 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     }
 }
 
+// Runs body(dst, src, n) over whole chunks of kChunk entries and once more over the rest, copied
+// into a chunk of its own: the chunk's constant length is done in full vectors, where a loop's
+// tail after its last vector would go entry by entry (a third of the time for a few hundred
+// entries). Every entry is computed on its own, so the chunking changes no result.
+constexpr std::size_t kChunk = 64;
+template <typename Out, typename In, typename Body>
+[[gnu::always_inline]] inline void in_whole_chunks(Out *__restrict dst, const In *__restrict src,
+                                                   std::size_t n, Body &&body)
+{
+    const std::size_t whole = n - n % kChunk;
+    for (std::size_t i = 0; i < whole; i += kChunk)
+        body(dst + i, src + i, kChunk);
+    if (whole == n)
+        return;
+    In in[kChunk] = {};
+    Out out[kChunk];
+    std::copy(src + whole, src + n, in);
+    body(out, in, kChunk);
+    std::copy(out, out + (n - whole), dst + whole);
+}
+
+[[gnu::always_inline]] inline void quantize_int16_body(std::int16_t *__restrict dst,
+                                                       const float *__restrict src, float m,
+                                                       std::size_t n)
+{
+    const double reciprocal = 1.0 / static_cast<double>(m);
+    in_whole_chunks(
+        dst, src, n,
+        [reciprocal](std::int16_t *__restrict out, const float *__restrict in, std::size_t count)
+            __attribute__((always_inline)) { quantize_chunk(out, in, reciprocal, count); });
+}
+
 [[gnu::always_inline]] inline void dequantize_int16_body(float *__restrict dst,
                                                          const std::int16_t *__restrict src,
                                                          float scale, std::size_t n)
@@ -340,8 +371,13 @@ scale_into_body(float *__restrict dst, const float *__restrict src, float s, std
     // code / 32767 in float, through a double product: checked for every int16 code to give the
     // float quotient exactly, and a multiplication is far cheaper than a division.
     constexpr double kReciprocal = 1.0 / 32767.0;
-    for (std::size_t i = 0; i < n; ++i)
-        dst[i] = static_cast<float>(static_cast<double>(src[i]) * kReciprocal) * scale;
+    in_whole_chunks(
+        dst, src, n,
+        [scale](float *__restrict out, const std::int16_t *__restrict in, std::size_t count)
+            __attribute__((always_inline)) {
+                for (std::size_t i = 0; i < count; ++i)
+                    out[i] = static_cast<float>(static_cast<double>(in[i]) * kReciprocal) * scale;
+            });
 }
 
 } // namespace

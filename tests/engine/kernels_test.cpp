@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -305,6 +306,22 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
         expect_same_bits(back, ref_back, "dequantize_int16");
         for (std::size_t i = 0; i < codes.size(); ++i)
             EXPECT_EQ(back[i], (static_cast<float>(codes[i]) / 32767.0f) * m) << i;
+
+        // Lengths around the kernels' chunks of 64 entries: a short tail is as exact as the
+        // whole chunks, and nothing past n is written.
+        for (const std::size_t n : {1u, 63u, 64u, 65u, 130u}) {
+            std::vector<std::int16_t> part(n + 1, 7);
+            build.quantize_int16(part.data(), src.data() + 3, m, n);
+            EXPECT_TRUE(std::equal(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(n),
+                                   ref_codes.begin() + 3))
+                << n;
+            EXPECT_EQ(part[n], 7) << n;
+            std::vector<float> part_back(n + 1, 7.0f);
+            build.dequantize_int16(part_back.data(), codes.data() + 3, m, n);
+            EXPECT_EQ(std::memcmp(part_back.data(), ref_back.data() + 3, n * sizeof(float)), 0)
+                << n;
+            EXPECT_EQ(part_back[n], 7.0f) << n;
+        }
     }
 }
 
