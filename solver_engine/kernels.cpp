@@ -117,6 +117,26 @@ regret_match_block(float *__restrict strategy, float *__restrict sums,
     }
 }
 
+// Calls block(h0, width) over hands 0 .. num_hands - 1 in blocks of kHandBlock: the whole blocks
+// with the constant width, so that their loops compile to whole vectors. A kernel whose blocks
+// only read its inputs and write its outputs (`idempotent`) ends with the last whole block of
+// hands, overlapping the one before: the entries computed twice come out the same. Otherwise the
+// hands past the last whole block form a narrower block.
+template <typename Block>
+[[gnu::always_inline]] inline void over_hand_blocks(std::size_t num_hands, bool idempotent,
+                                                    Block &&block)
+{
+    std::size_t h0 = 0;
+    for (; h0 + kHandBlock <= num_hands; h0 += kHandBlock)
+        block(h0, kHandBlock);
+    if (h0 == num_hands)
+        return;
+    if (idempotent && num_hands >= kHandBlock)
+        block(num_hands - kHandBlock, kHandBlock);
+    else
+        block(h0, num_hands - h0);
+}
+
 [[gnu::always_inline]] inline void regret_matching_body(float *__restrict strategy,
                                                         float *__restrict sums,
                                                         const float *__restrict regrets,
@@ -125,13 +145,11 @@ regret_match_block(float *__restrict strategy, float *__restrict sums,
 {
     if (num_actions == 0 || num_hands == 0)
         return;
-    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
-        const std::size_t width = std::min(kHandBlock, num_hands - h0);
-        float sums_block[kHandBlock];
-        regret_match_block(strategy, sums_block, regrets, nullptr, 0, num_actions, num_hands, h0,
-                           width);
-        std::copy_n(sums_block, width, sums + h0);
-    }
+    over_hand_blocks(
+        num_hands, true, [&](std::size_t h0, std::size_t width) __attribute__((always_inline)) {
+            regret_match_block(strategy, sums + h0, regrets, nullptr, 0, num_actions, num_hands, h0,
+                               width);
+        });
 }
 
 [[gnu::always_inline]] inline void
@@ -144,37 +162,38 @@ update_acting_node_body(float *__restrict regrets, float *__restrict cumulative,
     if (num_actions == 0 || num_hands == 0)
         return;
     float sums[kHandBlock];
-    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
-        const std::size_t width = std::min(kHandBlock, num_hands - h0);
-        regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
-                           width);
-        float *out = node_values + h0;
-        for (std::size_t j = 0; j < width; ++j)
-            out[j] = strategy[h0 + j] * action_values[h0 + j];
-        for (std::size_t a = 1; a < num_actions; ++a) {
-            const float *s = strategy + a * num_hands + h0;
-            const float *v = action_values + a * num_hands + h0;
+    // Updates in place: a block must not run twice.
+    over_hand_blocks(
+        num_hands, false, [&](std::size_t h0, std::size_t width) __attribute__((always_inline)) {
+            regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
+                               width);
+            float *out = node_values + h0;
             for (std::size_t j = 0; j < width; ++j)
-                out[j] += s[j] * v[j];
-        }
-        for (std::size_t a = 0; a < num_actions; ++a) {
-            const float *s = strategy + a * num_hands + h0;
-            float *c = cumulative + a * num_hands + h0;
-            if (h0 + 2 * kHandBlock < num_hands)
-                for (std::size_t j = 0; j < kHandBlock; j += 16)
-                    __builtin_prefetch(c + 2 * kHandBlock + j, 1, 3);
-            for (std::size_t j = 0; j < width; ++j)
-                c[j] = strategy_weight * c[j] + s[j];
-        }
-        for (std::size_t a = 0; a < num_actions; ++a) {
-            float *r = regrets + a * num_hands + h0;
-            const float *v = action_values + a * num_hands + h0;
-            for (std::size_t j = 0; j < width; ++j) {
-                const float d = r[j] >= 0.0f ? positive_discount : negative_discount;
-                r[j] = (d * r[j] + v[j]) - out[j];
+                out[j] = strategy[h0 + j] * action_values[h0 + j];
+            for (std::size_t a = 1; a < num_actions; ++a) {
+                const float *s = strategy + a * num_hands + h0;
+                const float *v = action_values + a * num_hands + h0;
+                for (std::size_t j = 0; j < width; ++j)
+                    out[j] += s[j] * v[j];
             }
-        }
-    }
+            for (std::size_t a = 0; a < num_actions; ++a) {
+                const float *s = strategy + a * num_hands + h0;
+                float *c = cumulative + a * num_hands + h0;
+                if (h0 + 2 * kHandBlock < num_hands)
+                    for (std::size_t j = 0; j < kHandBlock; j += 16)
+                        __builtin_prefetch(c + 2 * kHandBlock + j, 1, 3);
+                for (std::size_t j = 0; j < width; ++j)
+                    c[j] = strategy_weight * c[j] + s[j];
+            }
+            for (std::size_t a = 0; a < num_actions; ++a) {
+                float *r = regrets + a * num_hands + h0;
+                const float *v = action_values + a * num_hands + h0;
+                for (std::size_t j = 0; j < width; ++j) {
+                    const float d = r[j] >= 0.0f ? positive_discount : negative_discount;
+                    r[j] = (d * r[j] + v[j]) - out[j];
+                }
+            }
+        });
 }
 
 [[gnu::always_inline]] inline void
@@ -186,17 +205,17 @@ regret_matched_reach_body(float *__restrict reach, float *__restrict strategy,
     if (num_actions == 0 || num_hands == 0)
         return;
     float sums[kHandBlock];
-    for (std::size_t h0 = 0; h0 < num_hands; h0 += kHandBlock) {
-        const std::size_t width = std::min(kHandBlock, num_hands - h0);
-        regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
-                           width);
-        for (std::size_t a = 0; a < num_actions; ++a) {
-            const float *s = strategy + a * num_hands + h0;
-            float *out = reach + a * num_hands + h0;
-            for (std::size_t j = 0; j < width; ++j)
-                out[j] = s[j] * opp[h0 + j];
-        }
-    }
+    over_hand_blocks(
+        num_hands, true, [&](std::size_t h0, std::size_t width) __attribute__((always_inline)) {
+            regret_match_block(strategy, sums, regrets, lock, lock_size, num_actions, num_hands, h0,
+                               width);
+            for (std::size_t a = 0; a < num_actions; ++a) {
+                const float *s = strategy + a * num_hands + h0;
+                float *out = reach + a * num_hands + h0;
+                for (std::size_t j = 0; j < width; ++j)
+                    out[j] = s[j] * opp[h0 + j];
+            }
+        });
 }
 
 [[gnu::always_inline]] inline void multiply_elementwise_body(float *__restrict dst,
