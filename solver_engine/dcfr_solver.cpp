@@ -195,8 +195,7 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
     // prepare_states runs, its place in the block), and in the block A x H floats or codes,
     // twice; the strategy half starts on a slot boundary.
     const std::uint64_t per_state = sizeof(NodeState) + sizeof(std::uint8_t) +
-                                    sizeof(std::uint16_t) + sizeof(const std::vector<float> *) +
-                                    sizeof(std::uint64_t);
+                                    sizeof(std::uint16_t) + sizeof(std::uint64_t);
     bytes += 2 * StateBlock::kSlotBytes;
     bool splits = false;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -386,7 +385,7 @@ void DiscountedCfr::build_states(const Game &game)
 
     // A decision node is split when its subtree holds a chance node: only then is there enough
     // work below it. Computed children first; a chance node may list one child several times.
-    split_decision_.assign(decisions, 0);
+    state_flags_.assign(decisions, 0);
     {
         std::vector<std::uint8_t> holds_chance(count, 2); // 2 = not computed yet
         auto visit = [&](auto &self, std::uint64_t v) -> std::uint8_t {
@@ -397,7 +396,7 @@ void DiscountedCfr::build_states(const Game &game)
                 if (c < count && self(self, c) != 0)
                     below = 1;
             if (nodes[v].children.size() >= 2 && below != 0 && state_slot(v) != kNoState)
-                split_decision_[state_slot(v)] = 1;
+                state_flags_[state_slot(v)] |= kSplit;
             holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
             return holds_chance[v];
         };
@@ -429,14 +428,23 @@ void DiscountedCfr::build_states(const Game &game)
             terminal_pair_[state_slot(v)] = static_cast<std::uint16_t>(fold << 8 | showdown);
     }
 
-    // The passes look locks up per node visit: a pointer per state instead of a map lookup.
-    locks_.assign(decisions, nullptr);
+    // The passes look locks up per node visit: a flag per state, then a search in the short
+    // list, instead of a map lookup.
+    std::uint64_t locked = 0;
     for (std::size_t n = 0; n < count; ++n) {
-        if (state_slot(n) == kNoState)
-            continue;
+        const std::uint64_t i = state_slot(n);
         const std::vector<float> *lock = game.find_locked_strategy(n);
-        if (lock != nullptr && !lock->empty())
-            locks_[state_slot(n)] = lock;
+        if (i != kNoState && lock != nullptr && !lock->empty()) {
+            state_flags_[i] |= kLocked;
+            ++locked;
+        }
+    }
+    locks_ = {};
+    locks_.reserve(locked);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::uint64_t i = state_slot(n);
+        if (i != kNoState && (state_flags_[i] & kLocked) != 0)
+            locks_.emplace_back(i, game.find_locked_strategy(n));
     }
 
     // The states, in node order, with their shapes.

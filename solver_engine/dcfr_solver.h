@@ -21,12 +21,14 @@
 #include "solver_engine/solver_storage.h"
 #include "solver_engine/worker_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tarvena {
@@ -88,10 +90,11 @@ public:
     DiscountedCfr &operator=(const DiscountedCfr &) = delete;
 
     // Bytes a solve of the game with these nodes and this card context holds in the solver, at
-    // most: the node states and per-node tables, the block of regrets and strategy sums (floats,
-    // or 16-bit codes with compression), the scratch stacks (the solving thread's, and with
-    // several threads every thread's with lanes nested on it up to the cap, each at most the
-    // buffers of the tree's deepest path) and the terminal sweeps' rows.
+    // most (plus 16 bytes per node the game holds a lock for): the node states and per-node
+    // tables, the block of regrets and strategy sums (floats, or 16-bit codes with
+    // compression), the scratch stacks (the solving thread's, and with several threads every
+    // thread's with lanes nested on it up to the cap, each at most the buffers of the tree's
+    // deepest path) and the terminal sweeps' rows.
     static std::uint64_t memory_bytes(const std::vector<PlanNode> &nodes,
                                       const CardContext &context, bool compress,
                                       std::uint64_t threads);
@@ -237,9 +240,12 @@ private:
     bool compress_ = false;
     // Per node, true unless a chance node lists one child more than once.
     std::vector<bool> chance_children_distinct_;
-    // Per state, 1 for a decision node with two or more actions whose subtree holds a chance
-    // node: its children are worth evaluating on several threads.
-    std::vector<std::uint8_t> split_decision_;
+    // Per state: kSplit for a decision node with two or more actions whose subtree holds a
+    // chance node (its children are worth evaluating on several threads); kLocked for one the
+    // game holds a lock for.
+    static constexpr std::uint8_t kSplit = 1;
+    static constexpr std::uint8_t kLocked = 2;
+    std::vector<std::uint8_t> state_flags_;
     // Per state: the fold and showdown children whose values one sweep can give
     // (fold index << 8 | showdown index), or kNoTerminalPair.
     static constexpr std::uint16_t kNoTerminalPair = 0xFFFF;
@@ -263,8 +269,9 @@ private:
                                         const float *reach, std::size_t reach_stride,
                                         std::size_t reach_size, float *rows,
                                         std::size_t hands) const;
-    // Per state, the game's non-empty lock or null (taken from the game by prepare_states).
-    std::vector<const std::vector<float> *> locks_;
+    // The game's non-empty locks (taken from the game by prepare_states) by state index, in
+    // ascending order: locks are few, so a list of them rather than a pointer per state.
+    std::vector<std::pair<std::uint64_t, const std::vector<float> *>> locks_;
 
     // A decision node's entries of the tables above; the defaults for a node without a state.
     struct Decision {
@@ -278,7 +285,14 @@ private:
         const std::uint64_t i = state_slot(node);
         if (i == kNoState)
             return {no_state_};
-        return {states_[i], locks_[i], split_decision_[i] != 0, terminal_pair_[i]};
+        const std::vector<float> *lock = nullptr;
+        if ((state_flags_[i] & kLocked) != 0)
+            lock = std::lower_bound(locks_.begin(), locks_.end(), i,
+                                    [](const auto &entry, std::uint64_t key) {
+                                        return entry.first < key;
+                                    })
+                       ->second;
+        return {states_[i], lock, (state_flags_[i] & kSplit) != 0, terminal_pair_[i]};
     }
     float positive_discount_ = 0.0f;
     float negative_discount_ = 0.5f;
