@@ -617,8 +617,12 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         // The regrets and strategy sums are updated once the children return; ask for them
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
         if (!compress_) {
-            prefetch_for_update(state.regrets.data(), size);
-            prefetch_for_update(state.cumulative_strategy.data(), size);
+            // The update kernel asks for its later blocks itself: the first two of every row.
+            for (std::size_t a = 0; a < num_actions; ++a) {
+                const std::size_t first = std::min<std::size_t>(hands, 128);
+                prefetch_for_update(state.regrets.data() + a * hands, first);
+                prefetch_for_update(state.cumulative_strategy.data() + a * hands, first);
+            }
         } else {
             prefetch_for_update(state.packed_regrets.data(), size);
             prefetch_for_update(state.packed_strategy.data(), size);
