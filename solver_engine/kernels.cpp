@@ -485,11 +485,11 @@ template <typename Out, typename In, typename Body>
         dequantize_int16_body(dst, src, scale, n);                                                 \
     }
 
-namespace reference_kernels {
-TARVENA_KERNEL_BUILD()
-} // namespace reference_kernels
-
 namespace {
+
+namespace baseline {
+TARVENA_KERNEL_BUILD()
+} // namespace baseline
 
 #define TARVENA_KERNEL_TABLE(NS, NAME)                                                             \
     {                                                                                              \
@@ -512,7 +512,7 @@ TARVENA_KERNEL_BUILD(
 } // namespace avx512
 #endif
 
-const KernelBuild kReferenceBuild = TARVENA_KERNEL_TABLE(reference_kernels, "baseline");
+const KernelBuild kBaselineBuild = TARVENA_KERNEL_TABLE(baseline, "baseline");
 #ifdef TARVENA_KERNELS_X86
 const KernelBuild kAvx2Build = TARVENA_KERNEL_TABLE(avx2, "avx2");
 const KernelBuild kAvx512Build = TARVENA_KERNEL_TABLE(avx512, "avx512");
@@ -530,7 +530,7 @@ std::vector<const KernelBuild *> find_builds()
     if (__builtin_cpu_supports("avx2"))
         builds.push_back(&kAvx2Build);
 #endif
-    builds.push_back(&kReferenceBuild);
+    builds.push_back(&kBaselineBuild);
     return builds;
 }
 
@@ -552,9 +552,14 @@ std::vector<const KernelBuild *> runnable_kernel_builds()
     return builds();
 }
 
+const KernelBuild &baseline_kernels()
+{
+    return kBaselineBuild;
+}
+
 bool kernels_use_avx2()
 {
-    return &kernels() != &kReferenceBuild;
+    return &kernels() != &kBaselineBuild;
 }
 
 void add_scaled(float *dst, const float *src, std::size_t n, float alpha)

@@ -125,34 +125,8 @@ struct KernelBuild {
 // The builds this processor runs: the one in use first, the baseline last (tests compare them).
 std::vector<const KernelBuild *> runnable_kernel_builds();
 
-// The same kernels compiled for the baseline instruction set: the fallback on processors without
-// AVX2 and the reference the dispatched build must match bit for bit.
-namespace reference_kernels {
-void add_scaled(float *dst, const float *src, std::size_t n, float alpha);
-void strategy_weighted_sum(float *dst, const float *strategy, const float *values,
-                           std::size_t num_actions, std::size_t num_hands);
-void discount_and_add_regrets(float *regrets, const float *action_values, const float *node_values,
-                              std::size_t num_actions, std::size_t num_hands,
-                              float positive_discount, float negative_discount);
-void regret_matching(float *strategy, float *sums, const float *regrets, std::size_t num_actions,
-                     std::size_t num_hands);
-void update_acting_node(float *regrets, float *cumulative, float *node_values, float *strategy,
-                        const float *action_values, const float *lock, std::size_t lock_size,
-                        std::size_t num_actions, std::size_t num_hands, float strategy_weight,
-                        float positive_discount, float negative_discount);
-void regret_matched_reach(float *reach, float *strategy, const float *regrets, const float *opp,
-                          const float *lock, std::size_t lock_size, std::size_t num_actions,
-                          std::size_t num_hands);
-void multiply_elementwise(float *dst, const float *a, const float *b, std::size_t n);
-void scale_and_add(float *dst, const float *src, float w, std::size_t n);
-void add_rows(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
-void scale_into(float *dst, const float *src, float s, std::size_t n);
-void sum_rows_in_double(float *dst, const float *src, std::size_t rows, std::size_t num_hands);
-void bit_pattern_bounds(const float *x, std::size_t n, std::uint32_t &largest,
-                        std::uint32_t &smallest_nonzero);
-float largest_magnitude(const float *x, std::size_t n);
-void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n);
-void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n);
-} // namespace reference_kernels
+// The kernels compiled for the baseline instruction set: the fallback on processors without
+// AVX2 and the reference every other build must match bit for bit.
+const KernelBuild &baseline_kernels();
 
 } // namespace tarvena

@@ -274,6 +274,7 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
         for (const float sign : {1.0f, -1.0f})
             src.push_back(sign * half / 32767.0f * m);
     src.insert(src.end(), {kNaN, 7.0f, -7.0f, std::numeric_limits<float>::infinity(), -0.0f});
+    const tarvena::KernelBuild &ref = tarvena::baseline_kernels();
     float plain_m = 0.0f;
     for (const float x : src)
         plain_m = std::fabs(x) > plain_m ? std::fabs(x) : plain_m;
@@ -281,14 +282,14 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
         const tarvena::KernelBuild &build = *each;
         SCOPED_TRACE(build.name);
         EXPECT_EQ(build.largest_magnitude(src.data(), src.size()), plain_m);
-        EXPECT_EQ(tarvena::reference_kernels::largest_magnitude(src.data(), src.size()), plain_m);
+        EXPECT_EQ(ref.largest_magnitude(src.data(), src.size()), plain_m);
         const float small[] = {kNaN, -2.0f, 1.0f, kNaN};
         EXPECT_EQ(build.largest_magnitude(small, 4), 2.0f);
         EXPECT_EQ(build.largest_magnitude(small, 1), 0.0f);
 
         std::vector<std::int16_t> codes(src.size()), ref_codes(src.size());
         build.quantize_int16(codes.data(), src.data(), m, src.size());
-        tarvena::reference_kernels::quantize_int16(ref_codes.data(), src.data(), m, src.size());
+        ref.quantize_int16(ref_codes.data(), src.data(), m, src.size());
         EXPECT_EQ(codes, ref_codes);
         for (std::size_t i = 0; i < src.size(); ++i) {
             const float q = src[i] / m;
@@ -301,8 +302,7 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
 
         std::vector<float> back(src.size()), ref_back(src.size());
         build.dequantize_int16(back.data(), codes.data(), m, codes.size());
-        tarvena::reference_kernels::dequantize_int16(ref_back.data(), codes.data(), m,
-                                                     codes.size());
+        ref.dequantize_int16(ref_back.data(), codes.data(), m, codes.size());
         expect_same_bits(back, ref_back, "dequantize_int16");
         for (std::size_t i = 0; i < codes.size(); ++i)
             EXPECT_EQ(back[i], (static_cast<float>(codes[i]) / 32767.0f) * m) << i;
@@ -327,7 +327,7 @@ TEST(Kernels, SixteenBitCodesRoundHalvesAwayFromZeroInEveryBuild)
 
 TEST(Kernels, EveryBuildMatchesTheReferenceBitForBit)
 {
-    namespace ref = tarvena::reference_kernels;
+    const tarvena::KernelBuild &ref = tarvena::baseline_kernels();
     for (const tarvena::KernelBuild *each : tarvena::runnable_kernel_builds()) {
         const tarvena::KernelBuild &build = *each;
         SCOPED_TRACE(build.name);
@@ -341,43 +341,43 @@ TEST(Kernels, EveryBuildMatchesTheReferenceBitForBit)
                 for (const float scalar : {0.0f, 0.5f, -3.25f, 1e-40f}) {
                     std::vector<float> x = a, y = a;
                     build.add_scaled(x.data(), b.data(), n, scalar);
-                    ref::add_scaled(y.data(), b.data(), n, scalar);
+                    ref.add_scaled(y.data(), b.data(), n, scalar);
                     expect_same_bits(x, y, "add_scaled");
                     x = a, y = a;
                     build.scale_and_add(x.data(), b.data(), scalar, n);
-                    ref::scale_and_add(y.data(), b.data(), scalar, n);
+                    ref.scale_and_add(y.data(), b.data(), scalar, n);
                     expect_same_bits(x, y, "scale_and_add");
                     build.scale_into(x.data(), b.data(), scalar, n);
-                    ref::scale_into(y.data(), b.data(), scalar, n);
+                    ref.scale_into(y.data(), b.data(), scalar, n);
                     expect_same_bits(x, y, "scale_into");
                     x = a, y = a;
                     build.discount_and_add_regrets(x.data(), b.data(), c.data(), actions, hands,
                                                    scalar, 0.5f);
-                    ref::discount_and_add_regrets(y.data(), b.data(), c.data(), actions, hands,
-                                                  scalar, 0.5f);
+                    ref.discount_and_add_regrets(y.data(), b.data(), c.data(), actions, hands,
+                                                 scalar, 0.5f);
                     expect_same_bits(x, y, "discount_and_add_regrets");
                 }
                 std::vector<float> x(n), y(n), xs(hands), ys(hands);
                 build.multiply_elementwise(x.data(), a.data(), b.data(), n);
-                ref::multiply_elementwise(y.data(), a.data(), b.data(), n);
+                ref.multiply_elementwise(y.data(), a.data(), b.data(), n);
                 expect_same_bits(x, y, "multiply_elementwise");
                 build.regret_matching(x.data(), xs.data(), a.data(), actions, hands);
-                ref::regret_matching(y.data(), ys.data(), a.data(), actions, hands);
+                ref.regret_matching(y.data(), ys.data(), a.data(), actions, hands);
                 expect_same_bits(x, y, "regret_matching strategy");
                 expect_same_bits(xs, ys, "regret_matching sums");
                 build.strategy_weighted_sum(xs.data(), a.data(), b.data(), actions, hands);
-                ref::strategy_weighted_sum(ys.data(), a.data(), b.data(), actions, hands);
+                ref.strategy_weighted_sum(ys.data(), a.data(), b.data(), actions, hands);
                 expect_same_bits(xs, ys, "strategy_weighted_sum");
                 xs = c, ys = c;
                 build.add_rows(xs.data(), a.data(), actions, hands);
-                ref::add_rows(ys.data(), a.data(), actions, hands);
+                ref.add_rows(ys.data(), a.data(), actions, hands);
                 expect_same_bits(xs, ys, "add_rows");
                 build.sum_rows_in_double(xs.data(), a.data(), actions, hands);
-                ref::sum_rows_in_double(ys.data(), a.data(), actions, hands);
+                ref.sum_rows_in_double(ys.data(), a.data(), actions, hands);
                 expect_same_bits(xs, ys, "sum_rows_in_double");
                 std::uint32_t high[2], low[2];
                 build.bit_pattern_bounds(a.data(), n, high[0], low[0]);
-                ref::bit_pattern_bounds(a.data(), n, high[1], low[1]);
+                ref.bit_pattern_bounds(a.data(), n, high[1], low[1]);
                 EXPECT_EQ(high[0], high[1]);
                 EXPECT_EQ(low[0], low[1]);
             }
@@ -431,7 +431,7 @@ TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
 {
     // Every value the same bits; a NaN (only ever from NaN or infinite input, which a solve
     // never holds) may come out with the other sign, as operand order on two NaNs decides it.
-    namespace ref = tarvena::reference_kernels;
+    const tarvena::KernelBuild &ref = tarvena::baseline_kernels();
     // Hand counts around the block of 64 hands and the vector widths, for the tails.
     for (const std::size_t actions : {1u, 2u, 3u, 7u}) {
         for (const std::size_t hands : {1u, 7u, 63u, 64u, 65u, 131u, 509u}) {
@@ -445,15 +445,15 @@ TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
             for (const std::vector<float> &lock : lock_table(n, seed + 4)) {
                 const float *lock_data = lock.empty() ? nullptr : lock.data();
                 std::vector<float> strategy(n), sums(hands);
-                ref::regret_matching(strategy.data(), sums.data(), regrets.data(), actions, hands);
+                ref.regret_matching(strategy.data(), sums.data(), regrets.data(), actions, hands);
                 expect_same_bits(strategy, plain_regret_matching(regrets, actions, hands),
                                  "regret_matching");
                 overlay(strategy, lock);
 
                 std::vector<float> reach(n), expected_reach(n), scratch(n);
                 for (std::size_t a = 0; a < actions; ++a)
-                    ref::multiply_elementwise(expected_reach.data() + a * hands,
-                                              strategy.data() + a * hands, opp.data(), hands);
+                    ref.multiply_elementwise(expected_reach.data() + a * hands,
+                                             strategy.data() + a * hands, opp.data(), hands);
                 for (const tarvena::KernelBuild *build : tarvena::runnable_kernel_builds()) {
                     build->regret_matched_reach(reach.data(), scratch.data(), regrets.data(),
                                                 opp.data(), lock_data, lock.size(), actions, hands);
@@ -463,11 +463,11 @@ TEST(Kernels, NodeKernelsMatchTheSeparateKernelsBitForBit)
                 for (const float weight : {0.0f, 0.296f}) {
                     for (const float positive : {0.0f, 0.97f}) {
                         std::vector<float> node(hands), r = regrets, c = cumulative;
-                        ref::strategy_weighted_sum(node.data(), strategy.data(),
-                                                   action_values.data(), actions, hands);
-                        ref::scale_and_add(c.data(), strategy.data(), weight, n);
-                        ref::discount_and_add_regrets(r.data(), action_values.data(), node.data(),
-                                                      actions, hands, positive, 0.5f);
+                        ref.strategy_weighted_sum(node.data(), strategy.data(),
+                                                  action_values.data(), actions, hands);
+                        ref.scale_and_add(c.data(), strategy.data(), weight, n);
+                        ref.discount_and_add_regrets(r.data(), action_values.data(), node.data(),
+                                                     actions, hands, positive, 0.5f);
                         for (const tarvena::KernelBuild *build :
                              tarvena::runnable_kernel_builds()) {
                             std::vector<float> fused_node(hands, 99), fr = regrets, fc = cumulative;
