@@ -24,6 +24,10 @@ namespace {
 // take their buffers from it, on top of the buffers of the step that waits for them.
 thread_local ScratchStack *t_stack = nullptr;
 
+// What the lists of a river subtree's nodes and terminals (solve_river_subtree) and the lane
+// of each terminal (Game::terminal_values_batch) take at most per node of the subtree.
+constexpr std::uint64_t kRiverListBytesPerNode = 72;
+
 ScratchStack &thread_stack()
 {
     if (t_stack == nullptr) {
@@ -141,6 +145,40 @@ void DiscountedCfr::prefetch_entry(std::uint64_t node, Seat seat, bool strategy_
             (strategy_sums ? state.cumulative_strategy : state.regrets).data(), size);
 }
 
+void DiscountedCfr::prefetch_acting_node(const GameNode &node, const NodeState &state, Seat seat,
+                                         std::size_t hands) const
+{
+    const std::size_t actions = node.children.size();
+    const std::size_t size = actions * hands;
+    if (!compress_) {
+        // The update kernel asks for its later blocks itself: the first two of every row.
+        const std::size_t first = std::min<std::size_t>(hands, 128);
+        for (std::size_t a = 0; a < actions; ++a) {
+            prefetch_for_update(state.regrets.data() + a * hands, first);
+            prefetch_for_update(state.cumulative_strategy.data() + a * hands, first);
+        }
+    } else {
+        prefetch_for_update(state.packed_regrets.data(), size);
+        prefetch_for_update(state.packed_strategy.data(), size);
+    }
+    // So are the regrets of the other seat's nodes below, read as soon as they are reached.
+    for (const std::uint64_t child : node.children)
+        prefetch_entry(child, seat, false);
+}
+
+void DiscountedCfr::current_reach_rows(NodeState &state, const std::vector<float> *lock,
+                                       const float *opp, float *reach, std::size_t num_actions,
+                                       std::size_t hands, ScratchStack &stack)
+{
+    // The strategy is only needed for the reach rows: its buffers are given back at once.
+    const std::size_t size = num_actions * hands;
+    ScratchScope scope(stack);
+    float *strategy = scope.take(size);
+    float *unpacked = compress_ ? scope.take(size) : nullptr;
+    regret_matched_reach(reach, strategy, unpacked_regrets(state, compress_, unpacked).data(), opp,
+                         lock_data(lock), lock_size(lock, size), num_actions, hands);
+}
+
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
                                   Span out)
 {
@@ -216,24 +254,47 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
     // alignment unit: a decision node keeps at most two A x H buffers while its children run and
     // takes at most four A x H and one H at once; a chance node keeps its reach, one row per
     // child and one more row. Parents come before their children in the node list.
+    // The regret pass takes a river subtree (a decision node on a full board with no chance node
+    // below) in one go: it keeps at most two A x H buffers for every decision node of the
+    // subtree at once, and on top of them at most three A x H at a time.
     const std::uint64_t unit = ScratchStack::kAlignFloats;
     std::vector<std::uint64_t> need(count, 0);
+    std::vector<std::uint64_t> river_kept(count, 0);
+    std::vector<std::uint64_t> river_temporary(count, 0);
+    std::vector<std::uint8_t> chance_below(count, 0);
+    std::vector<std::uint64_t> river_nodes(count, 0); // nodes of a river subtree
+    std::uint64_t largest_river_subtree = 0;
     for (std::uint64_t i = count; i-- > 0;) {
         const PlanNode &node = nodes[i];
+        river_nodes[i] = 1;
         if (node.kind == kNodeTerminal || node.children.empty())
             continue;
         std::uint64_t below = 0;
+        std::uint64_t kept_below = 0;
+        std::uint64_t temporary_below = 0;
         for (const std::uint64_t child : node.children)
-            if (child > i && child < count)
+            if (child > i && child < count) {
                 below = std::max(below, need[child]);
+                kept_below += river_kept[child];
+                temporary_below = std::max(temporary_below, river_temporary[child]);
+                chance_below[i] |= chance_below[child];
+                river_nodes[i] += river_nodes[child];
+            }
         const std::uint64_t k = node.children.size();
         if (node.kind == kNodeChance) {
+            chance_below[i] = 1;
             need[i] = (k + 2) * hands_max + 3 * unit + below;
             continue;
         }
         const std::uint64_t kept = 2 * k * hands_max + hands_max + 3 * unit;
         const std::uint64_t at_once = 4 * k * hands_max + hands_max + 5 * unit;
         need[i] = std::max(kept + below, at_once);
+        if (chance_below[i] == 0 && node.river != kNoCard) {
+            river_kept[i] = 2 * k * hands_max + 2 * unit + kept_below;
+            river_temporary[i] = std::max(3 * k * hands_max + 3 * unit, temporary_below);
+            need[i] = std::max(need[i], river_kept[i] + river_temporary[i]);
+            largest_river_subtree = std::max(largest_river_subtree, river_nodes[i]);
+        }
     }
     const std::uint64_t stack_floats = count > 0 ? need[0] : 0;
     // The solving thread's stack, and with several threads every thread's stack with lanes
@@ -244,8 +305,12 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
     bytes += levels * stack_floats * sizeof(float) + threads * sizeof(ScratchStack);
 
     // Terminal sweeps: one double per hand on every thread, and on the solving thread the rows
-    // of the all-in run-outs it hands to the pool in blocks of 64.
+    // of the all-in run-outs it hands to the pool in blocks of 64; the batched walks' rows on
+    // every thread (eight reach values per hand in float, sixteen sums per showdown order
+    // entry in double, and the lists of a river subtree's nodes and terminals).
     bytes += (threads + (threads > 1 ? 64 : 0)) * hands_max * sizeof(double);
+    bytes += threads * (8 * hands_max * sizeof(float) + 16 * (hands_max + 2) * sizeof(double) +
+                        largest_river_subtree * kRiverListBytesPerNode);
     return bytes;
 }
 
@@ -397,6 +462,8 @@ void DiscountedCfr::build_states(const Game &game)
                     below = 1;
             if (nodes[v].children.size() >= 2 && below != 0 && state_slot(v) != kNoState)
                 state_flags_[state_slot(v)] |= kSplit;
+            if (below == 0 && nodes[v].river != kNoCard && state_slot(v) != kNoState)
+                state_flags_[state_slot(v)] |= kRiverSubtree;
             holds_chance[v] = nodes[v].kind == kNodeChance ? 1 : below;
             return holds_chance[v];
         };
@@ -603,6 +670,10 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
     }
 
     const Decision d = decision(node);
+    if (d.river_subtree && config_.batch_river_terminals) {
+        solve_river_subtree(game, node, seat, opp, out, stack);
+        return;
+    }
     NodeState &state = d.state;
     const std::vector<float> *lock = d.lock;
     ScratchScope scope(stack);
@@ -616,20 +687,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         float *action_values = scope.take(size);
         // The regrets and strategy sums are updated once the children return; ask for them
         // now, so that they arrive while the children (terminal sweeps, mostly) compute.
-        if (!compress_) {
-            // The update kernel asks for its later blocks itself: the first two of every row.
-            for (std::size_t a = 0; a < num_actions; ++a) {
-                const std::size_t first = std::min<std::size_t>(hands, 128);
-                prefetch_for_update(state.regrets.data() + a * hands, first);
-                prefetch_for_update(state.cumulative_strategy.data() + a * hands, first);
-            }
-        } else {
-            prefetch_for_update(state.packed_regrets.data(), size);
-            prefetch_for_update(state.packed_strategy.data(), size);
-        }
-        // So are the regrets of the other seat's nodes below, read as soon as they are reached.
-        for (std::size_t a = 0; a < num_actions; ++a)
-            prefetch_entry(n.children[a], seat, false);
+        prefetch_acting_node(n, state, seat, hands);
         const TerminalPairDone paired =
             terminal_pair_step(game, node, d.terminal_pair, seat, opp.data(), 0, opp.size(),
                                action_values, hands);
@@ -666,19 +724,9 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
         std::fill(out.begin(), out.end(), 0.0f);
         return;
     }
-    const std::size_t other_size = num_actions * other_hands;
-    float *action_reach = scope.take(other_size);
+    float *action_reach = scope.take(num_actions * other_hands);
     float *action_values = scope.take(num_actions * hands);
-    {
-        // The strategy is only needed for the reach rows: its buffers go before the children.
-        ScratchScope strategy_scope(stack);
-        float *strategy = strategy_scope.take(other_size);
-        float *unpacked = compress_ ? strategy_scope.take(other_size) : nullptr;
-        regret_matched_reach(action_reach, strategy,
-                             unpacked_regrets(state, compress_, unpacked).data(), opp.data(),
-                             lock_data(lock), lock_size(lock, other_size), num_actions,
-                             other_hands);
-    }
+    current_reach_rows(state, lock, opp.data(), action_reach, num_actions, other_hands, stack);
     const TerminalPairDone paired =
         terminal_pair_step(game, node, d.terminal_pair, seat, action_reach, other_hands,
                            other_hands, action_values, hands);
@@ -691,6 +739,114 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
                                        Span(action_values + a * hands, hands), depth + 1, s);
                    });
     sum_rows_in_double(out.data(), action_values, num_actions, hands);
+}
+
+namespace {
+
+// A decision node of a river subtree whose update waits for its children's values.
+struct RiverStep {
+    NodeState *state;
+    const std::vector<float> *lock;
+    bool acting; // the seat being solved acts here
+    std::uint32_t num_actions;
+    float *action_values; // A x H, child a's row at a x H
+    float *out;
+};
+
+static_assert(sizeof(RiverStep) + sizeof(Game::TerminalJob) + sizeof(std::uint32_t) <=
+              kRiverListBytesPerNode);
+
+thread_local std::vector<RiverStep> t_river_steps;
+thread_local std::vector<Game::TerminalJob> t_river_terminals;
+
+} // namespace
+
+void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Seat seat,
+                                        ConstSpan root_opp, Span root_out, ScratchStack &stack)
+{
+    const std::vector<GameNode> &nodes = game.nodes();
+    const std::size_t hands = root_out.size();
+    const std::size_t other_hands = root_opp.size();
+    std::vector<RiverStep> &steps = t_river_steps;
+    std::vector<Game::TerminalJob> &terminals = t_river_terminals;
+    steps.clear();
+    terminals.clear();
+    ScratchScope scope(stack);
+
+    // 1. From the top down, as solve_recursive visits the nodes: the other seat's reach rows at
+    //    its nodes, a row of values per child of every decision node, and the terminals.
+    auto plan = [&](auto &self, std::uint64_t node, const float *opp, float *out) -> void {
+        const GameNode &n = nodes[node];
+        if (n.kind == kNodeTerminal) {
+            terminals.push_back({&n, opp, out});
+            return;
+        }
+        const std::size_t num_actions = n.children.size();
+        if (num_actions == 0 || hands == 0) {
+            std::fill(out, out + hands, 0.0f);
+            return;
+        }
+        const Decision d = decision(node);
+        NodeState &state = d.state;
+        if (state.player == seat) {
+            if (state.num_hands != hands) {
+                std::fill(out, out + hands, 0.0f);
+                return;
+            }
+            float *action_values = scope.take(num_actions * hands);
+            steps.push_back({&state, d.lock, true, static_cast<std::uint32_t>(num_actions),
+                             action_values, out});
+            // Updated once the terminals are valued: asked for now.
+            prefetch_acting_node(n, state, seat, hands);
+            for (std::size_t a = 0; a < num_actions; ++a)
+                self(self, n.children[a], opp, action_values + a * hands);
+            return;
+        }
+        if (num_actions == 1) {
+            self(self, n.children[0], opp, out);
+            return;
+        }
+        if (state.num_hands != other_hands) {
+            std::fill(out, out + hands, 0.0f);
+            return;
+        }
+        float *action_reach = scope.take(num_actions * other_hands);
+        float *action_values = scope.take(num_actions * hands);
+        current_reach_rows(state, d.lock, opp, action_reach, num_actions, other_hands, stack);
+        steps.push_back({&state, d.lock, false, static_cast<std::uint32_t>(num_actions),
+                         action_values, out});
+        for (std::size_t a = 0; a < num_actions; ++a)
+            self(self, n.children[a], action_reach + a * other_hands, action_values + a * hands);
+    };
+    plan(plan, root, root_opp.data(), root_out.data());
+
+    // 2. Every terminal's values.
+    game.terminal_values_batch(seat, terminals);
+
+    // 3. From the bottom up (children come after their parents in `steps`): each node's update
+    //    as solve_recursive makes it once its children have returned.
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        const RiverStep &step = steps[i];
+        const std::size_t num_actions = step.num_actions;
+        if (!step.acting) {
+            sum_rows_in_double(step.out, step.action_values, num_actions, hands);
+            continue;
+        }
+        NodeState &state = *step.state;
+        const std::size_t size = num_actions * hands;
+        ScratchScope update_scope(stack);
+        const std::span<float> regrets = unpacked_regrets(
+            state, compress_, compress_ ? update_scope.take(size) : nullptr);
+        const std::span<float> cumulative = unpacked_strategy_sum(
+            state, compress_, compress_ ? update_scope.take(size) : nullptr);
+        float *strategy = update_scope.take(size);
+        update_acting_node(regrets.data(), cumulative.data(), step.out, strategy,
+                           step.action_values, lock_data(step.lock), lock_size(step.lock, size),
+                           num_actions, hands, strategy_weight_, positive_discount_,
+                           negative_discount_);
+        pack_regrets(state, compress_, regrets);
+        pack_strategy_sum(state, compress_, cumulative);
+    }
 }
 
 template <bool kBestResponse>

@@ -50,6 +50,10 @@ struct SolverConfig {
     std::function<void(std::uint32_t, float, double)> progress;
     // Polled on the solving thread before every iteration; true stops the run.
     std::function<bool()> cancel;
+    // The regret pass values all terminals of a river subtree in one batch of showdown walks
+    // (Game::terminal_values_batch); false values them node by node. Both give the same bits:
+    // the switch is there to compare the two.
+    bool batch_river_terminals = true;
 };
 
 // Discount factors of one iteration t (0-based), in the notation of discounted CFR (Brown and
@@ -163,6 +167,12 @@ private:
     // seat's counterfactual values.
     void solve_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
                          std::uint64_t depth, ScratchStack &stack);
+    // The same pass below a node whose subtree holds no chance node, in three sweeps: the other
+    // seat's reach at every node from the top down, the values of every terminal in one batch
+    // (Game::terminal_values_batch), and the nodes' updates from the bottom up. Bit for bit what
+    // solve_recursive gives.
+    void solve_river_subtree(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
+                             Span out, ScratchStack &stack);
 
     // Evaluation passes: both seats on their average strategies, or `seat` best-responding.
     template <bool kBestResponse>
@@ -182,6 +192,17 @@ private:
     // that it arrives while the work before that visit runs: at a node where the other seat
     // acts, its regrets (`strategy_sums`: its strategy sums, what evaluations read).
     void prefetch_entry(std::uint64_t node, Seat seat, bool strategy_sums) const;
+    // Asks for the arrays the update of a node where `seat` acts (`hands` hands) writes first
+    // and, through prefetch_entry, for what its children read first.
+    void prefetch_acting_node(const PlanNode &node, const NodeState &state, Seat seat,
+                              std::size_t hands) const;
+
+    // The reach rows at a node where the other seat acts (`hands` of its hands): its reach
+    // `opp` split by the strategy of regret matching of its regrets, locks applied, into
+    // `reach` (A x hands); the temporaries come from `stack` and go back to it.
+    void current_reach_rows(NodeState &state, const std::vector<float> *lock, const float *opp,
+                            float *reach, std::size_t num_actions, std::size_t hands,
+                            ScratchStack &stack);
 
     // A terminal node's values (see Game::terminal_values).
     void terminal_step(const Game &game, const PlanNode &node, Seat seat, ConstSpan opp, Span out);
@@ -242,9 +263,11 @@ private:
     std::vector<bool> chance_children_distinct_;
     // Per state: kSplit for a decision node with two or more actions whose subtree holds a
     // chance node (its children are worth evaluating on several threads); kLocked for one the
-    // game holds a lock for.
+    // game holds a lock for; kRiverSubtree for one on a full board whose subtree holds no chance
+    // node.
     static constexpr std::uint8_t kSplit = 1;
     static constexpr std::uint8_t kLocked = 2;
+    static constexpr std::uint8_t kRiverSubtree = 4;
     std::vector<std::uint8_t> state_flags_;
     // Per state: the fold and showdown children whose values one sweep can give
     // (fold index << 8 | showdown index), or kNoTerminalPair.
@@ -279,6 +302,7 @@ private:
         const std::vector<float> *lock = nullptr;
         bool split = false;
         std::uint16_t terminal_pair = kNoTerminalPair;
+        bool river_subtree = false;
     };
     Decision decision(std::uint64_t node)
     {
@@ -292,7 +316,8 @@ private:
                                         return entry.first < key;
                                     })
                        ->second;
-        return {states_[i], lock, (state_flags_[i] & kSplit) != 0, terminal_pair_[i]};
+        return {states_[i], lock, (state_flags_[i] & kSplit) != 0, terminal_pair_[i],
+                (state_flags_[i] & kRiverSubtree) != 0};
     }
     float positive_discount_ = 0.0f;
     float negative_discount_ = 0.5f;

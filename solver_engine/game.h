@@ -89,6 +89,19 @@ public:
                                   std::span<float> fold_output,
                                   std::span<float> showdown_output) const;
 
+    // One terminal of a batch: the node, the other seat's reach (one float per hand of that
+    // seat) and the output row (one float per hand of `seat`).
+    struct TerminalJob {
+        const GameNode *node = nullptr;
+        const float *reach = nullptr;
+        float *output = nullptr;
+    };
+    // terminal_values(*job.node, seat, reach, output) for every job, bit for bit, on the calling
+    // thread. Unraked showdowns and folds on the same river whose reach sums are exact share
+    // walks of the showdown orders, several reach vectors per walk; the others are valued one by
+    // one. Thread-safe.
+    void terminal_values_batch(Seat seat, std::span<const TerminalJob> jobs) const;
+
 private:
     // What `seat` gets at a fold node per unit of compatible opponent reach, in chips (before
     // the division by the total pair weight).

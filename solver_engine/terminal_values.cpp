@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <immintrin.h>
 #include <vector>
 
 #include "solver_engine/game.h"
@@ -344,6 +345,292 @@ bool showdown_into(const CardContext &context, Seat seat, std::span<const float>
     return true;
 }
 
+// Several reach vectors walked at once: kBatchWidth vectors side by side, laid out per opponent
+// hand ([hand][vector]) so that one hand's entries are read together. Each vector's sums are
+// exact (reach_sums_exact), so forming them next to the others' gives the numbers its own walk
+// gives.
+constexpr std::size_t kBatchWidth = 8;
+
+struct BatchSums {
+    alignas(64) double total[kBatchWidth];
+    alignas(64) double card[kCardCount][kBatchWidth];
+};
+
+// Up to kBatchWidth terminals valued from one batch walk at once: slot s holds the terminal
+// whose reach is lane lane[s] of the walk, a fold (what it pays per unit of compatible reach in
+// `factor`) or a showdown (P/2 in `factor`); slots without an output are skipped.
+struct BatchOutputs {
+    std::array<float *, kBatchWidth> output{};
+    alignas(64) std::int64_t lane[kBatchWidth]{};
+    alignas(64) double factor[kBatchWidth]{};
+    std::uint8_t fold = 0; // bit s set: slot s is a fold
+    double per_pair = 0.0;
+};
+
+// The processor's widest build of the batch kernels below.
+enum class BatchBuild { plain, avx2, avx512 };
+
+BatchBuild batch_build()
+{
+    static const BatchBuild build = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
+            return BatchBuild::avx512;
+        return __builtin_cpu_supports("avx2") ? BatchBuild::avx2 : BatchBuild::plain;
+    }();
+    return build;
+}
+
+// The walk of sweep_exact for kBatchWidth vectors: for own entry k and vector v,
+// below[k][v] and at_or_below[k][v] as there, and `sums` ends holding the whole opponent order.
+void batch_walk_plain(const std::vector<ShowdownEntry> &own, const std::vector<ShowdownEntry> &opp,
+                      const float *reach, BatchSums &sums, double *below, double *at_or_below)
+{
+    for (std::size_t v = 0; v < kBatchWidth; ++v)
+        sums.total[v] = 0.0;
+    for (CardCode c = 0; c < kCardCount; ++c)
+        for (std::size_t v = 0; v < kBatchWidth; ++v)
+            sums.card[c][v] = 0.0;
+    auto add = [&](const ShowdownEntry &entry) {
+        const float *r = reach + std::size_t{entry.hand} * kBatchWidth;
+        double *low = sums.card[entry.low];
+        double *high = sums.card[entry.high];
+        for (std::size_t v = 0; v < kBatchWidth; ++v) {
+            const double x = r[v];
+            sums.total[v] += x;
+            low[v] += x;
+            high[v] += x;
+        }
+    };
+    auto excluding_into = [&](std::size_t k, double *dst) {
+        const double *low = sums.card[own[k].low];
+        const double *high = sums.card[own[k].high];
+        double *row = dst + k * kBatchWidth;
+        for (std::size_t v = 0; v < kBatchWidth; ++v)
+            row[v] = sums.total[v] - low[v] - high[v];
+    };
+    std::size_t j = walk_strength_groups(
+        own, opp, add, [&](std::size_t k) { excluding_into(k, below); },
+        [&](std::size_t k) { excluding_into(k, at_or_below); });
+    const std::size_t opp_end = opp.size() - 1;
+    while (j < opp_end)
+        add(opp[j++]);
+}
+
+// The same walk with the lanes' sums in vector registers: the same additions per lane. The
+// walk of walk_strength_groups is written out (callbacks would not inherit the target); ADD(e)
+// takes opponent entry e, EXCLUDING(k, dst) notes own entry k's sums.
+#define TARVENA_BATCH_WALK(ADD, EXCLUDING)                                                         \
+    do {                                                                                           \
+        const std::size_t own_end = own.size() - 1;                                                \
+        const std::size_t opp_end = opp.size() - 1;                                                \
+        std::size_t j = 1;                                                                         \
+        std::size_t k = 1;                                                                         \
+        while (k < own_end) {                                                                      \
+            const std::uint32_t key = own[k].key;                                                  \
+            for (; opp[j].key < key; ++j)                                                          \
+                ADD(opp[j]);                                                                       \
+            std::size_t group_end = k;                                                             \
+            do                                                                                     \
+                EXCLUDING(group_end, below);                                                       \
+            while (own[++group_end].key == key);                                                   \
+            for (; opp[j].key == key; ++j)                                                         \
+                ADD(opp[j]);                                                                       \
+            for (; k < group_end; ++k)                                                             \
+                EXCLUDING(k, at_or_below);                                                         \
+        }                                                                                          \
+        for (; j < opp_end; ++j)                                                                   \
+            ADD(opp[j]);                                                                           \
+    } while (false)
+
+[[gnu::target("avx2")]] void batch_walk_avx2(const std::vector<ShowdownEntry> &own,
+                                             const std::vector<ShowdownEntry> &opp,
+                                             const float *reach, BatchSums &sums, double *below,
+                                             double *at_or_below)
+{
+    static_assert(kBatchWidth == 8);
+    __m256d total0 = _mm256_setzero_pd();
+    __m256d total1 = _mm256_setzero_pd();
+    for (CardCode c = 0; c < kCardCount; ++c) {
+        _mm256_store_pd(sums.card[c], total0);
+        _mm256_store_pd(sums.card[c] + 4, total0);
+    }
+#define ADD(entry)                                                                                 \
+    do {                                                                                           \
+        const float *r = reach + std::size_t{(entry).hand} * kBatchWidth;                          \
+        const __m256d x0 = _mm256_cvtps_pd(_mm_loadu_ps(r));                                       \
+        const __m256d x1 = _mm256_cvtps_pd(_mm_loadu_ps(r + 4));                                   \
+        total0 = _mm256_add_pd(total0, x0);                                                        \
+        total1 = _mm256_add_pd(total1, x1);                                                        \
+        double *low = sums.card[(entry).low];                                                      \
+        double *high = sums.card[(entry).high];                                                    \
+        _mm256_store_pd(low, _mm256_add_pd(_mm256_load_pd(low), x0));                              \
+        _mm256_store_pd(low + 4, _mm256_add_pd(_mm256_load_pd(low + 4), x1));                      \
+        _mm256_store_pd(high, _mm256_add_pd(_mm256_load_pd(high), x0));                            \
+        _mm256_store_pd(high + 4, _mm256_add_pd(_mm256_load_pd(high + 4), x1));                    \
+    } while (false)
+#define EXCLUDING(index, dst)                                                                      \
+    do {                                                                                           \
+        const double *low = sums.card[own[index].low];                                             \
+        const double *high = sums.card[own[index].high];                                           \
+        double *row = (dst) + (index) * kBatchWidth;                                               \
+        _mm256_storeu_pd(row, _mm256_sub_pd(_mm256_sub_pd(total0, _mm256_load_pd(low)),            \
+                                            _mm256_load_pd(high)));                                \
+        _mm256_storeu_pd(row + 4,                                                                  \
+                         _mm256_sub_pd(_mm256_sub_pd(total1, _mm256_load_pd(low + 4)),             \
+                                       _mm256_load_pd(high + 4)));                                 \
+    } while (false)
+    TARVENA_BATCH_WALK(ADD, EXCLUDING);
+#undef ADD
+#undef EXCLUDING
+    _mm256_store_pd(sums.total, total0);
+    _mm256_store_pd(sums.total + 4, total1);
+}
+
+// GCC 12's AVX-512 headers start some intrinsics from an undefined register, which its
+// uninitialised-use warnings take for a fault.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+[[gnu::target("avx2,avx512f,avx512vl")]] void
+batch_walk_avx512(const std::vector<ShowdownEntry> &own, const std::vector<ShowdownEntry> &opp,
+                  const float *reach, BatchSums &sums, double *below, double *at_or_below)
+{
+    __m512d total = _mm512_setzero_pd();
+    for (CardCode c = 0; c < kCardCount; ++c)
+        _mm512_store_pd(sums.card[c], total);
+#define ADD(entry)                                                                                 \
+    do {                                                                                           \
+        const __m512d x =                                                                          \
+            _mm512_cvtps_pd(_mm256_loadu_ps(reach + std::size_t{(entry).hand} * kBatchWidth));     \
+        total = _mm512_add_pd(total, x);                                                           \
+        double *low = sums.card[(entry).low];                                                      \
+        double *high = sums.card[(entry).high];                                                    \
+        _mm512_store_pd(low, _mm512_add_pd(_mm512_load_pd(low), x));                               \
+        _mm512_store_pd(high, _mm512_add_pd(_mm512_load_pd(high), x));                             \
+    } while (false)
+#define EXCLUDING(index, dst)                                                                      \
+    _mm512_storeu_pd((dst) + (index) * kBatchWidth,                                               \
+                     _mm512_sub_pd(_mm512_sub_pd(total, _mm512_load_pd(sums.card[own[index].low])), \
+                                   _mm512_load_pd(sums.card[own[index].high])))
+    TARVENA_BATCH_WALK(ADD, EXCLUDING);
+#undef ADD
+#undef EXCLUDING
+    _mm512_store_pd(sums.total, total);
+}
+
+#pragma GCC diagnostic pop
+
+#undef TARVENA_BATCH_WALK
+
+void batch_walk(const std::vector<ShowdownEntry> &own, const std::vector<ShowdownEntry> &opp,
+                const float *reach, BatchSums &sums, double *below, double *at_or_below)
+{
+    switch (batch_build()) {
+    case BatchBuild::avx512:
+        batch_walk_avx512(own, opp, reach, sums, below, at_or_below);
+        return;
+    case BatchBuild::avx2:
+        batch_walk_avx2(own, opp, reach, sums, below, at_or_below);
+        return;
+    case BatchBuild::plain:
+        batch_walk_plain(own, opp, reach, sums, below, at_or_below);
+        return;
+    }
+}
+
+thread_local std::vector<float> t_batch_reach;
+thread_local std::vector<double> t_batch_walk;
+thread_local std::vector<std::uint32_t> t_batch_lane;
+
+// What each slot's terminal gives own entry k: sweep_exact's showdown and fold values. `reach`
+// is the walk's reach rows ([hand][lane]).
+void batch_outputs_plain(const std::vector<ShowdownEntry> &own, const BatchSums &sums,
+                         const double *below, const double *at_or_below, const float *reach,
+                         std::span<const std::uint16_t> cross, std::size_t opp_hands,
+                         const BatchOutputs &out)
+{
+    const std::size_t own_end = own.size() - 1;
+    for (std::size_t s = 0; s < kBatchWidth; ++s) {
+        float *output = out.output[s];
+        if (output == nullptr)
+            continue;
+        const auto v = static_cast<std::size_t>(out.lane[s]);
+        const bool fold = (out.fold >> s & 1) != 0;
+        for (std::size_t k = 1; k < own_end; ++k) {
+            const ShowdownEntry &entry = own[k];
+            const double compatible =
+                sums.total[v] - sums.card[entry.low][v] - sums.card[entry.high][v];
+            double chips;
+            if (fold) {
+                const std::uint16_t twin = cross[entry.hand];
+                const double same =
+                    twin < opp_hands ? reach[std::size_t{twin} * kBatchWidth + v] : 0.0;
+                chips = (compatible + same) * out.factor[s];
+            } else {
+                const double above = compatible - at_or_below[k * kBatchWidth + v];
+                chips = (below[k * kBatchWidth + v] - above) * out.factor[s];
+            }
+            output[entry.hand] = static_cast<float>(chips * out.per_pair);
+        }
+    }
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+[[gnu::target("avx2,avx512f,avx512vl")]] void
+batch_outputs_avx512(const std::vector<ShowdownEntry> &own, const BatchSums &sums,
+                     const double *below, const double *at_or_below, const float *reach,
+                     std::span<const std::uint16_t> cross, std::size_t opp_hands,
+                     const BatchOutputs &out)
+{
+    const std::size_t own_end = own.size() - 1;
+    const __m512i lanes = _mm512_load_si512(out.lane);
+    const __m256i lanes32 = _mm512_cvtepi64_epi32(lanes);
+    const __m512d total = _mm512_permutexvar_pd(lanes, _mm512_load_pd(sums.total));
+    const __m512d factor = _mm512_load_pd(out.factor);
+    const __m512d per_pair = _mm512_set1_pd(out.per_pair);
+    const __mmask8 fold = out.fold;
+    alignas(32) float value[kBatchWidth];
+    for (std::size_t k = 1; k < own_end; ++k) {
+        const ShowdownEntry &entry = own[k];
+        const __m512d low = _mm512_permutexvar_pd(lanes, _mm512_load_pd(sums.card[entry.low]));
+        const __m512d high = _mm512_permutexvar_pd(lanes, _mm512_load_pd(sums.card[entry.high]));
+        const __m512d compatible = _mm512_sub_pd(_mm512_sub_pd(total, low), high);
+        const __m512d above = _mm512_sub_pd(
+            compatible, _mm512_permutexvar_pd(lanes, _mm512_loadu_pd(at_or_below + k * kBatchWidth)));
+        const __m512d shown = _mm512_sub_pd(
+            _mm512_permutexvar_pd(lanes, _mm512_loadu_pd(below + k * kBatchWidth)), above);
+        const std::uint16_t twin = cross[entry.hand];
+        __m512d same = _mm512_setzero_pd();
+        if (twin < opp_hands)
+            same = _mm512_cvtps_pd(_mm256_permutevar8x32_ps(
+                _mm256_loadu_ps(reach + std::size_t{twin} * kBatchWidth), lanes32));
+        const __m512d folded = _mm512_add_pd(compatible, same);
+        const __m512d chips = _mm512_mul_pd(_mm512_mask_blend_pd(fold, shown, folded), factor);
+        _mm256_store_ps(value, _mm512_cvtpd_ps(_mm512_mul_pd(chips, per_pair)));
+        for (std::size_t s = 0; s < kBatchWidth; ++s)
+            if (out.output[s] != nullptr)
+                out.output[s][entry.hand] = value[s];
+    }
+}
+
+#pragma GCC diagnostic pop
+
+void batch_outputs(const std::vector<ShowdownEntry> &own, const BatchSums &sums,
+                   const double *below, const double *at_or_below, const float *reach,
+                   std::span<const std::uint16_t> cross, std::size_t opp_hands,
+                   const BatchOutputs &out)
+{
+    if (batch_build() == BatchBuild::avx512)
+        batch_outputs_avx512(own, sums, below, at_or_below, reach, cross, opp_hands, out);
+    else
+        batch_outputs_plain(own, sums, below, at_or_below, reach, cross, opp_hands, out);
+}
+
 } // namespace
 
 void Game::terminal_values(const GameNode &node, Seat seat, std::span<const float> opponent_reach,
@@ -586,6 +873,136 @@ void Game::allin_runout_values(const GameNode &node, Seat seat, std::span<const 
         const double compatible = node_sums.excluding(own_hands[h]) + same;
         output[h] =
             scale.value((acc[h] + per_hand * same) * both - compatible * scale.half_pot);
+    }
+}
+
+void Game::terminal_values_batch(Seat seat, std::span<const TerminalJob> jobs) const
+{
+    const Seat opp = 1 - seat;
+    const std::size_t own_hands = context_.hands(seat).size();
+    const std::size_t opp_hands = context_.hands(opp).size();
+    const std::span<const std::uint16_t> cross = context_.cross_index(seat);
+    const double pair_weight = context_.total_pair_weight();
+
+    // The run-out of the batch: that of the first terminal on a full board.
+    CardCode turn = kNoCard;
+    CardCode river = kNoCard;
+    for (const TerminalJob &job : jobs)
+        if (job.node->turn != kNoCard && job.node->river != kNoCard) {
+            turn = job.node->turn;
+            river = job.node->river;
+            break;
+        }
+    const ShowdownOrder *order =
+        turn != kNoCard ? &context_.showdown_order(turn, river) : nullptr;
+    const bool walkable = order != nullptr && orders_usable(*order, seat) &&
+                          cross.size() == own_hands && pair_weight > 0.0;
+
+    // Lanes of the walks: the distinct reach vectors (told apart by address) of the unraked
+    // showdowns on the batch's run-out whose sums are exact, then those of the folds there that
+    // no showdown shares. Every other terminal is valued on its own.
+    constexpr std::uint32_t kSingle = 0xFFFFFFFF;
+    constexpr std::size_t kMaxLanes = 64;
+    std::array<const float *, kMaxLanes> lane_reach{};
+    std::array<const float *, kMaxLanes> inexact{};
+    std::size_t lanes = 0;
+    std::size_t inexact_count = 0;
+    auto lane_of = [&](std::size_t job) {
+        const float *reach = jobs[job].reach;
+        for (std::size_t l = 0; l < lanes; ++l)
+            if (lane_reach[l] == reach)
+                return static_cast<std::uint32_t>(l);
+        if (lanes == kMaxLanes || inexact_count == kMaxLanes ||
+            std::find(inexact.begin(), inexact.begin() + inexact_count, reach) !=
+                inexact.begin() + inexact_count)
+            return kSingle;
+        if (!reach_sums_exact({reach, opp_hands})) {
+            inexact[inexact_count++] = reach;
+            return kSingle;
+        }
+        lane_reach[lanes] = reach;
+        return static_cast<std::uint32_t>(lanes++);
+    };
+    auto on_run_out = [&](const GameNode &node) {
+        return walkable && node.turn == turn && node.river == river;
+    };
+    std::vector<std::uint32_t> &job_lane = t_batch_lane;
+    job_lane.assign(jobs.size(), kSingle);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const GameNode &node = *jobs[i].node;
+        if (node.last_betting_action != kActionFold && on_run_out(node) &&
+            rake_of(config_, node.pot) == 0.0)
+            job_lane[i] = lane_of(i);
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const GameNode &node = *jobs[i].node;
+        // The fold's hand lists must hold exactly the orders' hands (the orders never hold
+        // more), as in fold_and_showdown_values.
+        if (node.last_betting_action == kActionFold && on_run_out(node) &&
+            board_hand_list(node, seat).size() + 2 == (*order)[seat].size() &&
+            board_hand_list(node, opp).size() + 2 == (*order)[opp].size())
+            job_lane[i] = lane_of(i);
+        if (job_lane[i] == kSingle)
+            terminal_values(node, seat, {jobs[i].reach, opp_hands},
+                            {jobs[i].output, own_hands});
+        else
+            std::fill_n(jobs[i].output, own_hands, 0.0f);
+    }
+    if (lanes == 0)
+        return;
+
+    const std::vector<ShowdownEntry> &own = (*order)[seat];
+    const std::vector<ShowdownEntry> &opp_order = (*order)[opp];
+    std::vector<float> &reach_rows = t_batch_reach;
+    if (reach_rows.size() < opp_hands * kBatchWidth)
+        reach_rows.resize(opp_hands * kBatchWidth);
+    std::vector<double> &walk_rows = t_batch_walk;
+    if (walk_rows.size() < 2 * own.size() * kBatchWidth)
+        walk_rows.resize(2 * own.size() * kBatchWidth);
+    double *below = walk_rows.data();
+    double *at_or_below = below + own.size() * kBatchWidth;
+    BatchSums sums;
+
+    for (std::size_t first = 0; first < lanes; first += kBatchWidth) {
+        const std::size_t width = std::min(kBatchWidth, lanes - first);
+        float *rows = reach_rows.data();
+        for (std::size_t h = 0; h < opp_hands; ++h) {
+            float *row = rows + h * kBatchWidth;
+            for (std::size_t v = 0; v < kBatchWidth; ++v)
+                row[v] = v < width ? lane_reach[first + v][h] : 0.0f;
+        }
+        batch_walk(own, opp_order, rows, sums, below, at_or_below);
+
+        // The terminals of these lanes, kBatchWidth at a time.
+        BatchOutputs group;
+        std::size_t filled = 0;
+        auto flush = [&] {
+            if (filled == 0)
+                return;
+            group.per_pair = 1.0 / pair_weight;
+            batch_outputs(own, sums, below, at_or_below, rows, cross, opp_hands, group);
+            group = BatchOutputs{};
+            filled = 0;
+        };
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const std::uint32_t lane = job_lane[i];
+            if (lane == kSingle || lane < first || lane >= first + width)
+                continue;
+            const std::uint32_t v = lane - static_cast<std::uint32_t>(first);
+            const GameNode &node = *jobs[i].node;
+            const bool fold = node.last_betting_action == kActionFold;
+            // A fold against no reach at all pays nothing (+0 everywhere).
+            if (fold && sums.total[v] == 0.0)
+                continue;
+            group.output[filled] = jobs[i].output;
+            group.lane[filled] = v;
+            group.factor[filled] = fold ? fold_chips(node, seat) : node.pot / 2.0;
+            if (fold)
+                group.fold |= static_cast<std::uint8_t>(1u << filled);
+            if (++filled == kBatchWidth)
+                flush();
+        }
+        flush();
     }
 }
 

@@ -557,10 +557,11 @@ void expect_disjoint_arrays(const std::vector<NodeState> &states)
 }
 
 RunRecord run_with_threads(const Game &game, std::uint64_t threads, std::uint32_t iterations,
-                           bool compress, std::uint64_t deep_node)
+                           bool compress, std::uint64_t deep_node, bool batch_river = true)
 {
     SolverConfig config = solver_config(iterations, threads, 5);
     config.compress = compress;
+    config.batch_river_terminals = batch_river;
     RunRecord record;
     config.progress = [&record](std::uint32_t, float exploitability, double) {
         record.progress.push_back(exploitability);
@@ -659,6 +660,61 @@ TEST(Determinism, CompressedStorageIsThreadCountIndependentToo)
         EXPECT_EQ(state.packed_strategy.size(), state.num_actions * state.num_hands);
     }
     EXPECT_GT(prepared, 0u);
+}
+
+TEST(Determinism, RiverSubtreesValuedInOneBatchGiveTheBitsOfTheNodeByNodePass)
+{
+    // The regret pass takes each river subtree in three sweeps with its terminals valued in
+    // batches; the node-by-node pass is the reference. Turn games (raises and all-ins on the
+    // river, a chance node above every river subtree) and river games (the whole tree one
+    // subtree; with rake its showdowns leave the batch, and a lock on the root), both storage
+    // modes, on one thread and on eight.
+    SpotSpec turn = turn_benchmark_spot();
+    SpotSpec turn_small = turn;
+    turn_small.sizing = same_sizing("75%", "");
+    SpotSpec river = turn;
+    river.board = "QsJh2h8d3c";
+    SpotSpec raked_river = river;
+    raked_river.rake_fraction = 0.05;
+    raked_river.rake_cap = 3.0;
+    struct Case {
+        const char *name;
+        const SpotSpec *spot;
+        std::uint64_t threads;
+        bool compress;
+        std::uint32_t iterations;
+        bool lock_root;
+    };
+    const Case cases[] = {
+        {"turn, 1 thread", &turn, 1, false, 8, false},
+        {"turn, 8 threads", &turn, 8, false, 8, false},
+        {"turn compressed, 8 threads", &turn_small, 8, true, 8, false},
+        {"river, 1 thread", &river, 1, false, 12, false},
+        {"river compressed, 8 threads, root locked", &river, 8, true, 12, true},
+        {"raked river, 1 thread, root locked", &raked_river, 1, false, 12, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto game = make_game(*c.spot);
+        if (c.lock_root) {
+            // Every third hand of the first seat checks; the others stay free.
+            const GameNode &root = game->nodes()[0];
+            const std::size_t hands = game->context().hands(root.player).size();
+            std::vector<float> lock(root.children.size() * hands, -1.0f);
+            for (std::size_t h = 0; h < hands; h += 3) {
+                for (std::size_t a = 0; a < root.children.size(); ++a)
+                    lock[a * hands + h] = a == 0 ? 1.0f : 0.0f;
+            }
+            game->set_locked_strategy(0, lock);
+        }
+        const std::uint64_t deep = game->nodes()[0].children.back();
+        const RunRecord batched =
+            run_with_threads(*game, c.threads, c.iterations, c.compress, deep, true);
+        const RunRecord node_by_node =
+            run_with_threads(*game, c.threads, c.iterations, c.compress, deep, false);
+        expect_identical_runs(batched, node_by_node);
+        EXPECT_GT(batched.exploitability, 0.0f);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

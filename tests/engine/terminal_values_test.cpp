@@ -89,6 +89,26 @@ Spot straight_board_spot()
     return spot;
 }
 
+// The straight board spot without and with rake, and the run-out (Tc, 9s) its fold and showdown
+// tests value.
+struct StraightBoardGames {
+    std::unique_ptr<Game> plain;
+    std::unique_ptr<Game> raked;
+    CardCode turn = parse_card("Tc");
+    CardCode river = parse_card("9s");
+};
+
+StraightBoardGames straight_board_games()
+{
+    Spot spot = straight_board_spot();
+    StraightBoardGames games;
+    games.plain = make_game(spot);
+    spot.rake_fraction = 0.05;
+    spot.rake_cap = 4.0;
+    games.raked = make_game(spot);
+    return games;
+}
+
 // Reach made of multiples of 2^-12 (a third of it 0): every sum the showdown walks form from it
 // is exact, whatever the order of its terms.
 std::vector<float> exact_reach(std::size_t n, std::uint32_t seed)
@@ -298,13 +318,8 @@ TEST(TerminalValues, ShowdownGivesTheSameBitsWhicheverWalkItTakes)
 
 TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
 {
-    Spot spot = straight_board_spot();
-    const auto plain = make_game(spot);
-    spot.rake_fraction = 0.05;
-    spot.rake_cap = 4.0;
-    const auto raked = make_game(spot);
-    const CardCode turn = parse_card("Tc");
-    const CardCode river = parse_card("9s");
+    const StraightBoardGames games = straight_board_games();
+    const auto &[plain, raked, turn, river] = games;
     const GameNode showdown = terminal(160, 80, kActionCall, 0, turn, river);
     for (Seat seat = 0; seat < 2; ++seat) {
         const std::size_t own = plain->context().hands(seat).size();
@@ -361,6 +376,69 @@ TEST(TerminalValues, FoldAndShowdownInOneSweepMatchTwoCalls)
                 << r.name;
             EXPECT_EQ(a, std::vector<float>(own, -5.0f)) << r.name;
             EXPECT_EQ(b, std::vector<float>(own, -5.0f)) << r.name;
+        }
+    }
+}
+
+TEST(TerminalValues, BatchOfTerminalsGivesTheBitsOfOneCallEach)
+{
+    // A river subtree's terminals as the regret pass hands them over: showdowns and folds on one
+    // run-out, reach vectors shared by address or of their own (more than one walk's worth of
+    // distinct exact ones), and the terminals a walk cannot take, valued one by one: inexact
+    // reach, another run-out, an all-in before the river, and every showdown of a raked game.
+    const StraightBoardGames games = straight_board_games();
+    const auto &[plain, raked, turn, river] = games;
+    for (Seat seat = 0; seat < 2; ++seat) {
+        const Seat other = 1 - seat;
+        const std::size_t own = plain->context().hands(seat).size();
+        const std::size_t opp = plain->context().hands(other).size();
+        std::vector<std::vector<float>> exact;
+        for (std::uint32_t i = 0; i < 12; ++i)
+            exact.push_back(exact_reach(opp, 100 * seat + i));
+        const std::vector<float> none(opp, 0.0f);
+        std::vector<float> inexact = exact[0];
+        inexact[1] = 1e-30f;
+
+        struct Case {
+            GameNode node;
+            const std::vector<float> *reach;
+        };
+        std::vector<Case> cases = {
+            {terminal(160, 80, kActionCall, seat, turn, river), &exact[0]},
+            {terminal(120, 20, kActionFold, seat, turn, river), &exact[0]},   // shares a lane
+            {terminal(100, 0, kActionCheck, other, turn, river), &exact[1]},
+            {terminal(120, 20, kActionFold, other, turn, river), &exact[2]},  // a lane of its own
+            {terminal(140, 40, kActionFold, other, turn, river), &none},      // pays +0
+            {terminal(300, 150, kActionCall, other, turn, river), &none},     // all +0 reach
+            {terminal(180, 90, kActionCall, other, turn, river), &inexact},   // alone
+            {terminal(120, 20, kActionFold, seat, turn, river), &inexact},    // alone
+            {terminal(200, 100, kActionCall, seat, turn, river), &exact[1]},  // second on a lane
+            {terminal(160, 80, kActionCall, seat, turn, parse_card("2s")), &exact[3]},
+            {terminal(400, 200, kActionCall, seat, turn, kNoCard), &exact[3]}, // all-in run-outs
+        };
+        for (std::size_t i = 3; i < exact.size(); ++i)
+            cases.push_back(
+                {terminal(static_cast<std::int32_t>(100 + 20 * i), 0, kActionCheck, seat, turn,
+                          river),
+                 &exact[i]});
+
+        for (const Game *game : {plain.get(), raked.get()}) {
+            // Batches from one terminal up to all of them: one partly filled walk to several.
+            for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{6},
+                                            std::size_t{9}, cases.size()}) {
+                SCOPED_TRACE(testing::Message() << "seat " << seat << ", "
+                                                << (game == raked.get() ? "raked" : "no rake")
+                                                << ", " << count << " terminals");
+                std::vector<std::vector<float>> outputs(count, std::vector<float>(own, -5.0f));
+                std::vector<Game::TerminalJob> jobs;
+                for (std::size_t i = 0; i < count; ++i)
+                    jobs.push_back({&cases[i].node, cases[i].reach->data(), outputs[i].data()});
+                game->terminal_values_batch(seat, jobs);
+                for (std::size_t i = 0; i < count; ++i)
+                    expect_same_bits(outputs[i],
+                                     values_of(*game, cases[i].node, seat, *cases[i].reach),
+                                     "terminal " + std::to_string(i));
+            }
         }
     }
 }
