@@ -671,7 +671,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
 
     const Decision d = decision(node);
     if (d.river_subtree && config_.batch_river_terminals) {
-        solve_river_subtree(game, node, seat, opp, out, stack);
+        river_subtree<RiverPass::regrets>(game, node, seat, opp, out, stack);
         return;
     }
     NodeState &state = d.state;
@@ -761,9 +761,11 @@ thread_local std::vector<Game::TerminalJob> t_river_terminals;
 
 } // namespace
 
-void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Seat seat,
-                                        ConstSpan root_opp, Span root_out, ScratchStack &stack)
+template <DiscountedCfr::RiverPass kPass>
+void DiscountedCfr::river_subtree(const Game &game, std::uint64_t root, Seat seat,
+                                  ConstSpan root_opp, Span root_out, ScratchStack &stack)
 {
+    constexpr bool kRegrets = kPass == RiverPass::regrets;
     const std::vector<GameNode> &nodes = game.nodes();
     const std::size_t hands = root_out.size();
     const std::size_t other_hands = root_opp.size();
@@ -773,8 +775,9 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
     terminals.clear();
     ScratchScope scope(stack);
 
-    // 1. From the top down, as solve_recursive visits the nodes: the other seat's reach rows at
-    //    its nodes, a row of values per child of every decision node, and the terminals.
+    // 1. From the top down, as solve_recursive (evaluate_recursive) visits the nodes: the other
+    //    seat's reach rows at its nodes, a row of values per child of every decision node, and
+    //    the terminals.
     auto plan = [&](auto &self, std::uint64_t node, const float *opp, float *out) -> void {
         const GameNode &n = nodes[node];
         if (n.kind == kNodeTerminal) {
@@ -782,14 +785,14 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
             return;
         }
         const std::size_t num_actions = n.children.size();
-        if (num_actions == 0 || hands == 0) {
+        if (num_actions == 0 || (kRegrets && hands == 0)) {
             std::fill(out, out + hands, 0.0f);
             return;
         }
         const Decision d = decision(node);
         NodeState &state = d.state;
-        if (state.player == seat) {
-            if (state.num_hands != hands) {
+        if ((kRegrets ? state.player : n.player) == seat) {
+            if (kRegrets && state.num_hands != hands) {
                 std::fill(out, out + hands, 0.0f);
                 return;
             }
@@ -797,7 +800,8 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
             steps.push_back({&state, d.lock, true, static_cast<std::uint32_t>(num_actions),
                              action_values, out});
             // Updated once the terminals are valued: asked for now.
-            prefetch_acting_node(n, state, seat, hands);
+            if constexpr (kRegrets)
+                prefetch_acting_node(n, state, seat, hands);
             for (std::size_t a = 0; a < num_actions; ++a)
                 self(self, n.children[a], opp, action_values + a * hands);
             return;
@@ -806,13 +810,22 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
             self(self, n.children[0], opp, out);
             return;
         }
-        if (state.num_hands != other_hands) {
+        if (kRegrets && state.num_hands != other_hands) {
             std::fill(out, out + hands, 0.0f);
             return;
         }
         float *action_reach = scope.take(num_actions * other_hands);
         float *action_values = scope.take(num_actions * hands);
-        current_reach_rows(state, d.lock, opp, action_reach, num_actions, other_hands, stack);
+        if constexpr (kRegrets) {
+            current_reach_rows(state, d.lock, opp, action_reach, num_actions, other_hands, stack);
+        } else {
+            ScratchScope strategy_scope(stack);
+            float *strategy = strategy_scope.take(num_actions * other_hands);
+            average_strategy_of(state, strategy, num_actions, other_hands, stack);
+            for (std::size_t a = 0; a < num_actions; ++a)
+                multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
+                                     opp, other_hands);
+        }
         steps.push_back({&state, d.lock, false, static_cast<std::uint32_t>(num_actions),
                          action_values, out});
         for (std::size_t a = 0; a < num_actions; ++a)
@@ -833,6 +846,11 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
             continue;
         }
         NodeState &state = *step.state;
+        if constexpr (!kRegrets) {
+            evaluated_node_values<kPass == RiverPass::best_response>(
+                state, step.lock, step.out, step.action_values, num_actions, hands, stack);
+            continue;
+        }
         const std::size_t size = num_actions * hands;
         ScratchScope update_scope(stack);
         const std::span<float> regrets = unpacked_regrets(
@@ -846,6 +864,46 @@ void DiscountedCfr::solve_river_subtree(const Game &game, std::uint64_t root, Se
                            negative_discount_);
         pack_regrets(state, compress_, regrets);
         pack_strategy_sum(state, compress_, cumulative);
+    }
+}
+
+template <bool kBestResponse>
+void DiscountedCfr::evaluated_node_values(NodeState &state, const std::vector<float> *lock,
+                                          float *out, const float *child_values,
+                                          std::size_t num_actions, std::size_t hands,
+                                          ScratchStack &stack)
+{
+    const std::size_t size = num_actions * hands;
+    if constexpr (kBestResponse) {
+        const bool use_lock = lock != nullptr && lock->size() >= size;
+        for (std::size_t h = 0; h < hands; ++h) {
+            if (use_lock && locked((*lock)[h])) {
+                double total = 0.0;
+                for (std::size_t a = 0; a < num_actions; ++a) {
+                    const float p = (*lock)[a * hands + h];
+                    if (locked(p))
+                        total += static_cast<double>(p) *
+                                 static_cast<double>(child_values[a * hands + h]);
+                }
+                out[h] = static_cast<float>(total);
+                continue;
+            }
+            float best = child_values[h];
+            for (std::size_t a = 1; a < num_actions; ++a)
+                best = std::max(best, child_values[a * hands + h]);
+            out[h] = best;
+        }
+    } else {
+        ScratchScope scope(stack);
+        float *strategy = scope.take(size);
+        average_strategy_of(state, strategy, num_actions, hands, stack);
+        for (std::size_t h = 0; h < hands; ++h) {
+            double total = 0.0;
+            for (std::size_t a = 0; a < num_actions; ++a)
+                total += static_cast<double>(child_values[a * hands + h]) *
+                         static_cast<double>(strategy[a * hands + h]);
+            out[h] = static_cast<float>(total);
+        }
     }
 }
 
@@ -875,6 +933,11 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
     }
 
     const Decision d = decision(node);
+    if (d.river_subtree && config_.batch_river_terminals) {
+        river_subtree<kBestResponse ? RiverPass::best_response : RiverPass::expected>(
+            game, node, seat, opp, out, stack);
+        return;
+    }
     NodeState &state = d.state;
     ScratchScope scope(stack);
     if (n.player == seat) {
@@ -891,37 +954,8 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
                                                              Span(child_values + a * hands, hands),
                                                              depth + 1, s);
                        });
-        if constexpr (kBestResponse) {
-            const std::vector<float> *lock = d.lock;
-            const bool use_lock = lock != nullptr && lock->size() >= size;
-            for (std::size_t h = 0; h < hands; ++h) {
-                if (use_lock && locked((*lock)[h])) {
-                    double total = 0.0;
-                    for (std::size_t a = 0; a < num_actions; ++a) {
-                        const float p = (*lock)[a * hands + h];
-                        if (locked(p))
-                            total += static_cast<double>(p) *
-                                     static_cast<double>(child_values[a * hands + h]);
-                    }
-                    out[h] = static_cast<float>(total);
-                    continue;
-                }
-                float best = child_values[h];
-                for (std::size_t a = 1; a < num_actions; ++a)
-                    best = std::max(best, child_values[a * hands + h]);
-                out[h] = best;
-            }
-        } else {
-            float *strategy = scope.take(size);
-            average_strategy_of(state, strategy, num_actions, hands, stack);
-            for (std::size_t h = 0; h < hands; ++h) {
-                double total = 0.0;
-                for (std::size_t a = 0; a < num_actions; ++a)
-                    total += static_cast<double>(child_values[a * hands + h]) *
-                             static_cast<double>(strategy[a * hands + h]);
-                out[h] = static_cast<float>(total);
-            }
-        }
+        evaluated_node_values<kBestResponse>(state, d.lock, out.data(), child_values, num_actions,
+                                             hands, stack);
         return;
     }
 

@@ -50,7 +50,7 @@ struct SolverConfig {
     std::function<void(std::uint32_t, float, double)> progress;
     // Polled on the solving thread before every iteration; true stops the run.
     std::function<bool()> cancel;
-    // The regret pass values all terminals of a river subtree in one batch of showdown walks
+    // The passes value all terminals of a river subtree in one batch of showdown walks
     // (Game::terminal_values_batch); false values them node by node. Both give the same bits:
     // the switch is there to compare the two.
     bool batch_river_terminals = true;
@@ -167,12 +167,14 @@ private:
     // seat's counterfactual values.
     void solve_recursive(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
                          std::uint64_t depth, ScratchStack &stack);
-    // The same pass below a node whose subtree holds no chance node, in three sweeps: the other
-    // seat's reach at every node from the top down, the values of every terminal in one batch
-    // (Game::terminal_values_batch), and the nodes' updates from the bottom up. Bit for bit what
-    // solve_recursive gives.
-    void solve_river_subtree(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp,
-                             Span out, ScratchStack &stack);
+    // A pass below a node whose subtree holds no chance node, in three sweeps: the other seat's
+    // reach at every node from the top down, the values of every terminal in one batch
+    // (Game::terminal_values_batch), and the nodes' updates (regrets) or values (evaluations)
+    // from the bottom up. Bit for bit what solve_recursive or evaluate_recursive gives.
+    enum class RiverPass { regrets, expected, best_response };
+    template <RiverPass kPass>
+    void river_subtree(const Game &game, std::uint64_t node, Seat seat, ConstSpan opp, Span out,
+                       ScratchStack &stack);
 
     // Evaluation passes: both seats on their average strategies, or `seat` best-responding.
     template <bool kBestResponse>
@@ -183,6 +185,13 @@ private:
     void compute_best_cfvalue_recursive(const Game &game, std::uint64_t node, Seat seat,
                                         ConstSpan opp, Span out, std::uint64_t depth,
                                         ScratchStack &stack);
+
+    // The values at a node where `seat` acts from its children's (A x hands): the best of them
+    // per hand (locked hands: their locked mix), or their mix by the average strategy.
+    template <bool kBestResponse>
+    void evaluated_node_values(NodeState &state, const std::vector<float> *lock, float *out,
+                               const float *child_values, std::size_t num_actions,
+                               std::size_t hands, ScratchStack &stack);
 
     // A node's average strategy (A x H) into strategy, its temporaries taken from stack.
     void average_strategy_of(NodeState &state, float *strategy, std::size_t num_actions,

@@ -664,8 +664,9 @@ TEST(Determinism, CompressedStorageIsThreadCountIndependentToo)
 
 TEST(Determinism, RiverSubtreesValuedInOneBatchGiveTheBitsOfTheNodeByNodePass)
 {
-    // The regret pass takes each river subtree in three sweeps with its terminals valued in
-    // batches; the node-by-node pass is the reference. Turn games (raises and all-ins on the
+    // The regret and evaluation passes take each river subtree in three sweeps with its
+    // terminals valued in batches; the node-by-node passes are the reference (the records hold
+    // the states, the measurements and the node value queries). Turn games (raises and all-ins on the
     // river, a chance node above every river subtree) and river games (the whole tree one
     // subtree; with rake its showdowns leave the batch, and a lock on the root), both storage
     // modes, on one thread and on eight.
