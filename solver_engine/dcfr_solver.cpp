@@ -826,8 +826,8 @@ void DiscountedCfr::river_subtree(const Game &game, std::uint64_t root, Seat sea
                 multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
                                      opp, other_hands);
         }
-        steps.push_back({&state, d.lock, false, static_cast<std::uint32_t>(num_actions),
-                         action_values, out});
+        steps.push_back(
+            {&state, d.lock, false, static_cast<std::uint32_t>(num_actions), action_values, out});
         for (std::size_t a = 0; a < num_actions; ++a)
             self(self, n.children[a], action_reach + a * other_hands, action_values + a * hands);
     };
@@ -853,10 +853,10 @@ void DiscountedCfr::river_subtree(const Game &game, std::uint64_t root, Seat sea
         }
         const std::size_t size = num_actions * hands;
         ScratchScope update_scope(stack);
-        const std::span<float> regrets = unpacked_regrets(
-            state, compress_, compress_ ? update_scope.take(size) : nullptr);
-        const std::span<float> cumulative = unpacked_strategy_sum(
-            state, compress_, compress_ ? update_scope.take(size) : nullptr);
+        const std::span<float> regrets =
+            unpacked_regrets(state, compress_, compress_ ? update_scope.take(size) : nullptr);
+        const std::span<float> cumulative =
+            unpacked_strategy_sum(state, compress_, compress_ ? update_scope.take(size) : nullptr);
         float *strategy = update_scope.take(size);
         update_acting_node(regrets.data(), cumulative.data(), step.out, strategy,
                            step.action_values, lock_data(step.lock), lock_size(step.lock, size),

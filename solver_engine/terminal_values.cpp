@@ -473,12 +473,11 @@ void batch_walk_plain(const std::vector<ShowdownEntry> &own, const std::vector<S
     do {                                                                                           \
         const double *low = sums.card[own[index].low];                                             \
         const double *high = sums.card[own[index].high];                                           \
-        double *row = (dst) + (index) * kBatchWidth;                                               \
-        _mm256_storeu_pd(row, _mm256_sub_pd(_mm256_sub_pd(total0, _mm256_load_pd(low)),            \
-                                            _mm256_load_pd(high)));                                \
-        _mm256_storeu_pd(row + 4,                                                                  \
-                         _mm256_sub_pd(_mm256_sub_pd(total1, _mm256_load_pd(low + 4)),             \
-                                       _mm256_load_pd(high + 4)));                                 \
+        double *row = (dst) + (index)*kBatchWidth;                                                 \
+        _mm256_storeu_pd(                                                                          \
+            row, _mm256_sub_pd(_mm256_sub_pd(total0, _mm256_load_pd(low)), _mm256_load_pd(high))); \
+        _mm256_storeu_pd(row + 4, _mm256_sub_pd(_mm256_sub_pd(total1, _mm256_load_pd(low + 4)),    \
+                                                _mm256_load_pd(high + 4)));                        \
     } while (false)
     TARVENA_BATCH_WALK(ADD, EXCLUDING);
 #undef ADD
@@ -511,9 +510,10 @@ batch_walk_avx512(const std::vector<ShowdownEntry> &own, const std::vector<Showd
         _mm512_store_pd(high, _mm512_add_pd(_mm512_load_pd(high), x));                             \
     } while (false)
 #define EXCLUDING(index, dst)                                                                      \
-    _mm512_storeu_pd((dst) + (index) * kBatchWidth,                                               \
-                     _mm512_sub_pd(_mm512_sub_pd(total, _mm512_load_pd(sums.card[own[index].low])), \
-                                   _mm512_load_pd(sums.card[own[index].high])))
+    _mm512_storeu_pd(                                                                              \
+        (dst) + (index)*kBatchWidth,                                                               \
+        _mm512_sub_pd(_mm512_sub_pd(total, _mm512_load_pd(sums.card[own[index].low])),             \
+                      _mm512_load_pd(sums.card[own[index].high])))
     TARVENA_BATCH_WALK(ADD, EXCLUDING);
 #undef ADD
 #undef EXCLUDING
@@ -601,7 +601,8 @@ batch_outputs_avx512(const std::vector<ShowdownEntry> &own, const BatchSums &sum
         const __m512d high = _mm512_permutexvar_pd(lanes, _mm512_load_pd(sums.card[entry.high]));
         const __m512d compatible = _mm512_sub_pd(_mm512_sub_pd(total, low), high);
         const __m512d above = _mm512_sub_pd(
-            compatible, _mm512_permutexvar_pd(lanes, _mm512_loadu_pd(at_or_below + k * kBatchWidth)));
+            compatible,
+            _mm512_permutexvar_pd(lanes, _mm512_loadu_pd(at_or_below + k * kBatchWidth)));
         const __m512d shown = _mm512_sub_pd(
             _mm512_permutexvar_pd(lanes, _mm512_loadu_pd(below + k * kBatchWidth)), above);
         const std::uint16_t twin = cross[entry.hand];
@@ -893,8 +894,7 @@ void Game::terminal_values_batch(Seat seat, std::span<const TerminalJob> jobs) c
             river = job.node->river;
             break;
         }
-    const ShowdownOrder *order =
-        turn != kNoCard ? &context_.showdown_order(turn, river) : nullptr;
+    const ShowdownOrder *order = turn != kNoCard ? &context_.showdown_order(turn, river) : nullptr;
     const bool walkable = order != nullptr && orders_usable(*order, seat) &&
                           cross.size() == own_hands && pair_weight > 0.0;
 
@@ -943,8 +943,7 @@ void Game::terminal_values_batch(Seat seat, std::span<const TerminalJob> jobs) c
             board_hand_list(node, opp).size() + 2 == (*order)[opp].size())
             job_lane[i] = lane_of(i);
         if (job_lane[i] == kSingle)
-            terminal_values(node, seat, {jobs[i].reach, opp_hands},
-                            {jobs[i].output, own_hands});
+            terminal_values(node, seat, {jobs[i].reach, opp_hands}, {jobs[i].output, own_hands});
         else
             std::fill_n(jobs[i].output, own_hands, 0.0f);
     }

@@ -666,8 +666,8 @@ TEST(Determinism, RiverSubtreesValuedInOneBatchGiveTheBitsOfTheNodeByNodePass)
 {
     // The regret and evaluation passes take each river subtree in three sweeps with its
     // terminals valued in batches; the node-by-node passes are the reference (the records hold
-    // the states, the measurements and the node value queries). Turn games (raises and all-ins on the
-    // river, a chance node above every river subtree) and river games (the whole tree one
+    // the states, the measurements and the node value queries). Turn games (raises and all-ins on
+    // the river, a chance node above every river subtree) and river games (the whole tree one
     // subtree; with rake its showdowns leave the batch, and a lock on the root), both storage
     // modes, on one thread and on eight.
     SpotSpec turn = turn_benchmark_spot();

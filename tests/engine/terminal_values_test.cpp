@@ -405,27 +405,26 @@ TEST(TerminalValues, BatchOfTerminalsGivesTheBitsOfOneCallEach)
         };
         std::vector<Case> cases = {
             {terminal(160, 80, kActionCall, seat, turn, river), &exact[0]},
-            {terminal(120, 20, kActionFold, seat, turn, river), &exact[0]},   // shares a lane
+            {terminal(120, 20, kActionFold, seat, turn, river), &exact[0]}, // shares a lane
             {terminal(100, 0, kActionCheck, other, turn, river), &exact[1]},
-            {terminal(120, 20, kActionFold, other, turn, river), &exact[2]},  // a lane of its own
-            {terminal(140, 40, kActionFold, other, turn, river), &none},      // pays +0
-            {terminal(300, 150, kActionCall, other, turn, river), &none},     // all +0 reach
-            {terminal(180, 90, kActionCall, other, turn, river), &inexact},   // alone
-            {terminal(120, 20, kActionFold, seat, turn, river), &inexact},    // alone
-            {terminal(200, 100, kActionCall, seat, turn, river), &exact[1]},  // second on a lane
+            {terminal(120, 20, kActionFold, other, turn, river), &exact[2]}, // a lane of its own
+            {terminal(140, 40, kActionFold, other, turn, river), &none},     // pays +0
+            {terminal(300, 150, kActionCall, other, turn, river), &none},    // all +0 reach
+            {terminal(180, 90, kActionCall, other, turn, river), &inexact},  // alone
+            {terminal(120, 20, kActionFold, seat, turn, river), &inexact},   // alone
+            {terminal(200, 100, kActionCall, seat, turn, river), &exact[1]}, // second on a lane
             {terminal(160, 80, kActionCall, seat, turn, parse_card("2s")), &exact[3]},
             {terminal(400, 200, kActionCall, seat, turn, kNoCard), &exact[3]}, // all-in run-outs
         };
         for (std::size_t i = 3; i < exact.size(); ++i)
-            cases.push_back(
-                {terminal(static_cast<std::int32_t>(100 + 20 * i), 0, kActionCheck, seat, turn,
-                          river),
-                 &exact[i]});
+            cases.push_back({terminal(static_cast<std::int32_t>(100 + 20 * i), 0, kActionCheck,
+                                      seat, turn, river),
+                             &exact[i]});
 
         for (const Game *game : {plain.get(), raked.get()}) {
             // Batches from one terminal up to all of them: one partly filled walk to several.
-            for (const std::size_t count : {std::size_t{1}, std::size_t{2}, std::size_t{6},
-                                            std::size_t{9}, cases.size()}) {
+            for (const std::size_t count :
+                 {std::size_t{1}, std::size_t{2}, std::size_t{6}, std::size_t{9}, cases.size()}) {
                 SCOPED_TRACE(testing::Message() << "seat " << seat << ", "
                                                 << (game == raked.get() ? "raked" : "no rake")
                                                 << ", " << count << " terminals");
