@@ -179,6 +179,37 @@ void DiscountedCfr::current_reach_rows(NodeState &state, const std::vector<float
                          lock_data(lock), lock_size(lock, size), num_actions, hands);
 }
 
+void DiscountedCfr::average_reach_rows(NodeState &state, const float *opp, float *reach,
+                                       std::size_t num_actions, std::size_t hands,
+                                       ScratchStack &stack)
+{
+    ScratchScope scope(stack);
+    float *strategy = scope.take(num_actions * hands);
+    average_strategy_of(state, strategy, num_actions, hands, stack);
+    for (std::size_t a = 0; a < num_actions; ++a)
+        multiply_elementwise(reach + a * hands, strategy + a * hands, opp, hands);
+}
+
+void DiscountedCfr::update_acting_state(NodeState &state, const std::vector<float> *lock,
+                                        float *out, const float *action_values,
+                                        std::size_t num_actions, std::size_t hands,
+                                        ScratchStack &stack)
+{
+    const std::size_t size = num_actions * hands;
+    ScratchScope scope(stack);
+    const std::span<float> regrets =
+        unpacked_regrets(state, compress_, compress_ ? scope.take(size) : nullptr);
+    const std::span<float> cumulative =
+        unpacked_strategy_sum(state, compress_, compress_ ? scope.take(size) : nullptr);
+    float *strategy = scope.take(size);
+    // The strategy sum is not weighted by this seat's own reach.
+    update_acting_node(regrets.data(), cumulative.data(), out, strategy, action_values,
+                       lock_data(lock), lock_size(lock, size), num_actions, hands,
+                       strategy_weight_, positive_discount_, negative_discount_);
+    pack_regrets(state, compress_, regrets);
+    pack_strategy_sum(state, compress_, cumulative);
+}
+
 void DiscountedCfr::terminal_step(const Game &game, const GameNode &node, Seat seat, ConstSpan opp,
                                   Span out)
 {
@@ -699,18 +730,7 @@ void DiscountedCfr::solve_recursive(const Game &game, std::uint64_t node, Seat s
                                            Span(action_values + a * hands, hands), depth + 1, s);
                        });
 
-        // Packed values are unpacked into scratch for the update and packed again.
-        const std::span<float> regrets =
-            unpacked_regrets(state, compress_, compress_ ? scope.take(size) : nullptr);
-        const std::span<float> cumulative =
-            unpacked_strategy_sum(state, compress_, compress_ ? scope.take(size) : nullptr);
-        float *strategy = scope.take(size);
-        // The strategy sum is not weighted by this seat's own reach.
-        update_acting_node(regrets.data(), cumulative.data(), out.data(), strategy, action_values,
-                           lock_data(lock), lock_size(lock, size), num_actions, hands,
-                           strategy_weight_, positive_discount_, negative_discount_);
-        pack_regrets(state, compress_, regrets);
-        pack_strategy_sum(state, compress_, cumulative);
+        update_acting_state(state, lock, out.data(), action_values, num_actions, hands, stack);
         return;
     }
 
@@ -819,12 +839,7 @@ void DiscountedCfr::river_subtree(const Game &game, std::uint64_t root, Seat sea
         if constexpr (kRegrets) {
             current_reach_rows(state, d.lock, opp, action_reach, num_actions, other_hands, stack);
         } else {
-            ScratchScope strategy_scope(stack);
-            float *strategy = strategy_scope.take(num_actions * other_hands);
-            average_strategy_of(state, strategy, num_actions, other_hands, stack);
-            for (std::size_t a = 0; a < num_actions; ++a)
-                multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
-                                     opp, other_hands);
+            average_reach_rows(state, opp, action_reach, num_actions, other_hands, stack);
         }
         steps.push_back(
             {&state, d.lock, false, static_cast<std::uint32_t>(num_actions), action_values, out});
@@ -851,19 +866,8 @@ void DiscountedCfr::river_subtree(const Game &game, std::uint64_t root, Seat sea
                 state, step.lock, step.out, step.action_values, num_actions, hands, stack);
             continue;
         }
-        const std::size_t size = num_actions * hands;
-        ScratchScope update_scope(stack);
-        const std::span<float> regrets =
-            unpacked_regrets(state, compress_, compress_ ? update_scope.take(size) : nullptr);
-        const std::span<float> cumulative =
-            unpacked_strategy_sum(state, compress_, compress_ ? update_scope.take(size) : nullptr);
-        float *strategy = update_scope.take(size);
-        update_acting_node(regrets.data(), cumulative.data(), step.out, strategy,
-                           step.action_values, lock_data(step.lock), lock_size(step.lock, size),
-                           num_actions, hands, strategy_weight_, positive_discount_,
-                           negative_discount_);
-        pack_regrets(state, compress_, regrets);
-        pack_strategy_sum(state, compress_, cumulative);
+        update_acting_state(state, step.lock, step.out, step.action_values, num_actions, hands,
+                            stack);
     }
 }
 
@@ -971,14 +975,7 @@ void DiscountedCfr::evaluate_recursive(const Game &game, std::uint64_t node, Sea
         // Every child needs its reach row at once while they run side by side, and a fold and
         // a showdown valued in one sweep need theirs together.
         float *action_reach = scope.take(other_size);
-        {
-            ScratchScope strategy_scope(stack);
-            float *strategy = strategy_scope.take(other_size);
-            average_strategy_of(state, strategy, num_actions, other_hands, stack);
-            for (std::size_t a = 0; a < num_actions; ++a)
-                multiply_elementwise(action_reach + a * other_hands, strategy + a * other_hands,
-                                     opp.data(), other_hands);
-        }
+        average_reach_rows(state, opp.data(), action_reach, num_actions, other_hands, stack);
         const TerminalPairDone paired =
             terminal_pair_step(game, node, d.terminal_pair, seat, action_reach, other_hands,
                                other_hands, child_values, hands);

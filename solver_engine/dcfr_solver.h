@@ -212,6 +212,16 @@ private:
     void current_reach_rows(NodeState &state, const std::vector<float> *lock, const float *opp,
                             float *reach, std::size_t num_actions, std::size_t hands,
                             ScratchStack &stack);
+    // The same with the average strategy (what the evaluation passes split reach by).
+    void average_reach_rows(NodeState &state, const float *opp, float *reach,
+                            std::size_t num_actions, std::size_t hands, ScratchStack &stack);
+
+    // The regret pass's update at a node where the seat being solved acts, once its children's
+    // values (A x hands) are in: node values into out, the strategy sum and the regrets
+    // advanced (packed values unpacked into scratch from `stack` and packed again).
+    void update_acting_state(NodeState &state, const std::vector<float> *lock, float *out,
+                             const float *action_values, std::size_t num_actions,
+                             std::size_t hands, ScratchStack &stack);
 
     // A terminal node's values (see Game::terminal_values).
     void terminal_step(const Game &game, const PlanNode &node, Seat seat, ConstSpan opp, Span out);

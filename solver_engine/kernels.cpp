@@ -557,9 +557,15 @@ const KernelBuild &baseline_kernels()
     return kBaselineBuild;
 }
 
-bool kernels_use_avx2()
+KernelIsa kernel_isa()
 {
-    return &kernels() != &kBaselineBuild;
+#ifdef TARVENA_KERNELS_X86
+    if (&kernels() == &kAvx512Build)
+        return KernelIsa::avx512;
+    if (&kernels() == &kAvx2Build)
+        return KernelIsa::avx2;
+#endif
+    return KernelIsa::baseline;
 }
 
 void add_scaled(float *dst, const float *src, std::size_t n, float alpha)

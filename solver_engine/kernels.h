@@ -84,9 +84,12 @@ void quantize_int16(std::int16_t *dst, const float *src, float m, std::size_t n)
 // dst[i] = (src[i] / 32767) * scale, each operation in float.
 void dequantize_int16(float *dst, const std::int16_t *src, float scale, std::size_t n);
 
-// True when the kernels above run a vector build, AVX2 or wider (chosen once, by what the
-// processor supports).
-bool kernels_use_avx2();
+// The instruction sets the kernels are built for.
+enum class KernelIsa { baseline, avx2, avx512 };
+
+// The one the kernels above run, chosen once by what the processor supports (other vector code
+// of the engine follows the same choice).
+KernelIsa kernel_isa();
 
 // One build of the kernels above: the same bodies compiled for one instruction set. Every build
 // gives the same bits (see the notes on NaN above).

@@ -367,19 +367,6 @@ struct BatchOutputs {
     double per_pair = 0.0;
 };
 
-// The processor's widest build of the batch kernels below.
-enum class BatchBuild { plain, avx2, avx512 };
-
-BatchBuild batch_build()
-{
-    static const BatchBuild build = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
-            return BatchBuild::avx512;
-        return __builtin_cpu_supports("avx2") ? BatchBuild::avx2 : BatchBuild::plain;
-    }();
-    return build;
-}
 
 // The walk of sweep_exact for kBatchWidth vectors: for own entry k and vector v,
 // below[k][v] and at_or_below[k][v] as there, and `sums` ends holding the whole opponent order.
@@ -527,14 +514,14 @@ batch_walk_avx512(const std::vector<ShowdownEntry> &own, const std::vector<Showd
 void batch_walk(const std::vector<ShowdownEntry> &own, const std::vector<ShowdownEntry> &opp,
                 const float *reach, BatchSums &sums, double *below, double *at_or_below)
 {
-    switch (batch_build()) {
-    case BatchBuild::avx512:
+    switch (kernel_isa()) {
+    case KernelIsa::avx512:
         batch_walk_avx512(own, opp, reach, sums, below, at_or_below);
         return;
-    case BatchBuild::avx2:
+    case KernelIsa::avx2:
         batch_walk_avx2(own, opp, reach, sums, below, at_or_below);
         return;
-    case BatchBuild::plain:
+    case KernelIsa::baseline:
         batch_walk_plain(own, opp, reach, sums, below, at_or_below);
         return;
     }
@@ -626,7 +613,7 @@ void batch_outputs(const std::vector<ShowdownEntry> &own, const BatchSums &sums,
                    std::span<const std::uint16_t> cross, std::size_t opp_hands,
                    const BatchOutputs &out)
 {
-    if (batch_build() == BatchBuild::avx512)
+    if (kernel_isa() == KernelIsa::avx512)
         batch_outputs_avx512(own, sums, below, at_or_below, reach, cross, opp_hands, out);
     else
         batch_outputs_plain(own, sums, below, at_or_below, reach, cross, opp_hands, out);
