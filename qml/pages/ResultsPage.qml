@@ -5,6 +5,7 @@ import Tarvena
 
 import "ResultsTree.js" as ResultsTree
 import "ResultsStrategy.js" as ResultsStrategy
+import "ResultsTrainer.js" as Trainer
 
 // The results page: walks the solution the controller holds. The path through the game tree is
 // the list model `treeLevels` (root first, one row per level: the node and the action chosen
@@ -45,6 +46,12 @@ Item {
     property var chancePickerIndexByCard: ({})
     property var chancePickerAvailableCardIndices: []
     property string chancePickerBoardText: ""
+    // Cards that may not be dealt at the open picker although the node lists them: during a hand
+    // the cards both players hold (card text to true, cards as on the table).
+    property var chancePickerBlockedCards: ({})
+    // Table suit to tree suit after the deals before the open picker's row: a card shown in place
+    // of a listed one swaps two absent suits between the table and the tree.
+    property var chancePickerSuitMap: Trainer.identitySuits()
     // Node index (as text) to the card last dealt there as the user clicked it; it stands in the
     // boards of every path through that node in place of the listed card it was mapped onto.
     property var chanceCardDisplayOverrideByNode: ({})
@@ -293,6 +300,11 @@ Item {
         const actions = _actionsForNode(nodeIndex)
         root.chancePickerActions = actions
         root.chancePickerBoardText = _boardFromTreeSelectionsUpTo(levelIndex)
+        root.chancePickerSuitMap = Trainer.suitRelabelling(_chanceDealsBefore(levelIndex))
+        const inPlay = root.playMode && playSession.playSessionStarted
+        root.chancePickerBlockedCards = inPlay
+                ? Trainer.usedCards([playSession._seatCards("OOP"), playSession._seatCards("IP")])
+                : ({})
         const indexByCard = {}
         const available = []
         for (let i = 0; i < actions.length; ++i) {
@@ -307,28 +319,63 @@ Item {
         chancePicker.open()
     }
 
-    function _chanceCardIndexForSelection(cardText) {
-        return ResultsTree.chanceCardIndex(cardText, root.chancePickerIndexByCard,
-                                           root.chancePickerBoardText)
+    // Every chance deal of the first `levelExclusive` rows as {shown, listed}, root first: the
+    // card on the table and the listed card the tree follows.
+    function _chanceDealsBefore(levelExclusive) {
+        const deals = []
+        const overrides = root.chanceCardDisplayOverrideByNode || {}
+        const rows = _rows()
+        for (let k = 0; k < Math.min(levelExclusive, rows.length); ++k) {
+            const row = rows[k]
+            if (row.selectedActionIndex < 0 || _metaForNode(row.nodeIndex).nodeType !== "chance")
+                continue
+            const action = _safeActionAt(_actionsForNode(row.nodeIndex), row.selectedActionIndex)
+            if (!action || !ResultsTree.isCardName(action.name))
+                continue
+            const shown = overrides[String(row.nodeIndex)]
+            deals.push({ "shown": ResultsTree.isCardName(shown) ? shown : action.name,
+                         "listed": action.name })
+        }
+        return deals
     }
 
+    // The action a click on `cardText` (a card as on the table) takes at the open picker, -1 when
+    // that card cannot be dealt: a blocked card, a card of the board, or one that reaches no
+    // listed card. Card and board are looked at in the tree's suits.
+    function _chanceCardIndexForSelection(cardText) {
+        const card = ResultsTree.normalizeCardText(cardText)
+        if (card === "" || String(cardText).length !== 2
+                || (root.chancePickerBlockedCards || {})[card] === true)
+            return -1
+        const map = root.chancePickerSuitMap
+        const treeBoard = Trainer.boardCards(root.chancePickerBoardText)
+                .map(c => Trainer.toTreeCard(c, map)).join("")
+        return ResultsTree.chanceCardIndex(Trainer.toTreeCard(card, map),
+                                           root.chancePickerIndexByCard, treeBoard)
+    }
+
+    // Deals the chance action `actionIndex` at the picker's row, shown as `displayCardText` when
+    // given (the card clicked), else as the table card of the listed one. A card that cannot be
+    // dealt there (held by a player, on the board, or standing for another action) is refused and
+    // the picker stays open.
     function chooseChanceCard(actionIndex, displayCardText) {
         if (root.chancePickerLevelIndex < 0)
             return
         const level = root.chancePickerLevelIndex
+        let display = typeof displayCardText === "string" && displayCardText.length === 2
+                ? displayCardText : ""
+        if (display === "") {
+            const action = _safeActionAt(root.chancePickerActions, actionIndex)
+            display = action && ResultsTree.isCardName(action.name)
+                    ? Trainer.toTableCard(action.name, root.chancePickerSuitMap) : ""
+        }
+        if (display === "" || _chanceCardIndexForSelection(display) !== Number(actionIndex))
+            return
         if (level < treeLevels.count) {
             const nodeKey = String(treeLevels.get(level).nodeIndex)
-            let display = typeof displayCardText === "string" && displayCardText.length === 2
-                    ? displayCardText : ""
-            if (display === "") {
-                const action = _safeActionAt(root.chancePickerActions, actionIndex)
-                display = action ? String(action.name) : ""
-            }
-            if (display.length === 2) {
-                const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
-                overrides[nodeKey] = display
-                root.chanceCardDisplayOverrideByNode = overrides
-            }
+            const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
+            overrides[nodeKey] = display
+            root.chanceCardDisplayOverrideByNode = overrides
         }
         // During a hand the card is dealt anew: the hand goes back to this deal first.
         const inPlay = root.playMode && playSession.playSessionStarted
@@ -346,12 +393,27 @@ Item {
         playSession._rebuildPlayBoardFromTree()
     }
 
+    // A listed card drawn uniformly among those that can be dealt at the open picker. It is shown
+    // as its own table card, or, when that one cannot be dealt (a player holds it), as another
+    // card that stands for it.
     function chooseChanceCardRandom() {
-        const available = root.chancePickerAvailableCardIndices
-        if (!available || available.length === 0)
+        const shownFor = {}
+        for (const suit of root._suitOrder) {
+            for (const rank of root._rankOrder) {
+                const index = _chanceCardIndexForSelection(rank + suit)
+                if (index >= 0 && shownFor[index] === undefined)
+                    shownFor[index] = rank + suit
+            }
+        }
+        const available = (root.chancePickerAvailableCardIndices || [])
+                .filter(i => shownFor[i] !== undefined)
+        if (available.length === 0)
             return
         const r = Math.floor(Math.random() * available.length)
-        chooseChanceCard(available[Math.min(r, available.length - 1)], "")
+        const index = available[Math.min(r, available.length - 1)]
+        const own = Trainer.toTableCard(root.chancePickerActions[index].name,
+                                        root.chancePickerSuitMap)
+        chooseChanceCard(index, _chanceCardIndexForSelection(own) === index ? own : shownFor[index])
     }
 
     function _jumpToLevelForReselect(levelIndex) {

@@ -181,21 +181,7 @@ Item {
 
     // Every chance deal of the page's path as {shown, listed}, root first.
     function _chanceDeals() {
-        const deals = []
-        const overrides = root.page.chanceCardDisplayOverrideByNode || {}
-        for (const row of _rows()) {
-            if (row.selectedActionIndex < 0 || root.page._metaForNode(row.nodeIndex).nodeType
-                    !== "chance")
-                continue
-            const action = root.page._safeActionAt(root.page._actionsForNode(row.nodeIndex),
-                                                   row.selectedActionIndex)
-            if (!action || !ResultsTree.isCardName(action.name))
-                continue
-            const shown = overrides[String(row.nodeIndex)]
-            deals.push({ "shown": ResultsTree.isCardName(shown) ? shown : action.name,
-                         "listed": action.name })
-        }
-        return deals
+        return root.page._chanceDealsBefore(_rows().length)
     }
 
     // Table suit to tree suit after the path's deals.

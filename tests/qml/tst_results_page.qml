@@ -301,6 +301,9 @@ TestCase {
         compare(page.chancePickerTitle, "Choose River Card")
         compare(page.chancePickerBoardText, "AhKhQd7c")
         compare(page._chanceCardIndexForSelection("2d"), -1, "one suit absent: nothing maps")
+        // 7c stands for the tree's 7s: clubs and spades trade places between table and tree.
+        compare(page._chanceCardIndexForSelection("2s"), 0, "the table's 2s is the tree's 2c")
+        compare(page._chanceCardIndexForSelection("2c"), -1, "the table's 2c is the tree's 2s")
         page.chooseChanceCard(1, "2h")
         compare(page.treeBoardText, "AhKhQd7c2h")
         compare(rows(page)[5], [13, -1])

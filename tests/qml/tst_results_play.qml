@@ -541,6 +541,52 @@ TestCase {
         compare(s.playNode, 11)
     }
 
+    // OOP holds 7s 2c and IP 7h 8d: the picker offers no held card, a held card dealt through it
+    // is refused, and "Random" deals none either (a listed card held by a player is shown as the
+    // free card that stands for it).
+    function test_pickerRefusesHeldCards() {
+        const { page, fake, s } = makePage([0, 0, 0])
+        fake.cannedSeatHandCombos = { 0: { "OOP": [combo("7s", "2c", 1)],
+                                           "IP": [combo("7h", "8d", 1)] } }
+        s.startPlaySession("BOTH")
+        choose(page, 0)
+        choose(page, 0)
+        tryCompare(s, "playNodeIndex", 11)
+        compare(s.playBoardText, "AhKhQd2s")
+        const board = item(page, "playBoardDisplay")
+        const picker = item(page, "chancePicker")
+        board.cardClicked(3)
+        tryCompare(picker, "opened", true)
+        const cardItem = c => findChild(picker.contentItem, "chanceCard_" + c).children[0]
+        const held = ["7s", "2c", "7h", "8d"]
+        compare(["7s", "7c", "7h", "7d", "2s", "2c", "Ah"].map(c => !cardItem(c).disabled),
+                [false, true, false, true, true, false, false])
+        mouseClick(cardItem("7s"))
+        page.chooseChanceCard(0, "7s")
+        page.chooseChanceCard(0, "")
+        page.chooseChanceCard(1, "7h")
+        page.chooseChanceCard(0, "2c")
+        verify(picker.opened)
+        compare(page.chanceCardDisplayOverrideByNode["3"], "2s")
+        compare(rows(page), [[0, 0], [1, 0], [3, 3], [11, -1]])
+
+        // The free twin deals the held card's listed action.
+        mouseClick(cardItem("7c"))
+        tryCompare(picker, "visible", false)
+        compare(s.playBoardText, "AhKhQd7c")
+        compare(rows(page), [[0, 0], [1, 0], [3, 0], [8, -1]])
+
+        const dealt = {}
+        for (let k = 0; k < 16; ++k) {
+            board.cardClicked(3)
+            tryCompare(picker, "opened", true)
+            page.chooseChanceCardRandom()
+            tryCompare(picker, "visible", false)
+            dealt[s.playBoardText.substr(6, 2)] = true
+        }
+        verify(Object.keys(dealt).every(c => held.indexOf(c) < 0), Object.keys(dealt).join(" "))
+    }
+
     function test_modeSwitchAndNewResultsEndTheHandUnlogged() {
         const { page, fake, s } = makePage([0, 0])
         s.startPlaySession("BOTH")
