@@ -83,7 +83,7 @@ AppController::AppController(QObject *parent) : QObject(parent)
             &AppController::solveRequiredMemoryChanged);
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
-    setStatusText(tr("Ready"));
+    setStatus(QStringLiteral("ready"), tr("Ready"));
 }
 
 AppController::~AppController()
@@ -100,11 +100,12 @@ QString AppController::appDir() const
 
 // --- status and state writers -------------------------------------------------------------
 
-void AppController::setStatusText(const QString &text)
+void AppController::setStatus(const QString &code, const QString &text)
 {
-    if (m_statusText == text)
+    if (m_statusText == text && m_statusCode == code)
         return;
     m_statusText = text;
+    m_statusCode = code;
     emit statusTextChanged();
 }
 
@@ -277,7 +278,7 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
 {
     if (m_running)
         return;
-    setStatusText(tr("Starting..."));
+    setStatus(QStringLiteral("starting"), tr("Starting..."));
 
     const auto item = [&](const char *key, const QVariant &fallback) {
         return valueOr(cfg, key, fallback).toString();
@@ -305,24 +306,26 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
 
     const QString boardProblem = strictBoardProblem(cfg);
     if (!boardProblem.isEmpty()) {
-        setStatusText(boardProblem);
+        setStatus(QStringLiteral("not_ready"), boardProblem);
         return;
     }
     const QString oopRange = valueOr(cfg, "oop_range", QString()).toString();
     const QString ipRange = valueOr(cfg, "ip_range", QString()).toString();
     if (!rangeHoldsHand(oopRange) || !rangeHoldsHand(ipRange)) {
-        setStatusText(tr("Not ready: select at least one hand in both ranges"));
+        setStatus(QStringLiteral("not_ready"),
+                  tr("Not ready: select at least one hand in both ranges"));
         return;
     }
     for (const char *key : kSizingKeys) {
         if (!cfgHasText(cfg, QLatin1String(key))) {
-            setStatusText(tr("Not ready: fill out both OOP and IP sizing"));
+            setStatus(QStringLiteral("not_ready"),
+                      tr("Not ready: fill out both OOP and IP sizing"));
             return;
         }
     }
     const QString numbers = numberProblem(cfg);
     if (!numbers.isEmpty()) {
-        setStatusText(numbers);
+        setStatus(QStringLiteral("not_ready"), numbers);
         return;
     }
     request.threadCount = std::clamp<std::uint64_t>(
@@ -342,11 +345,11 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         });
     } catch (const std::exception &e) {
         setRunning(false);
-        setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        setStatus(QStringLiteral("error"), QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         return;
     }
     if (!started) {
-        setStatusText(tr("Already running"));
+        setStatus(QStringLiteral("already_running"), tr("Already running"));
         return;
     }
     // Locks name nodes by their number in the tree they were set on. A fresh solve may build
@@ -361,7 +364,8 @@ void AppController::reSolveWithNodeLocks()
     if (m_running)
         return;
     if (m_lastUiCfg.isEmpty()) {
-        setStatusText(tr("No previous solve config (solve once first)"));
+        setStatus(QStringLiteral("no_previous_solve"),
+                  tr("No previous solve config (solve once first)"));
         return;
     }
     QVariantMap cfg = m_lastUiCfg;
@@ -374,7 +378,7 @@ void AppController::cancelSolve()
     m_session.cancel();
     // Cancelling while idle has nothing to wait for: no "Cancelling..." would ever be replaced.
     if (m_running || m_session.isRunning())
-        setStatusText(tr("Cancelling..."));
+        setStatus(QStringLiteral("cancelling"), tr("Cancelling..."));
 }
 
 void AppController::clearNodeCaches()
@@ -405,7 +409,7 @@ void AppController::clearResults()
     m_lastUiCfg.clear();
     m_resultsSummary.clear();
     setProgress(0.0);
-    setStatusText(tr("Ready"));
+    setStatus(QStringLiteral("ready"), tr("Ready"));
     setRunning(false);
     emit resultsChanged();
 }
@@ -476,7 +480,7 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
     for (const std::string &line : m_progressLog.take(report.status, progressLine.toStdString()))
         qInfo().noquote() << QString::fromStdString(line);
     setProgress(report.progress);
-    setStatusText(QString::fromStdString(report.status));
+    setStatus(QStringLiteral("solver"), QString::fromStdString(report.status));
     // The worker clears the session's running flag before it sends its last reports: only the
     // final report (the one with a result) may end the running state, or the interface would show
     // an idle solver whose results have not arrived yet.
@@ -665,9 +669,10 @@ QVariantMap AppController::loadProject(QUrl fileUrl)
 
     setRunning(false);
     setProgress(0.0);
-    setStatusText(tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
-                      .arg(strategyNodes)
-                      .arg(comboNodes));
+    setStatus(QStringLiteral("project_loaded"),
+              tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
+                  .arg(strategyNodes)
+                  .arg(comboNodes));
     emit resultsChanged();
     qInfo().noquote() << "Loaded project:" << fileUrl.toLocalFile()
                       << "hasResults=" + QString::fromLatin1(c.hasResults ? "true" : "false");

@@ -42,6 +42,13 @@ class AppController : public QObject
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // What `statusText` says, by a fixed name that does not change with the interface language
+    // (the text is translated): "ready", "starting", "not_ready" (a start refused by its checks),
+    // "already_running" (a start refused while the previous worker finishes), "cancelling",
+    // "no_previous_solve", "project_loaded", "error" (the solve could not start) or "solver" (a
+    // report of the solve itself, which stays English: "Init: ...", "Iter ...", "Finalizing: ...",
+    // "Done", "Cancelled", "Error: ..."). Changes together with `statusText`.
+    Q_PROPERTY(QString statusCode READ statusCode NOTIFY statusTextChanged)
     Q_PROPERTY(QString resultsSummary READ resultsSummary NOTIFY resultsChanged)
     Q_PROPERTY(int resultStartingPot READ resultStartingPot NOTIFY resultsChanged)
     Q_PROPERTY(int resultIterations READ resultIterations NOTIFY resultsChanged)
@@ -79,6 +86,7 @@ public:
     bool running() const { return m_running; }
     double progress() const { return m_progress; }
     QString statusText() const { return m_statusText; }
+    QString statusCode() const { return m_statusCode; }
     QString resultsSummary() const { return m_resultsSummary; }
     int resultStartingPot() const { return m_resultStartingPot; }
     int resultIterations() const { return m_resultIterations; }
@@ -152,7 +160,8 @@ signals:
     void lastProjectErrorChanged();
 
 private:
-    void setStatusText(const QString &text);
+    // `code` is one of the names listed at `statusCode`.
+    void setStatus(const QString &code, const QString &text);
     void setRunning(bool running);
     void setProgress(double progress);
     void setLastProjectError(const QString &error);
@@ -166,6 +175,7 @@ private:
     bool m_running = false;
     double m_progress = 0.0;
     QString m_statusText;
+    QString m_statusCode;
     QString m_resultsSummary;
     int m_resultStartingPot = 0;
     int m_resultIterations = 0;

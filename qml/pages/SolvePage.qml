@@ -66,6 +66,9 @@ Item {
     readonly property bool _running: !!root.controller && root.controller.running === true
     readonly property string _statusText: root.controller && root.controller.statusText
                                           ? String(root.controller.statusText) : ""
+    // The controller's fixed name for its status (its text may be translated); "" without one.
+    readonly property string _statusCode: root.controller && root.controller.statusCode
+                                          ? String(root.controller.statusCode) : ""
     readonly property int _resultIterations: {
         const n = root.controller ? Number(root.controller.resultIterations) : 0
         return isFinite(n) ? n : 0
@@ -380,11 +383,13 @@ Item {
             runHistoryModel.remove(runHistoryModel.count - 1)
     }
 
-    // Whether a status text belongs to a solve that is still under way: its final report
-    // ("Done", "Cancelled" or "Error: ...") is yet to come.
+    // Whether the status belongs to a solve that is still under way: its final report ("Done",
+    // "Cancelled" or "Error: ...") is yet to come. The solver's own reports are English; the
+    // controller's texts are translated, so those are told by their code.
     function _isRunProgressText(t) {
+        if (root._statusCode === "starting" || root._statusCode === "cancelling")
+            return true
         return t.startsWith("Iter ") || t.startsWith("Init:") || ProgressRule.isFinalizingText(t)
-                || t === "Starting..." || t === "Cancelling..."
     }
 
     // Gives the active row its final status from the controller's status text: "Completed" for
@@ -442,7 +447,7 @@ Item {
         // The controller checks a request during the call: a refused one ("Not ready: ...", or
         // "Already running" while an earlier solve's worker still finishes) never runs.
         if (root._activeRunId === id
-                && (!root.controller.running || root._statusText === "Already running")) {
+                && (!root.controller.running || root._statusCode === "already_running")) {
             root._setRunStatus(id, "Failed")
             root._activeRunId = -1
         }

@@ -141,6 +141,7 @@ private slots:
             {"running", "bool"},
             {"progress", "double"},
             {"statusText", "QString"},
+            {"statusCode", "QString"},
             {"resultsSummary", "QString"},
             {"resultStartingPot", "int"},
             {"resultIterations", "int"},
@@ -275,6 +276,7 @@ private slots:
         QSignalSpy running(&controller, &AppController::runningChanged);
         controller.startSolveWithConfig(cfg);
         QCOMPARE(controller.statusText(), status);
+        QCOMPARE(controller.statusCode(), QString("not_ready"));
         QCOMPARE(running.count(), 0);
         QCOMPARE(controller.running(), false);
         // The refused map is kept, so a re-solve retries it (and is refused the same way).
@@ -317,13 +319,16 @@ private slots:
         AppController controller;
         controller.cancelSolve();
         QCOMPARE(controller.statusText(), QString("Ready"));
+        QCOMPARE(controller.statusCode(), QString("ready"));
         QSignalSpy results(&controller, &AppController::resultsChanged);
         controller.clearResults();
         QCOMPARE(results.count(), 1);
         controller.reSolveWithNodeLocks();
         QCOMPARE(controller.statusText(), QString("No previous solve config (solve once first)"));
+        QCOMPARE(controller.statusCode(), QString("no_previous_solve"));
         controller.startSolve();
         QCOMPARE(controller.statusText(), QString("Not ready: enter a valid board first"));
+        QCOMPARE(controller.statusCode(), QString("not_ready"));
     }
 
     void solvesASpotAndPublishesItsResults()
@@ -351,6 +356,7 @@ private slots:
         QCOMPARE(statuses.at(3), QString("Init: starting solver..."));
         QVERIFY(statuses.at(4).startsWith("Iter 1 | exploitability"));
         QCOMPARE(statuses.last(), QString("Done"));
+        QCOMPARE(controller.statusCode(), QString("solver"));
         QCOMPARE(statuses.at(statuses.size() - 2),
                  QString("Finalizing: building result snapshot..."));
         QCOMPARE(controller.progress(), 1.0);
@@ -431,12 +437,18 @@ private slots:
             controller.clearResults();
             expectReady();
             // The cancelled worker ends on its own; until then a start is refused.
+            QStringList refusalCodes;
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
                     controller.startSolveWithConfig(cfg);
-                    return controller.statusText() != QString("Already running");
+                    const bool refused = controller.statusText() == QString("Already running");
+                    if (refused)
+                        refusalCodes << controller.statusCode();
+                    return !refused;
                 }(),
                 30000);
+            QCOMPARE(refusalCodes.filter("already_running").size(), refusalCodes.size());
+            QCOMPARE(controller.statusCode() == QString("already_running"), false);
             QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
             QCOMPARE(controller.statusText(), QString("Done"));
             QVERIFY(controller.treeNodeCount() > 1000);

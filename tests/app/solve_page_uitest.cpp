@@ -1,8 +1,10 @@
 // The solve page in the real window with the real controller: a turn spot of benchmark size is
 // started from the page and shows moving progress, Cancel stops it, and a second, short run
-// completes with a result.
+// completes with a result. In German, a start refused while the previous worker still finishes
+// is marked Failed like in English.
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
+#include <QQmlContext>
 #include <QtTest>
 
 #include "main_window_harness.h"
@@ -74,6 +76,7 @@ private slots:
     }
 
     void turnSpotRunsIsCancelledAndRunsAgain();
+    void germanRefusedStartIsMarkedFailed();
 };
 
 void SolvePageTest::turnSpotRunsIsCancelledAndRunsAgain()
@@ -128,6 +131,51 @@ void SolvePageTest::turnSpotRunsIsCancelledAndRunsAgain()
 
     QVERIFY(clickWhenEnabled("viewResultsButton"));
     QCOMPARE(shell->property("navIndex").toInt(), 3);
+    QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+}
+
+void SolvePageTest::germanRefusedStartIsMarkedFailed()
+{
+    MainWindowHarness h;
+    QVERIFY2(h.load(), qPrintable(h.loadError()));
+    QObject *languages =
+        h.engine().rootContext()->contextProperty("languageManager").value<QObject *>();
+    QVERIFY(languages);
+    QVERIFY(QMetaObject::invokeMethod(languages, "setLanguage", Q_ARG(QString, "de")));
+    const QString alreadyRunning = QCoreApplication::translate("tarvena_app::AppController", "Already running");
+    QVERIFY2(alreadyRunning != "Already running", "the German catalogue is installed");
+
+    QQuickItem *shell = h.shell();
+    QQuickItem *page = h.item("solvePage");
+    QVERIFY(shell && page);
+    auto *start = page->findChild<QQuickItem *>("startSolveButton");
+    QVERIFY(start);
+    h.callShell("resetToNewProject");
+    h.callShell("applyProjectState", turnSpot(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
+    QVERIFY(h.click(h.item("tab2")));
+
+    // A start, then the results cleared at once: the controller is idle again while the
+    // cancelled worker still winds down, and a second start right away is refused. A worker
+    // that ended before the second click lets it run: try again.
+    bool refused = false;
+    for (int attempt = 0; attempt < 20 && !refused; ++attempt) {
+        QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+        QVERIFY(h.click(start));
+        QVERIFY(h.controller().running());
+        h.controller().clearResults();
+        QVERIFY(start->isEnabled());
+        QVERIFY(h.click(start));
+        refused = h.controller().statusCode() == QString("already_running");
+        if (!refused)
+            h.controller().clearResults();
+    }
+    QVERIFY(refused);
+    QCOMPARE(h.controller().statusText(), alreadyRunning);
+    QCOMPARE(runStatuses(page).first(), QString("Failed"));
+    h.saveScreenshot("solve-refused-de.png");
+    QTRY_VERIFY_WITH_TIMEOUT(!h.controller().running(), 30000);
+    QCOMPARE(runStatuses(page).first(), QString("Failed"));
     QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
 }
 

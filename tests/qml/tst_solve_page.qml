@@ -361,6 +361,9 @@ TestCase {
               end: [], status: "Failed" },
             { tag: "refused while an earlier worker finishes",
               fake: { "startStatusText": "Already running" }, end: [done250], status: "Failed" },
+            { tag: "refused in German while an earlier worker finishes",
+              fake: { "startStatusText": "Läuft bereits", "startStatusCode": "already_running" },
+              end: [done250], status: "Failed" },
         ]
     }
 

@@ -37,6 +37,10 @@ QtObject {
     property bool running: false
     property real progress: 0
     property string statusText: "Ready"
+    // The fixed name of the status, as the real controller gives it: derived from the English
+    // texts the fake shows, unless a start sets `startStatusCode`.
+    property string statusCode: "ready"
+    onStatusTextChanged: statusCode = statusCodeOf(statusText)
     property string resultsSummary: ""
     property int resultStartingPot: 0
     property int resultIterations: 0
@@ -54,6 +58,9 @@ QtObject {
     // The status text that startSolveWithConfig() leaves ("Starting...", or a refusal such as
     // "Not ready: enter a valid board first" or "Already running").
     property string startStatusText: "Starting..."
+    // The code that goes with `startStatusText` when it is not one of the English texts (a
+    // translated refusal); "" derives it from the text.
+    property string startStatusCode: ""
     // When 0 or more, every estimate request is answered with this byte count on the next turn
     // of the event loop; -1 leaves answering to applyMemoryEstimate().
     property real estimateAutoAnswerBytes: -1
@@ -141,6 +148,8 @@ QtObject {
         lastStartConfig = cfg
         statusText = "Starting..."
         statusText = startStatusText
+        if (startStatusCode !== "")
+            statusCode = startStatusCode
         if (startMarksRunning)
             running = true
     }
@@ -188,6 +197,20 @@ QtObject {
             setResults(0, 0, 0)
         }
         running = false
+    }
+
+    // The controller's code of one of its English status texts.
+    function statusCodeOf(text) {
+        const fixed = { "Ready": "ready", "Starting...": "starting", "Cancelling...": "cancelling",
+                        "Already running": "already_running",
+                        "No previous solve config (solve once first)": "no_previous_solve" }
+        if (fixed.hasOwnProperty(text))
+            return fixed[text]
+        if (text.startsWith("Not ready: "))
+            return "not_ready"
+        if (text.startsWith("Loaded project ("))
+            return "project_loaded"
+        return "solver"
     }
 
     function setAvailableMemory(bytes) {
@@ -411,6 +434,8 @@ QtObject {
         }
         startMarksRunning = true
         startStatusText = "Starting..."
+        startStatusCode = ""
+        statusCode = "ready"
         estimateAutoAnswerBytes = -1
         callLog = []
         estimateRequests = []
