@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace tarvena_app {
 
@@ -18,11 +20,21 @@ const QString kSystem = QStringLiteral("system");
 const QString kEnglish = QStringLiteral("en");
 const QString kCatalogPrefix = QStringLiteral("tarvena_");
 
+// Qt's own catalogues, by module, installed beside the program's when they exist.
+const char *const kQtCatalogPrefixes[] = {"qtbase_", "qtdeclarative_"};
+
 // The one translator of the program installed in the application; replaced by each change.
 std::unique_ptr<QTranslator> &installedTranslator()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+// The translators of Qt's catalogues installed for the current language; replaced by each change.
+std::vector<std::unique_ptr<QTranslator>> &installedQtTranslators()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
 QString languagePart(const QString &name)
@@ -41,8 +53,12 @@ QString offeredCode(const QString &code)
 
 } // namespace
 
-LanguageManager::LanguageManager(QQmlEngine *engine, QObject *parent, const QString &translationDir)
-    : QObject(parent), m_engine(engine), m_translationDir(translationDir)
+LanguageManager::LanguageManager(QQmlEngine *engine, QObject *parent, const QString &translationDir,
+                                 const QString &qtTranslationDir)
+    : QObject(parent), m_engine(engine), m_translationDir(translationDir),
+      m_qtTranslationDir(qtTranslationDir.isEmpty()
+                             ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                             : qtTranslationDir)
 {
     const QString stored =
         normalizeLanguageCode(QSettings().value(kLanguageKey, kSystem).toString());
@@ -117,18 +133,34 @@ void LanguageManager::applyLanguage(const QString &code, bool persist, bool forc
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     translator = std::make_unique<QTranslator>();
+    std::vector<std::unique_ptr<QTranslator>> &qtTranslators = installedQtTranslators();
+    for (const std::unique_ptr<QTranslator> &qtTranslator : qtTranslators)
+        QCoreApplication::removeTranslator(qtTranslator.get());
+    qtTranslators.clear();
 
     bool loaded = false;
     if (code != kEnglish) {
         // A missing catalogue is normal (English needs none): QTranslator::load fails quietly.
-        for (const QString &candidate : translationCandidates(code, QLocale::system().name())) {
+        const QStringList candidates = translationCandidates(code, QLocale::system().name());
+        for (const QString &candidate : candidates) {
             if (translator->load(kCatalogPrefix + candidate, m_translationDir)) {
                 loaded = true;
                 break;
             }
         }
-        if (loaded)
+        if (loaded) {
+            for (const char *prefix : kQtCatalogPrefixes) {
+                auto qtTranslator = std::make_unique<QTranslator>();
+                for (const QString &candidate : candidates) {
+                    if (qtTranslator->load(QLatin1String(prefix) + candidate, m_qtTranslationDir)) {
+                        QCoreApplication::installTranslator(qtTranslator.get());
+                        qtTranslators.push_back(std::move(qtTranslator));
+                        break;
+                    }
+                }
+            }
             QCoreApplication::installTranslator(translator.get());
+        }
     }
 
     const QLocale locale = code == kSystem ? QLocale::system() : QLocale(code);

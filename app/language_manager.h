@@ -15,6 +15,12 @@ namespace tarvena_app {
 //
 // Codes: "system" (the operating system's language) or one of the offered locale names. A code
 // without a translation catalogue leaves the English source texts in place.
+//
+// Beside the program's catalogue, Qt's own catalogues of the same language ("qtbase_<locale>",
+// "qtdeclarative_<locale>": the standard buttons of dialogs and Qt Quick's texts) are installed
+// when they exist; they are looked for only when the program's catalogue loaded, so Qt's texts
+// never speak another language than the program's. A missing Qt catalogue is no error: Qt's
+// texts then stay English.
 class LanguageManager : public QObject
 {
     Q_OBJECT
@@ -22,9 +28,11 @@ class LanguageManager : public QObject
 
 public:
     // Reads the stored choice and applies it in full (without storing it again). `engine` may be
-    // null. `translationDir` holds the catalogues "tarvena_<locale>.qm".
+    // null. `translationDir` holds the catalogues "tarvena_<locale>.qm"; `qtTranslationDir` Qt's
+    // own catalogues (empty: Qt's translations folder, QLibraryInfo::TranslationsPath).
     explicit LanguageManager(QQmlEngine *engine, QObject *parent = nullptr,
-                             const QString &translationDir = QStringLiteral(":/Tarvena/i18n"));
+                             const QString &translationDir = QStringLiteral(":/Tarvena/i18n"),
+                             const QString &qtTranslationDir = QString());
     ~LanguageManager() override;
 
     QString currentLanguage() const { return m_currentLanguage; }
@@ -49,6 +57,7 @@ private:
 
     QQmlEngine *m_engine;
     QString m_translationDir;
+    QString m_qtTranslationDir;
     QString m_currentLanguage = QStringLiteral("system");
 };
 

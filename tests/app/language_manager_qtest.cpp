@@ -1,6 +1,8 @@
 #include "app/language_manager.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -24,6 +26,17 @@ const QString kTestCatalogues = QStringLiteral(TARVENA_TEST_QM_DIR);
 QString ready()
 {
     return QCoreApplication::translate("AppController", "Ready");
+}
+
+// A standard dialog button (Qt's own catalogue "qtbase") and a text of Qt Quick ("qtdeclarative").
+QString qtCancel()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+QString qtQuickText()
+{
+    return QCoreApplication::translate("QQuickAnchors", "Cannot anchor to a null item.");
 }
 
 QVariant storedLanguage()
@@ -149,6 +162,57 @@ private slots:
         LanguageManager next(nullptr, nullptr, kTestCatalogues);
         QCOMPARE(next.currentLanguage(), QString("pt_BR"));
         QCOMPARE(ready(), QString("Pronto"));
+    }
+
+    // Qt's catalogues come from Debian's qt6-translations-l10n (installed by scripts/deps).
+    void installsQtsOwnCataloguesBesideTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("quick");
+        QTest::newRow("de") << "de"
+                            << "Abbrechen"
+                            << "Es kann kein Anker zu einem Null-Element angegeben werden.";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Cancelar"
+                               << "Não pode ancorar a um item nulo.";
+        QTest::newRow("en") << "en"
+                            << "Cancel"
+                            << "Cannot anchor to a null item.";
+    }
+    void installsQtsOwnCataloguesBesideTheProgramsOwn()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, quick);
+        QVERIFY2(
+            QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"),
+            "Qt's translations are not installed (scripts/deps installs them)");
+        QTest::failOnWarning(QRegularExpression(".*"));
+        LanguageManager manager(nullptr, nullptr, kTestCatalogues);
+        // Another language first, so that each row shows a switch replacing Qt's catalogues.
+        manager.setLanguage(code == "de" ? "pt_BR" : "de");
+        manager.setLanguage(code);
+        QCOMPARE(qtCancel(), cancel);
+        QCOMPARE(qtQuickText(), quick);
+    }
+
+    // Without Qt's catalogues (another machine, or a language Qt does not translate) the program's
+    // own translation still loads and Qt's texts stay English, quietly.
+    void missingQtCataloguesLeaveQtsTextsEnglish()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QTemporaryDir empty;
+        LanguageManager manager(nullptr, nullptr, kTestCatalogues, empty.path());
+        manager.setLanguage("de");
+        QCOMPARE(ready(), QString("Bereit"));
+        QCOMPARE(qtCancel(), QString("Cancel"));
+        // Nor does a language without a catalogue of the program take Qt's: "fr" is not among
+        // the test catalogues, while Qt translates it.
+        LanguageManager withQt(nullptr, nullptr, kTestCatalogues);
+        withQt.setLanguage("fr");
+        QCOMPARE(ready(), QString("Ready"));
+        QCOMPARE(qtCancel(), QString("Cancel"));
     }
 
     void storedCodeOutsideTheListFallsBackToTheSystem()
