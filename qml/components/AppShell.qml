@@ -22,7 +22,15 @@ Item {
                                           && appController !== null
                                           && appController.developerMode === true
 
-    readonly property Theme theme: Theme {}
+    // The stored appearance is read as the theme is made, before any item draws with it: set
+    // later, it would run every colour animation from the dark scheme's values, so the first
+    // frames of a light start showed dark tabs, buttons and tiles. The settings page is the only
+    // writer afterwards.
+    readonly property Theme theme: Theme {
+        dark: root._settingToBool(uiSettings.value("darkMode", true), true)
+        useAccentOverride: root._storedAccent() !== ""
+        accentOverride: root._storedAccent() !== "" ? root._storedAccent() : "#3FB950"
+    }
     readonly property Typography type: Typography {}
 
     // Navigation state: the page shown (0 Home, 1 Setup, 2 Solve, 3 Results, 4 Settings) and
@@ -364,16 +372,6 @@ Item {
     Component.onCompleted: {
         _wireWriteBacks()
         projectRecommendedWidth = projectPageItem.recommendedWindowWidth
-        // The stored appearance, read once; the settings page is the only writer.
-        theme.dark = _settingToBool(uiSettings.value("darkMode", true), true)
-        const accent = _settingToText(uiSettings.value("accentHex", "")).trim()
-        if (_isAccentHex(accent)) {
-            theme.accentOverride = accent
-            theme.useAccentOverride = true
-        } else {
-            // Empty means the theme's own accent; a stored text that is no colour is ignored.
-            theme.useAccentOverride = false
-        }
         resetToStartupBlank()
     }
 
@@ -593,6 +591,13 @@ Item {
     // The accent forms the settings page stores: "#RRGGBB" or "#AARRGGBB".
     function _isAccentHex(text) {
         return /^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$/.test(text)
+    }
+
+    // The stored accent colour; "" for the theme's own accent (nothing stored, or a stored text
+    // that is no colour).
+    function _storedAccent() {
+        const accent = _settingToText(uiSettings.value("accentHex", "")).trim()
+        return _isAccentHex(accent) ? accent : ""
     }
 
     // ---- Readiness tests ----

@@ -298,4 +298,32 @@ TestCase {
         else
             verify(Qt.colorEqual(shell.theme.accent, data.wantDark ? "#3FB950" : "#16A34A"))
     }
+
+    // Every rectangle below `item`, depth first, whose fill is one of `colours`.
+    function rectanglesFilledWith(item, colours, found) {
+        const out = found || []
+        if (item.color !== undefined && item.radius !== undefined && item.border !== undefined
+                && colours.some(c => Qt.colorEqual(item.color, c)))
+            out.push(item)
+        const children = item.children
+        for (let i = 0; children && i < children.length; ++i)
+            rectanglesFilledWith(children[i], colours, out)
+        return out
+    }
+
+    // Started in the light scheme, the first frame already shows it: no colour animation runs
+    // from the dark values (the active tab, the buttons and the tiles kept dark surfaces for a
+    // moment, with the light scheme's dark text on them).
+    function test_lightSchemeFromTheFirstFrame() {
+        uiStore.setValue("darkMode", false)
+        uiStore.setValue("accentHex", "#58A6FF")
+        uiStore.sync()
+        const { shell } = makeShell()
+        // No event has run since the shell was made: an animation would still show its start.
+        const darkSurfaces = ["#1C2128", "#21262D", "#2D333B", "#30363D", "#161B22", "#0D1117"]
+        const found = rectanglesFilledWith(shell, darkSurfaces)
+        compare(found.map(r => r.parent.objectName + ": " + r.color), [])
+        verify(Qt.colorEqual(findChild(shell, "quickAction_project").color, shell.theme.surface2))
+        verify(Qt.colorEqual(shell.theme.accent, "#58A6FF"))
+    }
 }
