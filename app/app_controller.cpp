@@ -569,6 +569,11 @@ void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
     m_memoryEstimator.request(buildSolveConfig(cfg, false));
 }
 
+void AppController::clearSolveMemoryEstimate()
+{
+    m_memoryEstimator.clear();
+}
+
 // --- text files, resources and notices -------------------------------------------------------
 
 QVariantMap AppController::readTextFile(QUrl fileUrl) const

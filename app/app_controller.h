@@ -105,6 +105,9 @@ public:
     Q_INVOKABLE void cancelSolve();
     Q_INVOKABLE void clearResults();
     Q_INVOKABLE void requestSolveMemoryEstimate(QVariantMap cfg);
+    // Shows no estimate until the next request is answered: the spot of the shown one is gone
+    // (a new empty project, a set-up that cannot be estimated).
+    Q_INVOKABLE void clearSolveMemoryEstimate();
     Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
     Q_INVOKABLE int solvesToday() const;
     Q_INVOKABLE void recordPlayVsSolutionHand(bool isMistake, double evLoss);

@@ -75,6 +75,29 @@ void MemoryEstimator::request(SolveConfig config)
     }
 }
 
+void MemoryEstimator::clear()
+{
+    ++m_sequence; // an answer in flight belongs to an older request now
+    {
+        std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->waiting.reset();
+    }
+    if (m_bytes != 0 || m_text != QStringLiteral("—")) {
+        m_bytes = 0;
+        m_text = QStringLiteral("—");
+        emit estimateChanged();
+    }
+    setPending(false);
+}
+
+QString MemoryEstimator::formatBytes(quint64 bytes)
+{
+    constexpr quint64 kMiB = 1024 * 1024;
+    if (bytes == 0 || bytes >= 1024 * kMiB)
+        return SystemInfo::formatGigabytes(bytes);
+    return QStringLiteral("%1 MB").arg((bytes + kMiB - 1) / kMiB);
+}
+
 // Worker thread: runs the waiting request until none is left. Reads no member but m_shared and
 // posts its answers to this object's thread; the destructor joins it before `this` goes away.
 void MemoryEstimator::runWorker()
@@ -97,7 +120,7 @@ void MemoryEstimator::runWorker()
             const MemoryEstimate estimate = shared->estimate(job.config);
             if (estimate.ok && estimate.totalBytes > 0) {
                 bytes = estimate.totalBytes;
-                text = SystemInfo::formatGigabytes(bytes);
+                text = formatBytes(bytes);
             }
         } catch (...) {
             text = QStringLiteral("—");

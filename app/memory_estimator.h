@@ -40,6 +40,14 @@ public:
     // answer is applied.
     void request(SolveConfig config);
 
+    // Forgets the shown figures (the spot they belong to is gone) and drops the waiting request;
+    // an answer still being computed is dropped when it arrives.
+    void clear();
+
+    // An estimate as shown: whole megabytes below one gigabyte (at least "1 MB", so a small spot
+    // never reads as nothing), else as SystemInfo::formatGigabytes; "—" for 0.
+    static QString formatBytes(quint64 bytes);
+
     QString text() const { return m_text; }    // "—" when unknown
     quint64 bytes() const { return m_bytes; }  // 0 when unknown
     bool pending() const { return m_pending; } // a request is not answered yet

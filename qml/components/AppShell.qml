@@ -506,6 +506,8 @@ Item {
     function _reset(preset, projectOpen) {
         applyProjectState(preset)
         hasProject = projectOpen
+        // The previous spot's estimate goes at once; the new spot's follows its request.
+        _clearSolveMemEstimate()
         if (controller && typeof controller.clearResults === "function")
             controller.clearResults()
         syncPagesFromRoot()
@@ -702,12 +704,20 @@ Item {
         solveMemEstimateTimer.restart()
     }
 
+    // A set-up that cannot be estimated shows no estimate: the one shown belongs to another spot.
     function _requestSolveMemEstimate() {
         if (_canSolveBase && controller
                 && typeof controller.requestSolveMemoryEstimate === "function") {
             controller.requestSolveMemoryEstimate(_solveMemCfg())
+        } else {
+            _clearSolveMemEstimate()
         }
         // Cleared after the request, so the controller's pending flag takes over without a gap.
         _estimateDue = false
+    }
+
+    function _clearSolveMemEstimate() {
+        if (controller && typeof controller.clearSolveMemoryEstimate === "function")
+            controller.clearSolveMemoryEstimate()
     }
 }

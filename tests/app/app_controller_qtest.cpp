@@ -179,6 +179,7 @@ private slots:
             "cancelSolve()",
             "clearResults()",
             "requestSolveMemoryEstimate(QVariantMap)",
+            "clearSolveMemoryEstimate()",
             "solveActivityGridLastYear()",
             "solvesToday()",
             "recordPlayVsSolutionHand(bool,double)",

@@ -127,7 +127,7 @@ private slots:
         if (built.size() == 2)
             QVERIFY(built.front().second != built.back().second);
         QCOMPARE(estimator.bytes(), built.back().second);
-        QCOMPARE(estimator.text(), tarvena_app::SystemInfo::formatGigabytes(built.back().second));
+        QCOMPARE(estimator.text(), MemoryEstimator::formatBytes(built.back().second));
         QCOMPARE(changed.count(), 1);
     }
 
@@ -156,6 +156,56 @@ private slots:
         QTRY_VERIFY(!estimator.pending());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(pending.count(), 4);
+    }
+
+    void showsMegabytesBelowOneGigabyte_data()
+    {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("text");
+        constexpr quint64 kMiB = 1024 * 1024;
+        QTest::newRow("unknown") << quint64(0) << "—";
+        QTest::newRow("one byte") << quint64(1) << "1 MB";
+        QTest::newRow("a river spot") << 5 * kMiB + 1 << "6 MB";
+        QTest::newRow("just below") << kGiB - 1 << "1024 MB";
+        QTest::newRow("one gigabyte") << kGiB << "1.0 GB";
+        QTest::newRow("large") << 12 * kGiB << "12 GB";
+    }
+    void showsMegabytesBelowOneGigabyte()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(MemoryEstimator::formatBytes(bytes), text);
+    }
+
+    // Clearing forgets the figures at once; the answer being computed is dropped when it comes.
+    void clearingShowsNoFigureUntilTheNextAnswer()
+    {
+        GatedEstimate gate;
+        MemoryEstimator estimator(gate.fn());
+        gate.open();
+        estimator.request(withPot(3));
+        QTRY_COMPARE(estimator.bytes(), 3 * kGiB);
+
+        GatedEstimate slow;
+        MemoryEstimator held(slow.fn());
+        held.request(withPot(2));
+        QTRY_COMPARE(slow.seen().size(), size_t(1));
+        held.request(withPot(6)); // waits behind the one computing
+        QSignalSpy changed(&estimator, &MemoryEstimator::estimateChanged);
+        estimator.clear();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(estimator.bytes(), 0ull);
+        QCOMPARE(estimator.text(), QString("—"));
+
+        QSignalSpy heldChanged(&held, &MemoryEstimator::estimateChanged);
+        held.clear();
+        QVERIFY(!held.pending());
+        slow.open();
+        // Answers are applied in order: once 4 shows, the answer for 2 has come and gone.
+        held.request(withPot(4));
+        QTRY_COMPARE(held.bytes(), 4 * kGiB);
+        QCOMPARE(heldChanged.count(), 1);
+        QCOMPARE(slow.seen(), (std::vector<int>{2, 4}));
     }
 
     void failedEstimatesShowNoFigure_data()

@@ -271,12 +271,35 @@ TestCase {
         }
     }
 
+    // An incomplete set-up asks for nothing and shows no figure: the one shown was another spot's.
     function test_incompleteSetUpRequestsNothing() {
-        const { shell } = makeReadyShell()
+        const { shell, fake } = makeReadyShell()
         shell.boardText = "AsKs__"
         tryCompare(shell, "_memoryEstimatePending", false) // the debounce has run out
         compare(requestSpy.count, 0)
         compare(shell.canSolve, false)
+        compare([fake.solveRequiredMemoryBytes, fake.solveRequiredMemoryText], [0, "—"])
+    }
+
+    // New Solve drops the previous spot's estimate at once, before the empty project is shown.
+    // (The setup page reads the program's controller, the test's `appController`.)
+    function test_newProjectShowsNoEarlierEstimate() {
+        appController.reset()
+        const shell = createTemporaryObject(shellComponent, testCase,
+                                            { controller: appController,
+                                              estimateDebounceMs: debounceMs })
+        shell.applyProjectState(readySpot)
+        tryCompare(appController, "estimateRequestCount", 1)
+        appController.applyMemoryEstimate(1.4 * gib)
+        const line = findChild(shell, "memoryLine")
+        verify(line.text.indexOf("1.4 GB required") >= 0, line.text)
+        shell.resetToNewProject()
+        compare([appController.solveRequiredMemoryBytes, appController.solveRequiredMemoryText],
+                [0, "—"])
+        verify(line.text.indexOf("— required") >= 0, line.text)
+        wait(pastDebounceMs)
+        verify(line.text.indexOf("— required") >= 0, line.text)
+        appController.reset()
     }
 
     function test_requestCarriesTheThirtySixKeysWithTheTargetInChips() {

@@ -122,6 +122,15 @@ QtObject {
         return n
     }
 
+    // An estimate as the controller shows it: whole megabytes (at least 1) below one gigabyte.
+    function formatEstimate(bytes) {
+        const b = Number(bytes)
+        const mib = 1048576
+        if (b > 0 && b < 1024 * mib)
+            return Math.ceil(b / mib) + " MB"
+        return formatGigabytes(b)
+    }
+
     function formatGigabytes(bytes) {
         const b = Number(bytes)
         if (!(b > 0))
@@ -223,12 +232,23 @@ QtObject {
     // Applies the answer to the newest estimate request, as the controller's interface thread
     // does: the figures change (with the signal) only when they differ.
     function applyMemoryEstimate(bytes) {
-        const text = formatGigabytes(bytes)
+        const text = formatEstimate(bytes)
         memoryEstimatePending = false
         if (bytes === solveRequiredMemoryBytes && text === solveRequiredMemoryText)
             return
         solveRequiredMemoryBytes = bytes
         solveRequiredMemoryText = text
+        solveRequiredMemoryChanged()
+    }
+
+    function clearSolveMemoryEstimate() {
+        _record("clearSolveMemoryEstimate", [])
+        ++_estimateSeq // an answer still to come is dropped
+        memoryEstimatePending = false
+        if (solveRequiredMemoryBytes === 0 && solveRequiredMemoryText === "—")
+            return
+        solveRequiredMemoryBytes = 0
+        solveRequiredMemoryText = "—"
         solveRequiredMemoryChanged()
     }
 
