@@ -229,12 +229,16 @@ Item {
                                 }
                             }
 
-                            ComboBox {
+                            SolveComboBox {
                                 id: languageCombo
                                 objectName: "languageCombo"
                                 Layout.preferredWidth: 200
+                                theme: root.theme
                                 model: root.languages
                                 textRole: "label"
+                                labelFor: function (language) {
+                                    return language.label
+                                }
 
                                 // Shows the row of the language in force; "System default" for
                                 // a code outside the list.

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The solve page's drop-down box: a themed field with a "▼" indicator and a list that opens just
-// below it. `model` is a list of keys; `labelFor(key)` turns a key into the text shown.
+// The themed drop-down box of the solve and settings pages: a field with a "▼" indicator and a
+// list that opens just below it. `model` is a list of keys (or of entries, with `textRole` naming
+// the text of the field); `labelFor(key)` turns a key into the text of its row.
 ComboBox {
     id: root
 

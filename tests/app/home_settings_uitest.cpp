@@ -165,9 +165,20 @@ private slots:
         QVERIFY(combo);
         QCOMPARE(combo->property("currentIndex").toInt(), 0);
 
-        // The user picks "Deutsch" (row 4): the manager applies it, the combo shows it after the
-        // interface has been translated again.
-        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 4)));
+        // The user opens the list (themed like the page) and picks "Deutsch" (row 4): the manager
+        // applies it, the combo shows it after the interface has been translated again.
+        QVERIFY(h.click(combo));
+        auto *popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QQuickItem *german = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex",
+                                              Q_RETURN_ARG(QQuickItem *, german), Q_ARG(int, 4)) &&
+                    german);
+        h.saveScreenshot("settings-language-list.png");
+        QVERIFY(h.click(german));
         QTRY_COMPARE(manager->property("currentLanguage").toString(), QString("de"));
         QCOMPARE(combo->property("currentIndex").toInt(), 4);
         QCOMPARE(combo->property("currentText").toString(), QString("Deutsch"));

@@ -282,6 +282,27 @@ TestCase {
         compare(combo.currentIndex, data.row)
     }
 
+    // The box and its open list take the scheme's surfaces and text, in both schemes.
+    function test_languageComboIsThemed_data() {
+        return [ { tag: "dark", dark: true }, { tag: "light", dark: false } ]
+    }
+
+    function test_languageComboIsThemed(data) {
+        const { page, theme } = makePage(data.dark)
+        const combo = child(page, "languageCombo")
+        verify(Qt.colorEqual(combo.background.color, theme.surface2), String(combo.background.color))
+        verify(Qt.colorEqual(combo.contentItem.color, theme.text))
+        combo.popup.open()
+        tryCompare(combo.popup, "opened", true)
+        verify(Qt.colorEqual(combo.popup.background.color, theme.bg0))
+        const list = combo.popup.contentItem
+        tryVerify(() => list.itemAtIndex(4) !== null)
+        const row = list.itemAtIndex(4)
+        compare(row.contentItem.text, "Deutsch")
+        verify(Qt.colorEqual(row.contentItem.color, theme.text))
+        combo.popup.close()
+    }
+
     // ---- Notices ----
 
     function test_noticeButtonsAskTheController() {
