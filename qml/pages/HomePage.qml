@@ -40,6 +40,11 @@ Item {
     property bool _resultsSinceClean: false
     // The action waiting for the discard confirmation: "new", "quick" or "open".
     property string _pendingAction: ""
+    // One of the page's modal boxes (file choosers, questions, problems) is open.
+    readonly property bool _dialogOpen: saveProjectDialog.visible || openProjectDialog.visible
+                                        || discardChangesDialog.visible
+                                        || projectProblemDialog.visible
+                                        || clearPlayStatsDialog.visible
 
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
@@ -384,6 +389,7 @@ Item {
                 Layout.rightMargin: 24
                 theme: root.theme
                 cells: root.solveActivityGrid
+                tipsEnabled: !root._dialogOpen
             }
 
             Item {

@@ -15,6 +15,9 @@ Card {
 
     // The controller's solveActivityGridLastYear() answer.
     property var cells: []
+    // False while a modal box covers the page: the days then show no tip, since the pointer's
+    // hover still reaches them through the box's overlay.
+    property bool tipsEnabled: true
 
     readonly property color _accent: root.theme ? root.theme.accent : "#3FB950"
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
@@ -240,7 +243,9 @@ Card {
                             hoverEnabled: true
                         }
 
-                        ToolTip.visible: !day.padding && dayArea.containsMouse
+                        readonly property bool tipShown: root.tipsEnabled && !day.padding
+                                                         && dayArea.containsMouse
+                        ToolTip.visible: day.tipShown
                         ToolTip.delay: 150
                         ToolTip.text: day.tooltipText
                     }

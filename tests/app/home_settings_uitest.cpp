@@ -189,6 +189,36 @@ private slots:
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
+    // A message box is modal: the activity calendar under it shows no tip while the pointer
+    // crosses it, and shows its tips again once the box is closed.
+    void calendarTipStaysUnderAModalMessageBox()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *day = h.item("day_200");
+        QVERIFY(day);
+        const QPoint onDay =
+            day->mapToScene(QPointF(day->width() / 2, day->height() / 2)).toPoint();
+        QTest::mouseMove(h.window(), onDay);
+        QTRY_VERIFY(day->property("tipShown").toBool());
+
+        QVERIFY(h.click(h.item("clearPlayStatsButton")));
+        QObject *dialog = h.item("homePage")->findChild<QObject *>("clearPlayStatsDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QTest::mouseMove(h.window(), onDay + QPoint(1, 0));
+        QTest::mouseMove(h.window(), onDay);
+        QTest::qWait(400); // longer than the tip's delay
+        h.saveScreenshot("home-message-box.png");
+        QVERIFY(!day->property("tipShown").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTest::mouseMove(h.window(), onDay + QPoint(1, 0));
+        QTRY_VERIFY(day->property("tipShown").toBool());
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
 private:
     QTemporaryDir m_dir;
 };
