@@ -139,6 +139,47 @@ private slots:
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
 #endif
     }
+
+    // The memory line of a small river spot reads in megabytes, and New Solve's empty project
+    // shows no figure of the spot before it.
+    void memoryLineOfARiverSpotAndOfANewProject()
+    {
+        MainWindowHarness h(20, QSize(1540, 1000));
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        h.callShell("resetToNewProject");
+        QVariantMap spot{{"boardText", QString::fromLatin1(kBoard)},
+                         {"oopRangeText", QString::fromLatin1(kOopRange)},
+                         {"ipRangeText", QString::fromLatin1(kIpRange)},
+                         {"startingPot", 200},
+                         {"effectiveStack", 900},
+                         {"startingStreet", "river"}};
+        for (const QString seat : {"oop", "ip"}) {
+            for (const QString street : {"Flop", "Turn", "River"}) {
+                spot.insert(seat + street + "BetSizesText", "50,100");
+                spot.insert(seat + street + "RaiseSizesText", "60");
+            }
+        }
+        h.callShell("applyProjectState", spot);
+        QVERIFY(h.click(h.item("tab1")));
+        QCOMPARE(shell->property("navIndex").toInt(), 1);
+        QQuickItem *line = h.item("memoryLine");
+        QVERIFY(line);
+        const QRegularExpression megabytes("^Solve RAM: [1-9][0-9]* MB required • ");
+        QTRY_VERIFY2_WITH_TIMEOUT(megabytes.match(line->property("text").toString()).hasMatch(),
+                                  qPrintable(line->property("text").toString()), 20000);
+        QVERIFY(h.controller().solveRequiredMemoryBytes() < 1024ull * 1024 * 1024);
+        h.saveScreenshot("project-river-memory.png");
+
+        h.callShell("resetToNewProject");
+        QVERIFY2(line->property("text").toString().startsWith("Solve RAM: — required"),
+                 qPrintable(line->property("text").toString()));
+        QTest::qWait(200); // the new project's own estimate request has come and gone
+        QVERIFY2(line->property("text").toString().startsWith("Solve RAM: — required"),
+                 qPrintable(line->property("text").toString()));
+        h.saveScreenshot("project-new-memory.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
 };
 
 QTEST_MAIN(ProjectPageTest)
