@@ -201,6 +201,70 @@ private slots:
         QCOMPARE(jjMix(), before);
     }
 
+    // On a turn spot played as both seats, a click on the river card of the table opens the card
+    // picker: no card a player holds can be dealt there, a click on one does nothing, and a free
+    // card is dealt.
+    void thePlayTablesPickerDealsNoHeldCard()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
+        QVERIFY(page);
+        QVERIFY(h.click(h.item("playModeButton")));
+        QObject *trainer = page->property("trainer").value<QObject *>();
+        QVERIFY(trainer);
+        trainer->setProperty("playStepDelayMs", 50);
+        trainer->setProperty("playStopOnSuboptimalAction", false);
+        QVERIFY(h.click(h.item("playAsBothButton")));
+        // Check, check: the river is dealt and the hand goes on.
+        for (int step = 0; step < 2; ++step) {
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+            QVERIFY(h.click(promptButton(h, 0)));
+        }
+        QTRY_COMPARE(page->property("playBoardText").toString().size(), 10);
+        QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+        const QString board = page->property("playBoardText").toString();
+
+        QObject *picker = page->findChild<QObject *>("chancePicker");
+        QVERIFY(picker);
+        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("playBoardDisplay"), "boardCard4")));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        const auto cardFace = [&h](const QString &card) {
+            QQuickItem *cell = h.item("chanceCard_" + card);
+            return cell && !cell->childItems().isEmpty() ? cell->childItems().first() : nullptr;
+        };
+        QStringList held;
+        for (const char *name : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
+            held << trainer->property(name).toString();
+        for (const QString &card : held + QStringList{"Ks", "Qh", "7d", "4c"}) {
+            QVERIFY2(cardFace(card), qPrintable(card));
+            QVERIFY2(cardFace(card)->property("disabled").toBool(), qPrintable(card));
+        }
+        // The held card of the topmost row: the picker may show the lower rows only by scrolling.
+        QString top = held.first();
+        for (const QString &card : held)
+            if (cardFace(card)->mapToScene(QPointF()).y() <
+                cardFace(top)->mapToScene(QPointF()).y())
+                top = card;
+        QVERIFY(h.click(cardFace(top)));
+        QVERIFY(picker->property("opened").toBool());
+        QCOMPARE(page->property("playBoardText").toString(), board);
+        h.saveScreenshot("results-play-picker.png");
+
+        QString free;
+        for (const QString suit : {"s", "h", "d", "c"})
+            for (const QString rank :
+                 {"A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"})
+                if (free.isEmpty() && cardFace(rank + suit) &&
+                    !cardFace(rank + suit)->property("disabled").toBool() &&
+                    rank + suit != board.right(2))
+                    free = rank + suit;
+        QVERIFY(!free.isEmpty());
+        QVERIFY(h.click(cardFace(free)));
+        QTRY_COMPARE(page->property("playBoardText").toString(), board.left(8) + free);
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
     // Play against the solution as both seats, choices unjudged: the first listed action at every
     // decision plays the hand to a terminal node, which is logged and adds one hand to the stored
     // counters.
