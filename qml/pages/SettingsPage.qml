@@ -239,6 +239,8 @@ Item {
                                 labelFor: function (language) {
                                     return language.label
                                 }
+                                // Every language at once, without scrolling.
+                                popupMaxHeight: 480
 
                                 // Shows the row of the language in force; "System default" for
                                 // a code outside the list.

@@ -11,6 +11,8 @@ ComboBox {
     property var labelFor: function (key) {
         return String(key)
     }
+    // The open list grows up to this height, then scrolls.
+    property int popupMaxHeight: 240
 
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
@@ -58,9 +60,10 @@ ComboBox {
         required property var modelData
         required property int index
         width: root.width
+        text: root.labelFor(entry.modelData)
         highlighted: root.highlightedIndex === entry.index
         contentItem: Text {
-            text: root.labelFor(entry.modelData)
+            text: entry.text
             color: root._text
             font.pixelSize: 13
             elide: Text.ElideRight
@@ -74,7 +77,7 @@ ComboBox {
     popup: Popup {
         y: root.height - 1
         width: root.width
-        implicitHeight: Math.min(240, contentItem.implicitHeight)
+        implicitHeight: Math.min(root.popupMaxHeight, contentItem.implicitHeight)
         padding: 0
         clip: true
 
