@@ -219,6 +219,38 @@ private slots:
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
+    // In German, Qt's own texts of a message box (its standard buttons) are German too.
+    void messageBoxButtonsFollowTheLanguage()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QObject *manager =
+            h.engine().rootContext()->contextProperty("languageManager").value<QObject *>();
+        QVERIFY(manager);
+        QVERIFY(QMetaObject::invokeMethod(manager, "setLanguage", Q_ARG(QString, "de")));
+        QVERIFY(h.click(h.item("clearPlayStatsButton")));
+        QObject *dialog = h.item("homePage")->findChild<QObject *>("clearPlayStatsDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        const auto shows = [&h](const QString &text) {
+            QList<QQuickItem *> items{h.window()->contentItem()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (!item->isVisible())
+                    continue;
+                if (item->property("text").toString() == text)
+                    return true;
+                items << item->childItems();
+            }
+            return false;
+        };
+        QTRY_VERIFY(shows("Abbrechen"));
+        QVERIFY(!shows("Cancel"));
+        h.saveScreenshot("home-message-box-de.png");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
 private:
     QTemporaryDir m_dir;
 };
