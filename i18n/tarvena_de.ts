@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Zufall</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

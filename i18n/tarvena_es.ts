@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Aleatoria</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

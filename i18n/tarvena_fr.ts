@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Aléatoire</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

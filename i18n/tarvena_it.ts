@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Casuale</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

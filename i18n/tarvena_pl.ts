@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Losowa</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

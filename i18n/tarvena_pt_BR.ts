@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Aleatória</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

@@ -1080,6 +1080,10 @@
         <source>Random</source>
         <translation>Случайная</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>ResultsGameTree</name>

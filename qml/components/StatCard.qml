@@ -21,7 +21,10 @@ Rectangle {
     readonly property color _success: root.theme ? root.theme.success : "#3FB950"
     readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
 
-    implicitWidth: root.compact ? 120 : 160
+    // At least 120 (compact) or 160 wide, wider when the caption or the value needs it.
+    implicitWidth: Math.max(root.compact ? 120 : 160,
+                            captionRow.implicitWidth + 2 * content.anchors.margins,
+                            valueRow.implicitWidth + 2 * content.anchors.margins)
     implicitHeight: root.compact ? 64 : 80
     radius: root.theme ? root.theme.radiusMd : 12
     color: root.theme ? root.theme.surface : "#1C2128"
@@ -29,11 +32,13 @@ Rectangle {
     border.color: root._stroke
 
     ColumnLayout {
+        id: content
         anchors.fill: parent
         anchors.margins: root.compact ? 10 : 14
         spacing: root.compact ? 4 : 8
 
         RowLayout {
+            id: captionRow
             Layout.fillWidth: true
             spacing: 4
 
@@ -74,6 +79,7 @@ Rectangle {
         }
 
         RowLayout {
+            id: valueRow
             Layout.fillWidth: true
             spacing: 4
 

@@ -239,6 +239,7 @@ Item {
 
     ScrollView {
         id: scroll
+        objectName: "homeScroll"
         anchors.fill: parent
         clip: true
         contentWidth: availableWidth

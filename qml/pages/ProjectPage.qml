@@ -74,8 +74,12 @@ Item {
     readonly property var usedBoardCards: Setup.boardCards(root.boardText)
 
     // ---- Widths and heights ----
-    readonly property real _boardColumnWidth: Math.max(boardCard.boardDisplay.implicitWidth + 27,
-                                                       240)
+    // The board card holds the board display inside its padding and 4 px to spare, so the river
+    // slot keeps clear of the card's border.
+    readonly property real _boardCardMinimumWidth: boardCard.boardDisplay.implicitWidth
+                                                   + boardCard.leftPadding
+                                                   + boardCard.rightPadding + 4
+    readonly property real _boardColumnWidth: Math.max(root._boardCardMinimumWidth, 240)
     readonly property real _row1RequiredWidth: 48 + root._boardColumnWidth
                                                 + 16 + (gameSettingsCard ? gameSettingsCard.implicitWidth : 420)
                                                 + 16 + (oopSizingCard ? oopSizingCard.implicitWidth : 520)
@@ -454,7 +458,7 @@ Item {
                         controller: root._controller
                         boardText: root.boardText
                         Layout.alignment: Qt.AlignTop
-                        Layout.minimumWidth: boardCard.boardDisplay.implicitWidth + 27
+                        Layout.minimumWidth: root._boardCardMinimumWidth
                         Layout.maximumWidth: root._boardColumnWidth
                         Layout.preferredWidth: root._boardColumnWidth
                         Layout.preferredHeight: root.uniformCardHeight
@@ -468,14 +472,22 @@ Item {
                         theme: root.theme
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
-                        Layout.minimumWidth: boardCard.boardDisplay.implicitWidth + 27
+                        Layout.minimumWidth: root._boardCardMinimumWidth
                         Layout.maximumWidth: root._boardColumnWidth
 
-                        RowLayout {
+                        // Side by side when both labels fit the column, else one above the
+                        // other.
+                        GridLayout {
                             anchors.fill: parent
-                            spacing: 10
+                            columnSpacing: 10
+                            rowSpacing: 10
+                            columns: loadSettingsButton.implicitWidth + 10
+                                     + saveSettingsButton.implicitWidth
+                                     <= root._boardColumnWidth - profileButtonsCard.leftPadding
+                                        - profileButtonsCard.rightPadding ? 2 : 1
 
                             SecondaryButton {
+                                id: loadSettingsButton
                                 objectName: "loadSettingsButton"
                                 theme: root.theme
                                 Layout.fillWidth: true
@@ -484,6 +496,7 @@ Item {
                                 onClicked: root._openLoadProfileDialog()
                             }
                             PrimaryButton {
+                                id: saveSettingsButton
                                 objectName: "saveSettingsButton"
                                 theme: root.theme
                                 Layout.fillWidth: true

@@ -108,7 +108,7 @@ ColumnLayout {
 
                         objectName: "presetButton"
                         text: qsTr(modelData.label)
-                        implicitWidth: 42
+                        implicitWidth: Math.max(42, contentItem.implicitWidth + 12)
                         implicitHeight: 24
                         padding: 0
                         font.pixelSize: 10

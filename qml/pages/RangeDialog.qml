@@ -179,7 +179,7 @@ Dialog {
             return button.down ? root._accentMuted : root._accent
         }
 
-        Layout.preferredWidth: 90
+        Layout.preferredWidth: Math.max(90, implicitWidth)
         implicitHeight: 32
         font.pixelSize: 12
         font.weight: Font.DemiBold

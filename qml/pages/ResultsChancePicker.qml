@@ -63,17 +63,40 @@ Popup {
                 objectName: "chanceRandomButton"
                 theme: root.theme
                 text: qsTr("Random")
-                Layout.preferredWidth: 90
+                Layout.preferredWidth: Math.max(90, implicitWidth)
                 onClicked: root.page.chooseChanceCardRandom()
             }
 
+            // A plain glyph in the theme's text colour on the popup's surface; a quiet fill
+            // shows under the pointer.
             Button {
+                id: closeButton
                 objectName: "chancePickerClose"
                 text: "✕"
-                flat: true
+                Accessible.name: qsTr("Close")
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
+                padding: 0
                 onClicked: root.close()
+
+                contentItem: Text {
+                    text: closeButton.text
+                    font.pixelSize: 16
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: root.theme ? root.theme.text : "#F0F6FC"
+                }
+
+                background: Rectangle {
+                    radius: root.theme ? root.theme.radiusSm : 8
+                    color: closeButton.down ? (root.theme ? root.theme.surface3 : "#2D333B")
+                                            : closeButton.hovered
+                                              ? (root.theme ? root.theme.surfaceHover : "#30363D")
+                                              : "transparent"
+                    border.width: 1
+                    border.color: root.theme ? root.theme.stroke : "#30363D"
+                }
             }
         }
 

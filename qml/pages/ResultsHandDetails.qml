@@ -20,8 +20,11 @@ Rectangle {
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
-    // Five columns share the width; below 120 each the area clips.
-    readonly property real _columnWidth: Math.max(120, Math.floor(Math.max(0, area.width - 4) / 5))
+    // Five columns share the width left by the four dividers; each column's text is that share
+    // less its side margins (10 each), at least 120 (narrower, the area clips).
+    readonly property real _columnMargin: 10
+    readonly property real _columnWidth: Math.max(120, Math.floor(Math.max(0, area.width - 4) / 5)
+                                                       - 2 * root._columnMargin)
 
     function _amount(value) {
         const n = Number(value)
@@ -62,8 +65,8 @@ Rectangle {
         Layout.preferredWidth: root._columnWidth
         Layout.maximumWidth: root._columnWidth
         Layout.fillHeight: true
-        Layout.leftMargin: 10
-        Layout.rightMargin: 10
+        Layout.leftMargin: root._columnMargin
+        Layout.rightMargin: root._columnMargin
         spacing: 8
 
         ColumnTitle {
@@ -194,7 +197,7 @@ Rectangle {
                 objectName: "handDetailsClose"
                 theme: root.theme
                 text: qsTr("Close")
-                Layout.preferredWidth: 90
+                Layout.preferredWidth: Math.max(90, implicitWidth)
                 onClicked: root.session.selectPlayLog(-1)
             }
         }
@@ -242,8 +245,8 @@ Rectangle {
                     Layout.preferredWidth: root._columnWidth
                     Layout.maximumWidth: root._columnWidth
                     Layout.alignment: Qt.AlignTop
-                    Layout.leftMargin: 10
-                    Layout.rightMargin: 10
+                    Layout.leftMargin: root._columnMargin
+                    Layout.rightMargin: root._columnMargin
                     spacing: 10
 
                     ColumnTitle {
@@ -269,8 +272,8 @@ Rectangle {
                     Layout.preferredWidth: root._columnWidth
                     Layout.maximumWidth: root._columnWidth
                     Layout.alignment: Qt.AlignTop
-                    Layout.leftMargin: 10
-                    Layout.rightMargin: 10
+                    Layout.leftMargin: root._columnMargin
+                    Layout.rightMargin: root._columnMargin
                     spacing: 10
 
                     ColumnTitle {
@@ -279,6 +282,8 @@ Rectangle {
 
                     Text {
                         objectName: "detailsWinner"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: qsTr("Winner: %1").arg(root.details.winner || "—")
                         font.pixelSize: 12
                         color: root._text
@@ -286,6 +291,8 @@ Rectangle {
 
                     Text {
                         objectName: "detailsWon"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: qsTr("Won: %1").arg(root._amount(root.details.wonAmount))
                         font.pixelSize: 12
                         color: root._textMuted
@@ -293,6 +300,8 @@ Rectangle {
 
                     Text {
                         objectName: "detailsRake"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: qsTr("Rake: %1").arg(root._amount(root.details.rakeTaken))
                         font.pixelSize: 12
                         color: root._textMuted
@@ -300,6 +309,8 @@ Rectangle {
 
                     Text {
                         objectName: "detailsEvLost"
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         visible: isFinite(root._entryEvLoss) && root._entryEvLoss > 0
                         text: qsTr("EV lost: %1").arg(root._entryEvLoss.toFixed(3))
                         font.pixelSize: 12

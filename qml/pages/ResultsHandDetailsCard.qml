@@ -19,6 +19,15 @@ Card {
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+    // The search field's width that shows its whole hint.
+    readonly property real _searchNeed: Math.ceil(searchHint.advanceWidth) + handSearch.leftPadding
+                                        + handSearch.rightPadding + 4
+
+    TextMetrics {
+        id: searchHint
+        font: handSearch.font
+        text: handSearch.placeholderText
+    }
 
     function _ev(value) {
         const n = Number(value)
@@ -29,11 +38,15 @@ Card {
         anchors.fill: parent
         spacing: 12
 
-        RowLayout {
+        // The search field stands beside the title while its hint fits there, else below it.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: 10
+            columnSpacing: 10
+            rowSpacing: 8
+            columns: detailsTitle.implicitWidth + 10 + root._searchNeed <= width ? 3 : 1
 
             Text {
+                id: detailsTitle
                 text: qsTr("Hand Details")
                 font.pixelSize: 14
                 font.bold: true
@@ -45,6 +58,7 @@ Card {
             }
 
             ResultsTextField {
+                id: handSearch
                 objectName: "handSearch"
                 Layout.preferredWidth: 260
                 Layout.maximumWidth: 260

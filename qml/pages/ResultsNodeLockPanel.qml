@@ -98,7 +98,7 @@ Rectangle {
 
             SecondaryButton {
                 objectName: "resetLockWeightsButton"
-                Layout.preferredWidth: 160
+                Layout.preferredWidth: Math.max(160, implicitWidth)
                 theme: root.theme
                 text: qsTr("Reset weights")
                 onClicked: root.page.resetNodeLockEdits(root.page.currentNodeIndex)
@@ -110,7 +110,7 @@ Rectangle {
 
             PrimaryButton {
                 objectName: "reSolveButton"
-                Layout.preferredWidth: 140
+                Layout.preferredWidth: Math.max(140, implicitWidth)
                 theme: root.theme
                 text: qsTr("Re-solve")
                 enabled: !!(root.page && root.page.controller) && root._lockable

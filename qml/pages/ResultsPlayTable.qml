@@ -40,6 +40,8 @@ Rectangle {
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
     readonly property color _surface3: root.theme ? root.theme.surface3 : "#2D333B"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+    // The least room between a seat and the board with its pills.
+    readonly property real _seatGap: 10
 
     // A rounded box around a centred text: the pills of the table.
     component Pill: Rectangle {
@@ -147,9 +149,26 @@ Rectangle {
             Layout.fillHeight: true
             spacing: 12
 
-            ColumnLayout {
+            // The table above the hand details; when the stage is too low for both, the
+            // column scrolls rather than squeezing the seats onto the board.
+            Flickable {
+                id: stageScroll
+                objectName: "tableStageScroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                clip: true
+                contentWidth: width
+                contentHeight: leftColumn.height
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height + 1
+                ScrollBar.vertical: ScrollBar {
+                    id: stageBar
+                }
+
+            ColumnLayout {
+                id: leftColumn
+                width: stageScroll.width - (stageScroll.interactive ? stageBar.width + 4 : 0)
+                height: Math.max(stageScroll.height, implicitHeight)
                 spacing: 10
 
                 Item {
@@ -157,6 +176,11 @@ Rectangle {
                     objectName: "tableArea"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // Room for both seats around the centred board and its pills.
+                    Layout.minimumHeight: 2 * Math.max(
+                        board.height / 2 + root._seatGap + oopGroup.height,
+                        board.height / 2 + 6 + hint.height + 4 + potPill.height + root._seatGap
+                        + ipGroup.height)
 
                     ResultsTableFelt {
                         id: felt
@@ -208,12 +232,16 @@ Rectangle {
                         anchors.fill: parent
                         visible: root._started
 
+                        // The seats sit a quarter of the table above and below its centre, but
+                        // never closer than `_seatGap` to the board above or the pot pill below
+                        // (a low table, with the hand details open, moves them out).
                         Item {
                             id: oopSeatPos
                             width: 1
                             height: 1
                             x: overlay.width / 2
-                            y: overlay.height / 2 - 0.26 * overlay.height
+                            y: Math.min(overlay.height / 2 - 0.26 * overlay.height,
+                                        board.y - root._seatGap - oopGroup.height / 2)
                         }
 
                         Item {
@@ -221,7 +249,9 @@ Rectangle {
                             width: 1
                             height: 1
                             x: overlay.width / 2
-                            y: overlay.height / 2 + 0.26 * overlay.height
+                            y: Math.max(overlay.height / 2 + 0.26 * overlay.height,
+                                        potPill.y + potPill.height + root._seatGap
+                                        + ipGroup.height / 2)
                         }
 
                         BoardDisplay {
@@ -245,9 +275,12 @@ Rectangle {
                             visible: root._complete
                             theme: root.theme
                             text: qsTr("Another hand")
-                            anchors.right: board.left
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: board.verticalCenter
+                            // Left of the board; on a table too narrow for that, in the drill
+                            // button's corner, which is free once the hand is over.
+                            readonly property bool _besideBoard: board.x - 12 - width >= painted.x
+                            x: _besideBoard ? board.x - 12 - width : painted.x + 10
+                            y: _besideBoard ? board.y + (board.height - height) / 2
+                                            : painted.y + painted.height - height - 10
                             onClicked: root.session._resetToRootAndRestartHand()
                         }
 
@@ -309,6 +342,7 @@ Rectangle {
                         }
 
                         Pill {
+                            id: potPill
                             objectName: "potPill"
                             text: Trainer.potText(root.playMeta)
                             fontSize: 12
@@ -335,6 +369,7 @@ Rectangle {
                         }
 
                         Rectangle {
+                            id: dealerButton
                             objectName: "dealerButton"
                             width: 26
                             height: 26
@@ -376,7 +411,10 @@ Rectangle {
                             objectName: "playActionPrompt"
                             visible: !!root.session && root.session.playAwaitingUserAction
                                      && !root._complete
-                            x: group.x + group.width + 14
+                            // Beside IP's seat the dealer button comes first.
+                            x: group === ipGroup
+                               ? Math.max(group.x + group.width, dealerButton.x + dealerButton.width) + 14
+                               : group.x + group.width + 14
                             y: group.y + (group.height - height) / 2
                             width: Math.min(380, 0.45 * overlay.width)
                             height: promptColumn.implicitHeight
@@ -417,6 +455,7 @@ Rectangle {
                     session: root.session
                     theme: root.theme
                 }
+            }
             }
 
             ResultsHandLog {

@@ -94,8 +94,8 @@ RowLayout {
             objectName: "playModeButton"
             theme: root.theme
             text: root.page && root.page.playMode ? qsTr("Range view") : qsTr("Play vs solution")
-            Layout.preferredWidth: 140
-            Layout.minimumWidth: 140
+            Layout.preferredWidth: Math.max(140, implicitWidth)
+            Layout.minimumWidth: Math.max(140, implicitWidth)
             onClicked: {
                 if (root.page)
                     root.page.playMode = !root.page.playMode

@@ -7,7 +7,8 @@ import Tarvena
 // (reach weight as a fill rising from the cell's bottom, the class's action mix as segments),
 // its legend, the pot, stack and to-call box, the two mode buttons and, in node-lock mode, the
 // Node-Locking panel. A cell click locks the class (node-lock mode) or filters Hand Details to it.
-// The column scrolls when the card is too low for it.
+// The column scrolls when the card is too low for it; entering node-lock mode leaves the scroll
+// position alone, so the matrix stays where the user sees it and the panel follows below.
 Flickable {
     id: root
 
@@ -48,37 +49,18 @@ Flickable {
         }
     }
 
-    implicitWidth: column.implicitWidth
-    Layout.preferredWidth: column.implicitWidth
-    Layout.minimumWidth: column.implicitWidth
+    // While the column scrolls, its scroll bar stands beside the content, not over the matrix.
+    readonly property real _barRoom: root.contentHeight > root.height + 1 ? verticalBar.width : 0
+
+    implicitWidth: column.implicitWidth + root._barRoom
+    Layout.preferredWidth: column.implicitWidth + root._barRoom
+    Layout.minimumWidth: column.implicitWidth + root._barRoom
     contentWidth: column.implicitWidth
     contentHeight: column.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
-
-    // Entering node-lock mode brings the Node-Locking panel into view when the card is low: the
-    // column scrolls to its end once the panel has been laid out.
-    property bool _revealLockPanel: false
-
-    function _scrollToEnd() {
-        root.contentY = Math.max(0, root.contentHeight - root.height)
-    }
-
-    onContentHeightChanged: {
-        if (root._revealLockPanel)
-            root._scrollToEnd()
-    }
-
-    Connections {
-        target: root.page
-        ignoreUnknownSignals: true
-
-        function onNodeLockModeChanged() {
-            root._revealLockPanel = root.page.nodeLockMode
-            if (root._revealLockPanel)
-                root._scrollToEnd()
-        }
+    ScrollBar.vertical: ScrollBar {
+        id: verticalBar
     }
 
     ColumnLayout {
@@ -190,13 +172,17 @@ Flickable {
             }
 
             ColumnLayout {
-                Layout.preferredWidth: 150
-                Layout.minimumWidth: 150
-                Layout.maximumWidth: 150
+                // 150 wide, or as wide as the longer label needs.
+                readonly property real _width: Math.max(150, standardModeButton.implicitWidth,
+                                                        nodeLockModeButton.implicitWidth)
+                Layout.preferredWidth: _width
+                Layout.minimumWidth: _width
+                Layout.maximumWidth: _width
                 Layout.alignment: Qt.AlignTop
                 spacing: 6
 
                 SecondaryButton {
+                    id: standardModeButton
                     objectName: "standardModeButton"
                     Layout.fillWidth: true
                     theme: root.theme
@@ -209,6 +195,7 @@ Flickable {
                 }
 
                 SecondaryButton {
+                    id: nodeLockModeButton
                     objectName: "nodeLockModeButton"
                     Layout.fillWidth: true
                     theme: root.theme

@@ -52,7 +52,7 @@ ColumnLayout {
 
         ResultsBucketsCard {
             Layout.preferredWidth: 300
-            Layout.minimumWidth: 260
+            Layout.minimumWidth: 250
             Layout.fillHeight: true
             page: root.page
             theme: root.theme
@@ -60,7 +60,7 @@ ColumnLayout {
 
         ResultsHandDetailsCard {
             Layout.fillWidth: true
-            Layout.minimumWidth: 250
+            Layout.minimumWidth: 232
             Layout.fillHeight: true
             page: root.page
             theme: root.theme

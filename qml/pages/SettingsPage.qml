@@ -113,6 +113,7 @@ Item {
 
     ScrollView {
         id: scroll
+        objectName: "settingsScroll"
         anchors.fill: parent
         clip: true
         contentWidth: availableWidth

@@ -128,7 +128,7 @@ Card {
 
                 SecondaryButton {
                     objectName: "cancelSolveButton"
-                    Layout.preferredWidth: 100
+                    Layout.preferredWidth: Math.max(100, implicitWidth)
                     theme: root.theme
                     text: qsTr("Cancel")
                     iconName: "stop"

@@ -62,7 +62,7 @@ Card {
 
             SecondaryButton {
                 objectName: "clearRunsButton"
-                Layout.preferredWidth: 90
+                Layout.preferredWidth: Math.max(90, implicitWidth)
                 theme: root.theme
                 text: qsTr("Clear")
                 enabled: root._rows > 0

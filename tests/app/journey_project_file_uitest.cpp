@@ -21,6 +21,7 @@
 
 #include "controller_test_support.h"
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 using tarvena_app::testing_support::sameVariant;
 
@@ -204,15 +205,15 @@ private slots:
             if (free[a].toDouble() < free[locked].toDouble())
                 locked = a;
         QVERIFY(h.click(h.item("nodeLockModeButton")));
-        QVERIFY(h.click(h.item(QString("nodeLockAction%1").arg(locked))));
-        QVERIFY(h.click(h.item("nodeLockWeightField")));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item(QString("nodeLockAction%1").arg(locked))));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item("nodeLockWeightField")));
         h.pressKey(Qt::Key_A, Qt::ControlModifier);
         for (const char key : {'0', '.', '7'})
             QTest::keyClick(h.window(), key);
         QCOMPARE(page->property("nodeLockWeightText").toString(), QString("0.7"));
-        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
         QCOMPARE(c.nodeLocks(0).size(), 1);
-        QVERIFY(h.click(h.item("reSolveButton")));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
         QVERIFY2(std::abs(jjMix().at(locked).toDouble() - 0.7) < 1e-4,

@@ -137,17 +137,17 @@ private slots:
         // Node-lock mode: an action, a typed weight, a click on JJ; then Re-solve.
         QVERIFY(h.click(h.item("nodeLockModeButton")));
         QVERIFY(results->property("nodeLockMode").toBool());
-        QVERIFY(h.click(h.item(QString("nodeLockAction%1").arg(locked))));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item(QString("nodeLockAction%1").arg(locked))));
         QCOMPARE(results->property("nodeLockSelectedActionIndex").toInt(), locked);
         QQuickItem *weight = h.item("nodeLockWeightField");
-        QVERIFY(h.click(weight));
+        QVERIFY(page_drivers::clickScrolledTo(h, weight));
         QTest::keyClick(h.window(), Qt::Key_A, Qt::ControlModifier);
         for (const char ch : QByteArray("0.8"))
             QTest::keyClick(h.window(), ch);
         QCOMPARE(results->property("nodeLockWeightText").toString(), QString("0.8"));
-        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
         QCOMPARE(c.nodeLocks(0).size(), 1);
-        QVERIFY(h.click(h.item("reSolveButton")));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
         QCOMPARE(c.nodeLocks(0).size(), 1);
@@ -167,7 +167,7 @@ private slots:
         // Back to the standard view, JJ's combos in the hand details play the mix too.
         QVERIFY(h.click(h.item("standardModeButton")));
         QVERIFY(!results->property("nodeLockMode").toBool());
-        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42")));
+        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42")));
         QCOMPARE(results->property("selectedHandClass").toString(), QString("JJ"));
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = h.item("comboRow0")) != nullptr);

@@ -174,12 +174,12 @@ private slots:
                 locked = a;
 
         QVERIFY(h.click(h.item("nodeLockModeButton")));
-        QVERIFY(h.click(h.item(QString("nodeLockAction%1").arg(locked))));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item(QString("nodeLockAction%1").arg(locked))));
         page->setProperty("nodeLockWeightText", "0.7");
-        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
         QCOMPARE(c.nodeLocks(0).size(), 1);
         h.saveScreenshot("results-lock-preview.png");
-        QVERIFY(h.click(h.item("reSolveButton")));
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         QVERIFY(c.running());
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));

@@ -188,6 +188,8 @@ TestCase {
         const { page, s, drawsLeft } = makePage([0, 0, 0])
         compare(item(page, "playRoleText").text, "Choose a role to start")
         verify(item(page, "playAsOopButton").visible)
+        // The table takes its place (in its scroll area) before it takes clicks.
+        tryVerify(() => item(page, "tableStageScroll").height > 0)
         mouseClick(item(page, data.role === "OOP" ? "playAsOopButton" : data.role === "IP"
                                                      ? "playAsIpButton" : "playAsBothButton"))
         compare([s.oopCard1, s.oopCard2, s.ipCard1, s.ipCard2], ["Js", "Td", "8s", "8c"])
@@ -206,7 +208,11 @@ TestCase {
         const group = item(page, data.node === 0 ? "oopSeatGroup" : "ipSeatGroup")
         const prompt = item(page, "playActionPrompt")
         verify(prompt.visible)
-        compare(prompt.x, group.x + group.width + 14)
+        // Beside IP's seat the prompt also keeps clear of the dealer button.
+        const dealer = item(page, "dealerButton")
+        compare(prompt.x, data.node === 0 ? group.x + group.width + 14
+                                          : Math.max(group.x + group.width,
+                                                     dealer.x + dealer.width) + 14)
         compare(promptButton(page, 0).text, "Check")
         compare(promptButton(page, 1).text, "Bet 50%")
     }

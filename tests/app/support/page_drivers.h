@@ -33,6 +33,33 @@ inline bool clickInView(MainWindowHarness &h, QQuickItem *page, QQuickItem *item
     return h.click(item);
 }
 
+// Scrolls the nearest scrolling area around `item` (as a user turns the wheel) just far enough
+// that the whole item is in view, then clicks it: the results page's matrix column shows the
+// matrix and the Node-Locking panel below it by scrolling.
+inline bool clickScrolledTo(MainWindowHarness &h, QQuickItem *item)
+{
+    if (!item)
+        return false;
+    QQuickItem *area = item->parentItem();
+    while (area && !area->inherits("QQuickFlickable"))
+        area = area->parentItem();
+    if (area) {
+        QQuickItem *content = qvariant_cast<QQuickItem *>(area->property("contentItem"));
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal bottom = top + item->height();
+        const qreal viewTop = area->property("contentY").toReal();
+        const qreal maxY = qMax<qreal>(0, area->property("contentHeight").toReal() - area->height());
+        qreal y = viewTop;
+        if (top < viewTop)
+            y = top;
+        else if (bottom > viewTop + area->height())
+            y = bottom - area->height();
+        area->setProperty("contentY", qBound<qreal>(0, y, maxY));
+        QTest::qWait(0);
+    }
+    return h.click(item);
+}
+
 // Clicks into a field of the setup page, replaces its text by typing and ends with Return.
 inline bool typeInto(MainWindowHarness &h, QQuickItem *page, QQuickItem *field, const QString &text)
 {
