@@ -518,6 +518,8 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
         // The node table is taken over as it is; the maps of a node are made when asked for.
         m_nodeResults.setTree(std::make_shared<const NodeMetaTable>(std::move(result.nodes)),
                               result.effectiveStack);
+        // The root's answers came with the result: the pages' first questions cost nothing.
+        m_nodeResults.seed(0, result.rootAnswers);
     }
 
     m_resultsSummary = summary;

@@ -50,6 +50,30 @@ void NodeResults::restore(std::shared_ptr<const NodeMetaTable> tree, int effecti
     m_seatHandCombosIpByNode = std::move(caches.seatHandCombosIp);
 }
 
+void NodeResults::seed(int nodeIndex, const RootAnswers &answers)
+{
+    if (!holds(nodeIndex))
+        return;
+    try {
+        if (answers.actionStats)
+            m_actionStatsByNode.insert(nodeIndex,
+                                       result_maps::actionStatsList(*answers.actionStats));
+        if (answers.handStrategy)
+            m_handStrategyByNode.insert(
+                nodeIndex,
+                result_maps::handStrategyMap(*answers.handStrategy, nodeActions(nodeIndex)));
+        if (answers.handBuckets)
+            m_handBucketsByNode.insert(nodeIndex,
+                                       result_maps::handBucketList(*answers.handBuckets));
+        if (answers.handCombos)
+            m_handCombosByNode.insert(nodeIndex, result_maps::handComboList(*answers.handCombos));
+    } catch (const std::exception &error) {
+        // The queries answer later instead.
+        qWarning().noquote() << "Keeping the answers of node" << nodeIndex
+                             << "failed:" << error.what();
+    }
+}
+
 NodeCaches NodeResults::caches() const
 {
     return NodeCaches{m_handStrategyByNode,     m_actionStatsByNode,

@@ -52,6 +52,10 @@ public:
     // Empties the per-node caches.
     void clearCaches();
 
+    // Puts the answers a solve made for node `nodeIndex` into the caches, converted as the
+    // queries' own answers are; call after setTree.
+    void seed(int nodeIndex, const RootAnswers &answers);
+
     // Shows `tree` with the answers kept for it (a project read from a file): the caches are
     // replaced by `caches`.
     void restore(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack, NodeCaches caches);

@@ -1,8 +1,9 @@
 // The result queries answer, to the last bit, what they answered before their evaluations ran
-// side by side on the solver's threads and before the root's answers were made while the solve
-// finishes: a turn spot is solved and every query's answer at a set of nodes (the root, the nodes
-// two decisions below it, river decisions below the first river card) is written out with every
-// number in hexadecimal and compared with the answers kept in tests/app/data.
+// side by side on the solver's threads (and before a node's values were made from its actions'),
+// and the root's answers that come with a result are those of the queries: a turn spot is solved
+// and every query's answer at a set of nodes (the root, the nodes two decisions below it, river
+// decisions below the first river card) is written out with every number in hexadecimal and
+// compared with the answers kept in tests/app/data.
 //
 // With TARVENA_WRITE_QUERY_FIXTURE=1 the test writes the fixture instead of comparing.
 #include <cstdio>
@@ -100,37 +101,50 @@ std::vector<std::uint64_t> nodesToAsk(const tarvena::Game &game)
     return asked;
 }
 
+// The answers of the four queries whose root answers come with a result.
+std::string answerText(const tarvena_app::RootAnswers &answers)
+{
+    std::ostringstream out;
+    if (const auto &stats = answers.actionStats) {
+        out << " stats names" << textList(stats->names) << "\n";
+        out << " stats types" << textList(stats->types) << "\n";
+        out << " stats frequencies" << hexList(stats->frequencies) << "\n";
+        out << " stats combos" << hexList(stats->combos) << "\n";
+        out << " stats equity" << hexList(stats->equity) << "\n";
+        out << " stats ev" << hexList(stats->ev) << "\n";
+    }
+    if (const auto &grid = answers.handStrategy) {
+        out << " grid weights" << hexList(grid->weights) << "\n";
+        out << " grid dominant" << textList(grid->dominantActionTypes) << "\n";
+        out << " grid actions" << textList(grid->actionNames) << "\n";
+        out << " grid probs" << hexList(grid->actionProbs) << "\n";
+    }
+    if (const auto &buckets = answers.handBuckets) {
+        for (const auto &bucket : *buckets)
+            out << " bucket [" << bucket.name << "] " << hex(bucket.combos)
+                << hexList(bucket.actionProbs) << "\n";
+    }
+    if (const auto &combos = answers.handCombos) {
+        for (const auto &row : *combos) {
+            out << " combo " << row.c1 << row.c2 << " " << hex(row.weight) << " " << hex(row.ev)
+                << hexList(row.actionEvs) << hexList(row.actionProbs) << textList(row.buckets)
+                << "\n";
+        }
+    }
+    return out.str();
+}
+
 // Every answer of the session at `nodes`, one line per answer part.
 std::string answersAt(const SolveSession &session, const std::vector<std::uint64_t> &nodes)
 {
     std::ostringstream out;
     for (const std::uint64_t index : nodes) {
         out << "node " << index << "\n";
-        if (const auto stats = session.nodeActionStats(index)) {
-            out << " stats names" << textList(stats->names) << "\n";
-            out << " stats types" << textList(stats->types) << "\n";
-            out << " stats frequencies" << hexList(stats->frequencies) << "\n";
-            out << " stats combos" << hexList(stats->combos) << "\n";
-            out << " stats equity" << hexList(stats->equity) << "\n";
-            out << " stats ev" << hexList(stats->ev) << "\n";
-        }
-        if (const auto grid = session.nodeHandStrategy(index)) {
-            out << " grid weights" << hexList(grid->weights) << "\n";
-            out << " grid dominant" << textList(grid->dominantActionTypes) << "\n";
-            out << " grid actions" << textList(grid->actionNames) << "\n";
-            out << " grid probs" << hexList(grid->actionProbs) << "\n";
-        }
-        if (const auto buckets = session.nodeHandBuckets(index)) {
-            for (const auto &bucket : *buckets)
-                out << " bucket [" << bucket.name << "] " << hex(bucket.combos)
-                    << hexList(bucket.actionProbs) << "\n";
-        }
-        if (const auto combos = session.nodeHandCombos(index)) {
-            for (const auto &row : *combos) {
-                out << " combo " << row.c1 << row.c2 << " " << hex(row.weight) << " "
-                    << hex(row.ev) << hexList(row.actionEvs) << hexList(row.actionProbs)
-                    << textList(row.buckets) << "\n";
-            }
+        const tarvena_app::RootAnswers answers{
+            session.nodeActionStats(index), session.nodeHandStrategy(index),
+            session.nodeHandBuckets(index), session.nodeHandCombos(index)};
+        out << answerText(answers);
+        if (const auto &combos = answers.handCombos) {
             // The pocket values of the first and the last row.
             for (const std::size_t r : {std::size_t{0}, combos->size() - 1}) {
                 if (r >= combos->size())
@@ -174,6 +188,12 @@ TEST(QueryAnswers, TurnSpotAnswersAreTheRecordedOnes)
         const std::vector<std::uint64_t> nodes = nodesToAsk(*session.resultHandles().game);
         ASSERT_GT(nodes.size(), 10u);
         const std::string answers = answersAt(session, nodes);
+        // The root's answers that came with the result are the root's queries' own.
+        EXPECT_EQ(answerText(final.result->rootAnswers),
+                  answerText(tarvena_app::RootAnswers{
+                      session.nodeActionStats(0), session.nodeHandStrategy(0),
+                      session.nodeHandBuckets(0), session.nodeHandCombos(0)}));
+        EXPECT_TRUE(final.result->rootAnswers.handCombos.has_value());
 
         if (qEnvironmentVariableIntValue("TARVENA_WRITE_QUERY_FIXTURE") == 1) {
             std::ofstream(kFixture, std::ios::binary) << answers;
