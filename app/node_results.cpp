@@ -50,28 +50,39 @@ void NodeResults::restore(std::shared_ptr<const NodeMetaTable> tree, int effecti
     m_seatHandCombosIpByNode = std::move(caches.seatHandCombosIp);
 }
 
-void NodeResults::seed(int nodeIndex, const RootAnswers &answers)
+NodeCaches NodeResults::convert(const std::vector<NodeAnswers> &answers, const NodeMetaTable &tree)
 {
-    if (!holds(nodeIndex))
-        return;
-    try {
-        if (answers.actionStats)
-            m_actionStatsByNode.insert(nodeIndex,
-                                       result_maps::actionStatsList(*answers.actionStats));
-        if (answers.handStrategy)
-            m_handStrategyByNode.insert(
-                nodeIndex,
-                result_maps::handStrategyMap(*answers.handStrategy, nodeActions(nodeIndex)));
-        if (answers.handBuckets)
-            m_handBucketsByNode.insert(nodeIndex,
-                                       result_maps::handBucketList(*answers.handBuckets));
-        if (answers.handCombos)
-            m_handCombosByNode.insert(nodeIndex, result_maps::handComboList(*answers.handCombos));
-    } catch (const std::exception &error) {
-        // The queries answer later instead.
-        qWarning().noquote() << "Keeping the answers of node" << nodeIndex
-                             << "failed:" << error.what();
+    NodeCaches caches;
+    for (const NodeAnswers &node : answers) {
+        if (node.node >= tree.size())
+            continue;
+        const int index = static_cast<int>(node.node);
+        if (node.actionStats)
+            caches.actionStats.insert(index, result_maps::actionStatsList(*node.actionStats));
+        if (node.handStrategy)
+            caches.handStrategy.insert(
+                index, result_maps::handStrategyMap(*node.handStrategy,
+                                                    result_maps::nodeActionList(tree, node.node)));
+        if (node.handBuckets)
+            caches.handBuckets.insert(index, result_maps::handBucketList(*node.handBuckets));
+        if (node.handCombos)
+            caches.handCombos.insert(index, result_maps::handComboList(*node.handCombos));
     }
+    return caches;
+}
+
+void NodeResults::seed(const NodeCaches &answers)
+{
+    const auto add = [this](auto &cache, const auto &more) {
+        for (auto it = more.cbegin(); it != more.cend(); ++it) {
+            if (holds(it.key()))
+                cache.insert(it.key(), it.value());
+        }
+    };
+    add(m_actionStatsByNode, answers.actionStats);
+    add(m_handStrategyByNode, answers.handStrategy);
+    add(m_handBucketsByNode, answers.handBuckets);
+    add(m_handCombosByNode, answers.handCombos);
 }
 
 NodeCaches NodeResults::caches() const

@@ -52,9 +52,11 @@ public:
     // Empties the per-node caches.
     void clearCaches();
 
-    // Puts the answers a solve made for node `nodeIndex` into the caches, converted as the
-    // queries' own answers are; call after setTree.
-    void seed(int nodeIndex, const RootAnswers &answers);
+    // The answers a solve made for some nodes of `tree`, converted as the queries' own answers
+    // are. Any thread (the solve's worker converts them, so the interface thread does not).
+    static NodeCaches convert(const std::vector<NodeAnswers> &answers, const NodeMetaTable &tree);
+    // Adds converted answers to the caches; call after setTree.
+    void seed(const NodeCaches &answers);
 
     // Shows `tree` with the answers kept for it (a project read from a file): the caches are
     // replaced by `caches`.

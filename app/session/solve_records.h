@@ -61,10 +61,11 @@ struct SolveConfig {
     std::vector<NodeLock> nodeLocks; // only for a re-solve with stored locks
 };
 
-// The answers of the result queries at the root (node 0), made by the worker while the solve
-// finishes, so that the interface's first questions about a new result are answered at once. Each
-// is absent where the query has no answer (a root that is no decision node).
-struct RootAnswers {
+// The answers of the result queries at one node, made by the worker while the solve finishes, so
+// that the interface's first questions about a new result are answered at once. Each is absent
+// where the query has no answer.
+struct NodeAnswers {
+    std::uint64_t node = 0;
     std::optional<ActionStats> actionStats;
     std::optional<HandStrategyGrid> handStrategy;
     std::optional<std::vector<HandBucket>> handBuckets;
@@ -89,7 +90,8 @@ struct ResultSnapshot {
     std::vector<std::string> rootActionTypes;
     std::vector<float> rootFrequencies;
     NodeMetaTable nodes;
-    RootAnswers rootAnswers;
+    // The answers at the root.
+    std::vector<NodeAnswers> nodeAnswers;
 };
 
 // One progress report; `result` is present only in the final report of a solve.

@@ -511,13 +511,19 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount, *stop);
             stopIfCancelled();
 
-            // 5. The root's answers to the result queries, which the interface asks for first.
+            // 5. The answers to the result queries that the interface asks for first, at the
+            // root.
             const ResultHandles result{game, solver, std::make_shared<const NodeParents>(*game)};
-            stopIfCancelled();
-            snapshot.rootAnswers.handStrategy = queryHandStrategy(result, 0);
-            snapshot.rootAnswers.handBuckets = queryHandBuckets(result, 0);
-            snapshot.rootAnswers.actionStats = queryActionStats(result, 0);
-            snapshot.rootAnswers.handCombos = queryHandCombos(result, 0);
+            for (const std::uint64_t node : {std::uint64_t{0}}) {
+                stopIfCancelled();
+                NodeAnswers answers;
+                answers.node = node;
+                answers.handStrategy = queryHandStrategy(result, node);
+                answers.handBuckets = queryHandBuckets(result, node);
+                answers.actionStats = queryActionStats(result, node);
+                answers.handCombos = queryHandCombos(result, node);
+                snapshot.nodeAnswers.push_back(std::move(answers));
+            }
 
             // 6. Keep the solved game for the result queries; from here on no cancel reaches
             // the solver.

@@ -102,7 +102,7 @@ std::vector<std::uint64_t> nodesToAsk(const tarvena::Game &game)
 }
 
 // The answers of the four queries whose root answers come with a result.
-std::string answerText(const tarvena_app::RootAnswers &answers)
+std::string answerText(const tarvena_app::NodeAnswers &answers)
 {
     std::ostringstream out;
     if (const auto &stats = answers.actionStats) {
@@ -140,8 +140,8 @@ std::string answersAt(const SolveSession &session, const std::vector<std::uint64
     std::ostringstream out;
     for (const std::uint64_t index : nodes) {
         out << "node " << index << "\n";
-        const tarvena_app::RootAnswers answers{
-            session.nodeActionStats(index), session.nodeHandStrategy(index),
+        const tarvena_app::NodeAnswers answers{
+            index, session.nodeActionStats(index), session.nodeHandStrategy(index),
             session.nodeHandBuckets(index), session.nodeHandCombos(index)};
         out << answerText(answers);
         if (const auto &combos = answers.handCombos) {
@@ -188,12 +188,18 @@ TEST(QueryAnswers, TurnSpotAnswersAreTheRecordedOnes)
         const std::vector<std::uint64_t> nodes = nodesToAsk(*session.resultHandles().game);
         ASSERT_GT(nodes.size(), 10u);
         const std::string answers = answersAt(session, nodes);
-        // The root's answers that came with the result are the root's queries' own.
-        EXPECT_EQ(answerText(final.result->rootAnswers),
-                  answerText(tarvena_app::RootAnswers{
-                      session.nodeActionStats(0), session.nodeHandStrategy(0),
-                      session.nodeHandBuckets(0), session.nodeHandCombos(0)}));
-        EXPECT_TRUE(final.result->rootAnswers.handCombos.has_value());
+        // The answers that came with the result (the root's) are the queries' own.
+        ASSERT_EQ(final.result->nodeAnswers.size(), 1u);
+        EXPECT_EQ(final.result->nodeAnswers.front().node, 0u);
+        for (const tarvena_app::NodeAnswers &kept : final.result->nodeAnswers) {
+            const std::uint64_t index = kept.node;
+            EXPECT_TRUE(kept.handCombos.has_value()) << index;
+            EXPECT_EQ(answerText(kept),
+                      answerText(tarvena_app::NodeAnswers{
+                          index, session.nodeActionStats(index), session.nodeHandStrategy(index),
+                          session.nodeHandBuckets(index), session.nodeHandCombos(index)}))
+                << "node " << index;
+        }
 
         if (qEnvironmentVariableIntValue("TARVENA_WRITE_QUERY_FIXTURE") == 1) {
             std::ofstream(kFixture, std::ios::binary) << answers;
