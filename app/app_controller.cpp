@@ -339,8 +339,22 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         // The report travels by move: a large result is never copied on its way.
         started = m_session.start(request, [this, generation](SolveProgress report) {
             auto delivery = std::make_shared<SolveProgress>(std::move(report));
+            // The answers made for the first questions are turned into the caches' maps here,
+            // on the worker's thread, instead of on the interface thread.
+            auto answers = std::make_shared<NodeCaches>();
+            if (delivery->result && delivery->result->ok) {
+                try {
+                    *answers = NodeResults::convert(delivery->result->nodeAnswers,
+                                                    delivery->result->nodes);
+                } catch (const std::exception &) {
+                    // The queries answer when asked instead.
+                }
+            }
             QMetaObject::invokeMethod(
-                this, [this, delivery, generation] { applySolveProgress(*delivery, generation); },
+                this,
+                [this, delivery, answers, generation] {
+                    applySolveProgress(*delivery, generation, *answers);
+                },
                 Qt::QueuedConnection);
         });
     } catch (const std::exception &e) {
@@ -456,7 +470,8 @@ QVariantList AppController::nodeLocks(int nodeIndex) const
 
 // --- progress application --------------------------------------------------------------
 
-void AppController::applySolveProgress(SolveProgress &report, quint64 generation)
+void AppController::applySolveProgress(SolveProgress &report, quint64 generation,
+                                       const NodeCaches &answers)
 {
     const auto runningUpdate = [this] {
         if (!m_session.isRunning() && m_running)
@@ -522,6 +537,8 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
         // The node table is taken over as it is; the maps of a node are made when asked for.
         m_nodeResults.setTree(std::make_shared<const NodeMetaTable>(std::move(result.nodes)),
                               result.effectiveStack);
+        // The answers the pages ask for first came with the result.
+        m_nodeResults.seed(answers);
     }
 
     m_resultsSummary = summary;

@@ -168,8 +168,9 @@ private:
     void setRunning(bool running);
     void setProgress(double progress);
     void setLastProjectError(const QString &error);
-    // Takes the report's result over (the node table is moved out of it).
-    void applySolveProgress(SolveProgress &report, quint64 generation);
+    // Takes the report's result over (the node table is moved out of it) with `answers`, the
+    // caches' maps of the answers that came with it.
+    void applySolveProgress(SolveProgress &report, quint64 generation, const NodeCaches &answers);
     void clearNodeCaches();
     void clearResultMembers();
     QString strictBoardProblem(const QVariantMap &cfg) const;

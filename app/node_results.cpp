@@ -50,6 +50,41 @@ void NodeResults::restore(std::shared_ptr<const NodeMetaTable> tree, int effecti
     m_seatHandCombosIpByNode = std::move(caches.seatHandCombosIp);
 }
 
+NodeCaches NodeResults::convert(const std::vector<NodeAnswers> &answers, const NodeMetaTable &tree)
+{
+    NodeCaches caches;
+    for (const NodeAnswers &node : answers) {
+        if (node.node >= tree.size())
+            continue;
+        const int index = static_cast<int>(node.node);
+        if (node.actionStats)
+            caches.actionStats.insert(index, result_maps::actionStatsList(*node.actionStats));
+        if (node.handStrategy)
+            caches.handStrategy.insert(
+                index, result_maps::handStrategyMap(*node.handStrategy,
+                                                    result_maps::nodeActionList(tree, node.node)));
+        if (node.handBuckets)
+            caches.handBuckets.insert(index, result_maps::handBucketList(*node.handBuckets));
+        if (node.handCombos)
+            caches.handCombos.insert(index, result_maps::handComboList(*node.handCombos));
+    }
+    return caches;
+}
+
+void NodeResults::seed(const NodeCaches &answers)
+{
+    const auto add = [this](auto &cache, const auto &more) {
+        for (auto it = more.cbegin(); it != more.cend(); ++it) {
+            if (holds(it.key()))
+                cache.insert(it.key(), it.value());
+        }
+    };
+    add(m_actionStatsByNode, answers.actionStats);
+    add(m_handStrategyByNode, answers.handStrategy);
+    add(m_handBucketsByNode, answers.handBuckets);
+    add(m_handCombosByNode, answers.handCombos);
+}
+
 NodeCaches NodeResults::caches() const
 {
     return NodeCaches{m_handStrategyByNode,     m_actionStatsByNode,

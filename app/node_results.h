@@ -52,6 +52,12 @@ public:
     // Empties the per-node caches.
     void clearCaches();
 
+    // The answers a solve made for some nodes of `tree`, converted as the queries' own answers
+    // are. Any thread (the solve's worker converts them, so the interface thread does not).
+    static NodeCaches convert(const std::vector<NodeAnswers> &answers, const NodeMetaTable &tree);
+    // Adds converted answers to the caches; call after setTree.
+    void seed(const NodeCaches &answers);
+
     // Shows `tree` with the answers kept for it (a project read from a file): the caches are
     // replaced by `caches`.
     void restore(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack, NodeCaches caches);

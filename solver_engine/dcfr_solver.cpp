@@ -346,7 +346,7 @@ std::uint64_t DiscountedCfr::memory_bytes(const std::vector<PlanNode> &nodes,
 }
 
 DiscountedCfr::DiscountedCfr(SolverConfig config)
-    : config_(std::move(config)), compress_(config_.compress),
+    : config_(std::move(config)), stop_(config_.stop), compress_(config_.compress),
       progress_(std::move(config_.progress)), threads_(std::max<std::uint64_t>(config_.threads, 1))
 {
     config_.progress = nullptr;
@@ -370,6 +370,7 @@ void DiscountedCfr::solve(const Game &game)
     for (std::uint32_t i = 1; i <= limit && limit > 0; ++i) {
         if (config_.cancel && config_.cancel())
             break;
+        check_stop();
         const Clock::time_point start = Clock::now();
         iterations_done = i;
         run_iteration(game, i - 1);
@@ -575,8 +576,12 @@ void DiscountedCfr::build_states(const Game &game)
     if (!state_block_.reset(2 * half_bytes / sizeof(float)))
         slot_of = std::vector<std::uint64_t>();
     char *const block = reinterpret_cast<char *>(state_block_.data());
+    check_stop();
     parallel_for(decisions, [&](std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t i = begin; i < end; ++i) {
+            // A raised stop flag ends every chunk at its next block of states.
+            if ((i - begin) % 4096 == 0 && stop_ && stop_->load(std::memory_order_relaxed))
+                return;
             char *regret_slot = nullptr;
             char *strategy_slot = nullptr;
             if (!slot_of.empty()) {
@@ -586,6 +591,7 @@ void DiscountedCfr::build_states(const Game &game)
             reset_state_values(states_[i], compress, regret_slot, strategy_slot);
         }
     });
+    check_stop();
 }
 
 template <typename Body>
@@ -608,6 +614,7 @@ void DiscountedCfr::chance_step(const Game &game, std::uint64_t node, Seat seat,
                                 Span out, std::uint64_t depth, ScratchStack &stack, bool split,
                                 bool strategy_sums, Pass &&pass)
 {
+    check_stop();
     const GameNode &n = game.nodes()[node];
     const std::size_t num_children = n.children.size();
     const std::size_t hands = out.size();
@@ -1108,6 +1115,60 @@ std::vector<float> DiscountedCfr::node_cfvalues_for_reach(const Game &game, std:
     const PassStack pass_stack(scratch_);
     compute_cfvalue_recursive(game, node, seat, other_reach, values, 0, scratch_);
     return values;
+}
+
+std::vector<std::vector<float>>
+DiscountedCfr::nodes_cfvalues_for_reach(const Game &game, std::span<const std::uint64_t> nodes,
+                                        Seat seat, std::span<const float> other_reach)
+{
+    for (const std::uint64_t node : nodes) {
+        if (node >= game.nodes().size())
+            throw std::out_of_range("Node index out of range");
+    }
+    if (seat > 1)
+        throw std::invalid_argument("Seat must be 0 or 1");
+    if (other_reach.size() != game.context().hands(1 - seat).size())
+        throw std::invalid_argument("Reach must hold one entry per hand of the other seat");
+    require_states(state_nodes_, game);
+    const std::size_t hands = game.context().hands(seat).size();
+    std::vector<std::vector<float>> values(nodes.size(), std::vector<float>(hands, 0.0f));
+    if (hands == 0 || nodes.empty())
+        return values;
+    const PassStack pass_stack(scratch_);
+    // Every evaluation gives the same bits whichever threads run its parts, so the rows do not
+    // depend on how the nodes are shared out.
+    for_each_child(nodes.size(), true, scratch_, [&](std::uint64_t i, ScratchStack &s) {
+        compute_cfvalue_recursive(game, nodes[i], seat, other_reach, values[i], 0, s);
+    });
+    return values;
+}
+
+std::vector<std::vector<float>>
+DiscountedCfr::acting_node_cfvalues(const Game &game, std::uint64_t node, Seat seat,
+                                    std::span<const float> other_reach)
+{
+    if (node >= game.nodes().size())
+        throw std::out_of_range("Node index out of range");
+    const GameNode &n = game.nodes()[node];
+    if (n.kind != kNodeDecision || n.player != seat || n.children.empty())
+        throw std::invalid_argument("The seat must act at a decision node with actions");
+    std::vector<std::vector<float>> rows =
+        nodes_cfvalues_for_reach(game, n.children, seat, other_reach);
+    const std::size_t num_actions = n.children.size();
+    const std::size_t hands = game.context().hands(seat).size();
+    std::vector<float> values(hands, 0.0f);
+    if (hands > 0) {
+        const PassStack pass_stack(scratch_);
+        ScratchScope scope(scratch_);
+        float *child_values = scope.take(num_actions * hands);
+        for (std::size_t a = 0; a < num_actions; ++a)
+            std::copy(rows[a].begin(), rows[a].end(), child_values + a * hands);
+        const Decision d = decision(node);
+        evaluated_node_values<false>(d.state, d.lock, values.data(), child_values, num_actions,
+                                     hands, scratch_);
+    }
+    rows.insert(rows.begin(), std::move(values));
+    return rows;
 }
 
 } // namespace tarvena

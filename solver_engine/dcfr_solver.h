@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -54,6 +56,18 @@ struct SolverConfig {
     // (Game::terminal_values_batch); false values them node by node. Both give the same bits:
     // the switch is there to compare the two.
     bool batch_river_terminals = true;
+    // A flag the solver reads while it works: once it holds true, the state preparation, a pass
+    // of solve() and the evaluations stop at their next chance node (or block of states) and
+    // throw SolveCancelled. Unlike `cancel` it also ends an iteration half done; the solver's
+    // states are then of no use. Null: never stopped.
+    std::shared_ptr<const std::atomic<bool>> stop;
+};
+
+// Thrown when the stop flag of the solver's configuration is raised while it works.
+class SolveCancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "Cancelled"; }
 };
 
 // Discount factors of one iteration t (0-based), in the notation of discounted CFR (Brown and
@@ -105,7 +119,8 @@ public:
 
     // Runs until the iteration limit, a measurement at or below the target, or cancel() answers
     // true (polled between iterations). Rebuilds all node states first, so a second call starts
-    // over. Errors of the operations it calls (allocation failures) pass through.
+    // over. Errors of the operations it calls (allocation failures) pass through, and
+    // SolveCancelled when the stop flag is raised meanwhile.
     void solve(const Game &game);
 
     // Per seat (OOP, IP): the value of a best response against the other seat's average strategy
@@ -133,6 +148,22 @@ public:
     // The same with the other seat's reach given (one entry per hand of the other seat).
     std::vector<float> node_cfvalues_for_reach(const Game &game, std::uint64_t node, Seat seat,
                                                std::span<const float> other_reach);
+
+    // node_cfvalues_for_reach of each node of `nodes`, bit for bit: the nodes are evaluated side
+    // by side on the solver's threads (each on the scratch of the thread that runs it) and the
+    // rows are returned in the order of `nodes`.
+    std::vector<std::vector<float>> nodes_cfvalues_for_reach(const Game &game,
+                                                             std::span<const std::uint64_t> nodes,
+                                                             Seat seat,
+                                                             std::span<const float> other_reach);
+
+    // At a decision node where `seat` acts: entry 0 holds the node's values, entries 1 to A the
+    // values after each action, all as node_cfvalues_for_reach gives them, bit for bit. The
+    // children are evaluated once, side by side, and the node's values are made from theirs as
+    // the node's own evaluation makes them. Throws std::invalid_argument for another node.
+    std::vector<std::vector<float>> acting_node_cfvalues(const Game &game, std::uint64_t node,
+                                                         Seat seat,
+                                                         std::span<const float> other_reach);
 
     // The node states the run left, one per decision node with actions, in node order (read
     // access for inspection and tests).
@@ -248,7 +279,15 @@ private:
         tarvena::parallel_for(pool_.get(), threads_, n, body);
     }
 
+    // Throws SolveCancelled when the configuration's stop flag is raised.
+    void check_stop() const
+    {
+        if (stop_ && stop_->load(std::memory_order_relaxed))
+            throw SolveCancelled();
+    }
+
     SolverConfig config_;
+    std::shared_ptr<const std::atomic<bool>> stop_;
     std::array<std::vector<float>, 2> iteration_values_;
     std::array<std::vector<float>, 2> evaluation_values_;
     // Only decision nodes hold a state (about a third of a tree's nodes; most are terminals),

@@ -34,15 +34,16 @@ bool clean(double value)
 // is the last owner (the session dropped the result meanwhile) it is released on the background
 // thread, so that a query never frees a whole solve on the caller's thread.
 struct QueryHandles {
-    std::shared_ptr<const tarvena::Game> game;
-    std::shared_ptr<tarvena::DiscountedCfr> solver;
+    SolveSession::ResultHandles result;
 
     ~QueryHandles()
     {
-        if (solver && solver.use_count() == 1)
-            releaseInBackground(std::move(solver));
-        if (game && game.use_count() == 1)
-            releaseInBackground(std::move(game));
+        if (result.solver && result.solver.use_count() == 1)
+            releaseInBackground(std::move(result.solver));
+        if (result.game && result.game.use_count() == 1)
+            releaseInBackground(std::move(result.game));
+        if (result.parents && result.parents.use_count() == 1)
+            releaseInBackground(std::move(result.parents));
     }
 };
 
@@ -155,14 +156,55 @@ std::int32_t labelPot(const tarvena::Game &game, const tarvena::PlanNode &node)
     return node.pot >= 1 ? node.pot : game.config().starting_pot;
 }
 
+NodeParents::NodeParents(const tarvena::Game &game) : m_nodeCount(game.nodes().size())
+{
+    const std::vector<tarvena::GameNode> &nodes = game.nodes();
+    // A node's parent is the first node, in node order, that lists it (the root is its own).
+    m_parent.assign(nodes.size(), kUnset);
+    m_action.assign(nodes.size(), 0);
+    if (nodes.empty())
+        return;
+    m_parent[0] = 0;
+    for (std::uint64_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t j = 0; j < nodes[i].children.size(); ++j) {
+            const std::uint64_t child = nodes[i].children[j];
+            if (child < nodes.size() && m_parent[child] == kUnset) {
+                m_parent[child] = i;
+                m_action[child] = static_cast<std::uint32_t>(j);
+            }
+        }
+    }
+}
+
+bool NodeParents::covers(const tarvena::Game &game) const
+{
+    return m_nodeCount == game.nodes().size();
+}
+
+std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
+NodeParents::pathTo(std::uint64_t index) const
+{
+    if (index >= m_parent.size())
+        return std::nullopt;
+    std::vector<std::pair<std::uint64_t, std::size_t>> steps;
+    std::uint64_t node = index;
+    while (node != 0) {
+        if (m_parent[node] == kUnset || steps.size() > m_parent.size())
+            return std::nullopt;
+        steps.emplace_back(m_parent[node], m_action[node]);
+        node = m_parent[node];
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
 // --- the queries ---------------------------------------------------------------------------
 
 namespace {
 
 QueryHandles queryHandles(const SolveSession &session)
 {
-    SolveSession::ResultHandles handles = session.resultHandles();
-    return {std::move(handles.game), std::move(handles.solver)};
+    return {session.resultHandles()};
 }
 
 // The exact showdown equity of the hero weights against the opponent's weights on a complete
@@ -211,9 +253,9 @@ double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode 
 
 } // namespace
 
-std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) const
+std::optional<ActionStats> queryActionStats(const SolveSession::ResultHandles &live,
+                                            std::uint64_t index)
 {
-    const QueryHandles live = queryHandles(*this);
     if (!live.game || !live.solver)
         return std::nullopt;
     const tarvena::Game &game = *live.game;
@@ -232,11 +274,13 @@ std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) co
     const std::span<const float> weights = context.weights(seat);
     if (strategy.size() != actions * hands || weights.size() != hands)
         return std::nullopt;
-    std::vector<std::vector<float>> childValues;
-    childValues.reserve(actions);
-    for (std::size_t a = 0; a < actions; ++a) {
-        childValues.push_back(solver.node_cfvalues(game, node->children[a], seat));
-        if (childValues.back().size() != hands)
+    // The actions' subtrees are evaluated side by side on the solver's threads.
+    const std::vector<std::uint64_t> children(node->children.begin(),
+                                              node->children.begin() + actions);
+    const std::vector<std::vector<float>> childValues =
+        solver.nodes_cfvalues_for_reach(game, children, seat, context.weights(other));
+    for (const std::vector<float> &row : childValues) {
+        if (row.size() != hands)
             return std::nullopt;
     }
     const std::vector<float> frequencies = solver.action_frequencies(index);
@@ -303,9 +347,9 @@ std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) co
     return stats;
 }
 
-std::optional<HandStrategyGrid> SolveSession::nodeHandStrategy(std::uint64_t index) const
+std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHandles &live,
+                                                  std::uint64_t index)
 {
-    const QueryHandles live = queryHandles(*this);
     if (!live.game || !live.solver)
         return std::nullopt;
     const tarvena::Game &game = *live.game;
@@ -377,9 +421,9 @@ bool bucketOrderLess(const std::string &a, const std::string &b)
     return bucketOrder(a) < bucketOrder(b);
 }
 
-std::optional<std::vector<HandBucket>> SolveSession::nodeHandBuckets(std::uint64_t index) const
+std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::ResultHandles &live,
+                                                        std::uint64_t index)
 {
-    const QueryHandles live = queryHandles(*this);
     if (!live.game || !live.solver)
         return std::nullopt;
     const tarvena::Game &game = *live.game;
@@ -480,31 +524,13 @@ tarvena::CardMask deadCards(const tarvena::Game &game, const tarvena::GameNode &
 }
 
 // The (parent, action) steps from the root down to `index`; nullopt when no parent chain
-// reaches it.
-std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> pathTo(const tarvena::Game &game,
-                                                                         std::uint64_t index)
+// reaches it. The result's parent table answers at once; without one the tree is walked.
+std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
+pathTo(const SolveSession::ResultHandles &live, std::uint64_t index)
 {
-    const std::vector<tarvena::GameNode> &nodes = game.nodes();
-    constexpr std::uint64_t kUnset = ~std::uint64_t(0);
-    std::vector<std::pair<std::uint64_t, std::size_t>> parent(nodes.size(), {kUnset, 0});
-    parent[0] = {0, 0};
-    for (std::uint64_t i = 0; i < nodes.size(); ++i) {
-        for (std::size_t j = 0; j < nodes[i].children.size(); ++j) {
-            const std::uint64_t child = nodes[i].children[j];
-            if (child < nodes.size() && parent[child].first == kUnset)
-                parent[child] = {i, j};
-        }
-    }
-    std::vector<std::pair<std::uint64_t, std::size_t>> steps;
-    std::uint64_t node = index;
-    while (node != 0) {
-        if (parent[node].first == kUnset || steps.size() > nodes.size())
-            return std::nullopt;
-        steps.push_back(parent[node]);
-        node = parent[node].first;
-    }
-    std::reverse(steps.begin(), steps.end());
-    return steps;
+    if (live.parents && live.parents->covers(*live.game))
+        return live.parents->pathTo(index);
+    return NodeParents(*live.game).pathTo(index);
 }
 
 // Thins `reach` (one entry per hand of `seat`) by the seat's own average strategy at each of its
@@ -560,9 +586,9 @@ double chipsAtNode(double value, double total, double compatible, double offset)
 
 } // namespace
 
-std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t index) const
+std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &live,
+                                                     std::uint64_t index)
 {
-    const QueryHandles live = queryHandles(*this);
     if (!live.game || !live.solver)
         return std::nullopt;
     const tarvena::Game &game = *live.game;
@@ -582,7 +608,7 @@ std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t 
     if (strategy.size() != actions * hands || context.hands(other).empty() ||
         context.weights(other).size() != context.hands(other).size())
         return std::nullopt;
-    const auto steps = pathTo(game, index);
+    const auto steps = pathTo(live, index);
     if (!steps || node->children.size() < actions)
         return std::nullopt;
 
@@ -596,16 +622,24 @@ std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t 
     }
     thinAlongPath(solver, game, *steps, seat, ownReach);
 
-    // 2. Values at the node and after each action, against the opponent's reach here.
-    const std::vector<float> values =
-        solver.node_cfvalues_for_reach(game, index, seat, opponentReach);
-    if (values.size() != hands)
-        return std::nullopt;
+    // 2. Values at the node and after each action, against the opponent's reach here: the
+    // actions' subtrees evaluated once, side by side, and the node's values made from theirs.
     std::vector<std::vector<float>> childValues;
-    for (std::size_t a = 0; a < actions; ++a) {
-        childValues.push_back(
-            solver.node_cfvalues_for_reach(game, node->children[a], seat, opponentReach));
-        if (childValues.back().size() != hands)
+    std::vector<float> values;
+    if (node->children.size() == actions) {
+        childValues = solver.acting_node_cfvalues(game, index, seat, opponentReach);
+        values = std::move(childValues.front());
+        childValues.erase(childValues.begin());
+    } else {
+        values = solver.node_cfvalues_for_reach(game, index, seat, opponentReach);
+        const std::vector<std::uint64_t> children(node->children.begin(),
+                                                  node->children.begin() + actions);
+        childValues = solver.nodes_cfvalues_for_reach(game, children, seat, opponentReach);
+    }
+    if (values.size() != hands || childValues.size() != actions)
+        return std::nullopt;
+    for (const std::vector<float> &row : childValues) {
+        if (row.size() != hands)
             return std::nullopt;
     }
 
@@ -658,9 +692,9 @@ std::optional<std::vector<ComboRow>> SolveSession::nodeSeatHandCombos(std::uint6
                                                                       tarvena::Seat seat) const
 {
     const QueryHandles live = queryHandles(*this);
-    if (!live.game || seat > 1)
+    if (!live.result.game || seat > 1)
         return std::nullopt;
-    const tarvena::Game &game = *live.game;
+    const tarvena::Game &game = *live.result.game;
     if (index >= game.nodes().size())
         return std::nullopt;
     const tarvena::CardContext &context = game.context();
@@ -682,12 +716,11 @@ std::optional<std::vector<ComboRow>> SolveSession::nodeSeatHandCombos(std::uint6
     return rows;
 }
 
-std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64_t index,
-                                                                     tarvena::Seat seat,
-                                                                     std::string_view first,
-                                                                     std::string_view second) const
+std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::ResultHandles &live,
+                                                        std::uint64_t index, tarvena::Seat seat,
+                                                        std::string_view first,
+                                                        std::string_view second)
 {
-    const QueryHandles live = queryHandles(*this);
     if (!live.game || !live.solver)
         return std::nullopt;
     const tarvena::Game &game = *live.game;
@@ -714,7 +747,7 @@ std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64
     if (found == hands.end() || (tarvena::hand_mask(pocket) & deadCards(game, *node)))
         return std::nullopt;
     const std::size_t h = static_cast<std::size_t>(found - hands.begin());
-    const auto steps = pathTo(game, index);
+    const auto steps = pathTo(live, index);
     const tarvena::Seat other = 1 - seat;
     if (!steps || context.hands(other).empty() ||
         context.weights(other).size() != context.hands(other).size())
@@ -727,15 +760,45 @@ std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64
             .of(pocket, h);
     const double total = context.total_pair_weight();
     const double offset = potOffset(game, *node);
+    const std::vector<std::uint64_t> children(node->children.begin(),
+                                              node->children.begin() + actions);
+    const std::vector<std::vector<float>> rows =
+        solver.nodes_cfvalues_for_reach(game, children, seat, opponentReach);
     std::vector<double> evs;
-    for (std::size_t action = 0; action < actions; ++action) {
-        const std::vector<float> values =
-            solver.node_cfvalues_for_reach(game, node->children[action], seat, opponentReach);
+    for (const std::vector<float> &values : rows) {
         if (values.size() != hands.size())
             return std::nullopt;
         evs.push_back(chipsAtNode(values[h], total, c, offset));
     }
     return evs;
+}
+
+std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) const
+{
+    return queryActionStats(queryHandles(*this).result, index);
+}
+
+std::optional<HandStrategyGrid> SolveSession::nodeHandStrategy(std::uint64_t index) const
+{
+    return queryHandStrategy(queryHandles(*this).result, index);
+}
+
+std::optional<std::vector<HandBucket>> SolveSession::nodeHandBuckets(std::uint64_t index) const
+{
+    return queryHandBuckets(queryHandles(*this).result, index);
+}
+
+std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t index) const
+{
+    return queryHandCombos(queryHandles(*this).result, index);
+}
+
+std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64_t index,
+                                                                     tarvena::Seat seat,
+                                                                     std::string_view first,
+                                                                     std::string_view second) const
+{
+    return queryPocketActionEvs(queryHandles(*this).result, index, seat, first, second);
 }
 
 } // namespace tarvena_app

@@ -1,5 +1,7 @@
-// Shared pieces of the result queries of SolveSession (the queries themselves are its members):
-// the visible board of a node and the formulas that turn the solver's per-hand values into chips.
+// The result queries of SolveSession on a result's handles (the session's members ask them with
+// its own result; its worker asks them about the root before it hands a result over) and the
+// pieces they share: the parent table, the visible board of a node and the formulas that turn the
+// solver's per-hand values into chips.
 #pragma once
 
 #include <array>
@@ -8,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "app/session/query_records.h"
+#include "app/session/solve_session.h"
 #include "solver_engine/action_plan.h"
 #include "solver_engine/cards.h"
 
@@ -16,6 +24,41 @@ class Game;
 } // namespace tarvena
 
 namespace tarvena_app {
+
+// The parent of every node and the action that leads to it, made once per result, so that the
+// way from the root to a node is found without a walk over the whole tree.
+class NodeParents
+{
+public:
+    explicit NodeParents(const tarvena::Game &game);
+    // Whether the table was made for a game with this many nodes.
+    bool covers(const tarvena::Game &game) const;
+    // The (parent, action) steps from the root down to `index`; nullopt when no parent chain
+    // reaches it. A node listed by several parents takes the first in node order.
+    std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
+    pathTo(std::uint64_t index) const;
+
+private:
+    static constexpr std::uint64_t kUnset = ~std::uint64_t(0);
+    std::uint64_t m_nodeCount = 0;
+    std::vector<std::uint64_t> m_parent;
+    std::vector<std::uint32_t> m_action;
+};
+
+// The queries of SolveSession (see there) on `result`, which must hold a game and a solver that
+// no other call uses meanwhile.
+std::optional<ActionStats> queryActionStats(const SolveSession::ResultHandles &result,
+                                            std::uint64_t index);
+std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHandles &result,
+                                                  std::uint64_t index);
+std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::ResultHandles &result,
+                                                        std::uint64_t index);
+std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &result,
+                                                     std::uint64_t index);
+std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::ResultHandles &result,
+                                                        std::uint64_t index, tarvena::Seat seat,
+                                                        std::string_view first,
+                                                        std::string_view second);
 
 // The board visible at `node`: the spot's flop, then the turn and river of the node's run-out as
 // far as dealt, at most five cards.

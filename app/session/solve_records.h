@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/session/node_meta_table.h"
+#include "app/session/query_records.h"
 
 namespace tarvena_app {
 
@@ -60,6 +61,17 @@ struct SolveConfig {
     std::vector<NodeLock> nodeLocks; // only for a re-solve with stored locks
 };
 
+// The answers of the result queries at one node, made by the worker while the solve finishes, so
+// that the interface's first questions about a new result are answered at once. Each is absent
+// where the query has no answer.
+struct NodeAnswers {
+    std::uint64_t node = 0;
+    std::optional<ActionStats> actionStats;
+    std::optional<HandStrategyGrid> handStrategy;
+    std::optional<std::vector<HandBucket>> handBuckets;
+    std::optional<std::vector<ComboRow>> handCombos;
+};
+
 // Outcome of one solve. With ok true the root lists have one entry per root action and `nodes`
 // one entry per tree node (nodes[0] is the root); otherwise only error, board and the numbers
 // filled in before the solve stopped are meaningful. A large result is meant to be moved: the
@@ -78,6 +90,8 @@ struct ResultSnapshot {
     std::vector<std::string> rootActionTypes;
     std::vector<float> rootFrequencies;
     NodeMetaTable nodes;
+    // The answers at the root.
+    std::vector<NodeAnswers> nodeAnswers;
 };
 
 // One progress report; `result` is present only in the final report of a solve.

@@ -19,6 +19,7 @@
 
 #include "app/session/action_labels.h"
 #include "app/session/background_release.h"
+#include "app/session/result_queries.h"
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
 #include "solver_engine/card_context.h"
@@ -35,9 +36,16 @@ struct SolveSession::Shared {
     std::atomic<bool> running{false};
     std::atomic<bool> cancelRequested{false};
 
-    mutable std::mutex resultMutex; // guards game and solver
+    mutable std::mutex resultMutex; // guards game, solver and parents
     std::shared_ptr<const tarvena::Game> game;
     std::shared_ptr<tarvena::DiscountedCfr> solver;
+    std::shared_ptr<const NodeParents> parents;
+
+    // The running worker's stop flag, which also ends a pass of its solver half done; the
+    // worker lets go of it before it hands its result over, so that no later cancel reaches the
+    // solver the result queries use.
+    std::mutex stopMutex;
+    std::shared_ptr<std::atomic<bool>> stop;
 
     // Workers that may still call the progress callback; the destructor waits for 0.
     std::mutex workersMutex;
@@ -236,9 +244,9 @@ void fillRootActions(ResultSnapshot &snapshot, const tarvena::Game &game,
 // One entry per tree node: kind, seat, deal, pot and investments, and per action its texts
 // (label pot: the node's pot when above 0, else the starting pot), its cleaned frequency and its
 // child. Reading every strategy sum of the solve, this runs on `threads` threads; each node
-// writes only its own entries.
+// writes only its own entries. Once `stop` is raised the table is left unfinished.
 NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &solver,
-                             std::uint64_t threads)
+                             std::uint64_t threads, const std::atomic<bool> &stop)
 {
     const std::vector<tarvena::GameNode> &nodes = game.nodes();
     std::vector<NodeMetaTable::Node> entries(nodes.size());
@@ -264,6 +272,9 @@ NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &
     const auto fill = [&](std::uint64_t begin, std::uint64_t end) {
         ActionTexts texts(table, textsMutex);
         for (std::uint64_t i = begin; i < end; ++i) {
+            // A cancelled solve needs no table: every piece ends at its next block of nodes.
+            if ((i - begin) % 4096 == 0 && stop.load(std::memory_order_relaxed))
+                return;
             const tarvena::GameNode &node = nodes[i];
             NodeMetaTable::Node &entry = entries[i];
             entry.pot = node.pot;
@@ -326,7 +337,7 @@ SolveSession::SolveSession() : m_shared(std::make_shared<Shared>()) {}
 
 SolveSession::~SolveSession()
 {
-    m_shared->cancelRequested.exchange(true);
+    cancel();
     {
         std::unique_lock lock(m_shared->workersMutex);
         m_shared->workersIdle.wait(lock, [&] { return m_shared->activeWorkers == 0; });
@@ -334,6 +345,7 @@ SolveSession::~SolveSession()
     std::lock_guard lock(m_shared->resultMutex);
     m_shared->solver.reset();
     m_shared->game.reset();
+    m_shared->parents.reset();
 }
 
 bool SolveSession::start(const SolveConfig &config, ProgressCallback progress)
@@ -342,12 +354,19 @@ bool SolveSession::start(const SolveConfig &config, ProgressCallback progress)
         return false;
     m_shared->cancelRequested.store(false);
     clearResult();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    {
+        std::lock_guard lock(m_shared->stopMutex);
+        m_shared->stop = stop;
+    }
     {
         std::lock_guard lock(m_shared->workersMutex);
         ++m_shared->activeWorkers;
     }
     try {
-        std::thread(&SolveSession::runWorker, m_shared, config, std::move(progress)).detach();
+        std::thread(&SolveSession::runWorker, m_shared, config, std::move(progress),
+                    std::move(stop))
+            .detach();
     } catch (...) {
         // No worker will ever clear the claim: release it so that a later start can succeed.
         {
@@ -364,20 +383,26 @@ bool SolveSession::start(const SolveConfig &config, ProgressCallback progress)
 void SolveSession::cancel()
 {
     m_shared->cancelRequested.exchange(true);
+    std::lock_guard lock(m_shared->stopMutex);
+    if (m_shared->stop)
+        m_shared->stop->store(true);
 }
 
 void SolveSession::clearResult()
 {
     std::shared_ptr<const tarvena::Game> game;
     std::shared_ptr<tarvena::DiscountedCfr> solver;
+    std::shared_ptr<const NodeParents> parents;
     {
         std::lock_guard lock(m_shared->resultMutex);
         game = std::move(m_shared->game);
         solver = std::move(m_shared->solver);
+        parents = std::move(m_shared->parents);
     }
     // The solver first: its pool and node states go before the game they were built on.
     releaseInBackground(std::move(solver));
     releaseInBackground(std::move(game));
+    releaseInBackground(std::move(parents));
 }
 
 bool SolveSession::isRunning() const
@@ -388,11 +413,11 @@ bool SolveSession::isRunning() const
 SolveSession::ResultHandles SolveSession::resultHandles() const
 {
     std::lock_guard lock(m_shared->resultMutex);
-    return {m_shared->game, m_shared->solver};
+    return {m_shared->game, m_shared->solver, m_shared->parents};
 }
 
 void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
-                             ProgressCallback progress)
+                             ProgressCallback progress, std::shared_ptr<std::atomic<bool>> stop)
 {
     ResultSnapshot snapshot;
     std::string failure;
@@ -400,12 +425,18 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
     bool cancelled = false;
     const auto hook = std::make_shared<ProgressCallback>(std::move(progress));
     const ProgressCallback &callback = *hook;
+    // The solve's memory, held here so that a cancelled solve can hand it to the release thread
+    // instead of freeing gigabytes before it reports.
+    std::shared_ptr<tarvena::Game> game;
+    std::shared_ptr<tarvena::DiscountedCfr> solver;
+    const auto stopIfCancelled = [&] {
+        if (stop->load())
+            throw tarvena::SolveCancelled();
+    };
 
     try {
         snapshot.board = config.board;
 
-        // Everything that holds solver memory lives in this scope, so that an error (running out
-        // of memory among them) has released it before the error report is built.
         [&] {
             // 1. Translate the request.
             const tarvena::BoardCards board = boardFromText(config.board);
@@ -423,7 +454,9 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
                     "No hand of the OOP range can be dealt against any hand of the IP range "
                     "(every pair shares a card)");
             }
-            auto game = std::make_shared<tarvena::Game>(tree, std::move(context));
+            stopIfCancelled();
+            game = std::make_shared<tarvena::Game>(tree, std::move(context));
+            stopIfCancelled();
             if (!config.nodeLocks.empty())
                 applyNodeLocks(*game, config.nodeLocks);
 
@@ -435,6 +468,7 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             solverConfig.verbose = false;
             solverConfig.compress = config.compress;
             solverConfig.threads = config.threadCount;
+            solverConfig.stop = stop;
             // The solver keeps its hooks as long as it lives (the result queries hold it after
             // this worker has ended), so they refer to nothing the worker owns: the callback
             // through a holder that is emptied below, the session state weakly.
@@ -452,8 +486,10 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             };
 
             report(callback, 0.0, kStatusBuildingTree);
-            auto solver = std::make_shared<tarvena::DiscountedCfr>(std::move(solverConfig));
+            stopIfCancelled();
+            solver = std::make_shared<tarvena::DiscountedCfr>(std::move(solverConfig));
             report(callback, 0.0, kStatusStartingSolver);
+            stopIfCancelled();
             solver->solve(*game);
 
             if (shared->cancelRequested.load()) {
@@ -472,17 +508,44 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             fillRootActions(snapshot, *game, *solver);
 
             report(callback, fraction, kStatusBuildingSnapshot);
-            snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount);
+            snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount, *stop);
+            stopIfCancelled();
 
-            // 5. Keep the solved game for the result queries.
+            // 5. The answers to the result queries that the interface asks for first, at the
+            // root.
+            const ResultHandles result{game, solver, std::make_shared<const NodeParents>(*game)};
+            for (const std::uint64_t node : {std::uint64_t{0}}) {
+                stopIfCancelled();
+                NodeAnswers answers;
+                answers.node = node;
+                answers.handStrategy = queryHandStrategy(result, node);
+                answers.handBuckets = queryHandBuckets(result, node);
+                answers.actionStats = queryActionStats(result, node);
+                answers.handCombos = queryHandCombos(result, node);
+                snapshot.nodeAnswers.push_back(std::move(answers));
+            }
+
+            // 6. Keep the solved game for the result queries; from here on no cancel reaches
+            // the solver.
+            {
+                std::lock_guard lock(shared->stopMutex);
+                if (shared->stop == stop)
+                    shared->stop.reset();
+            }
+            stopIfCancelled();
             {
                 std::lock_guard lock(shared->resultMutex);
                 shared->game = std::move(game);
                 shared->solver = std::move(solver);
+                shared->parents = result.parents;
             }
             snapshot.ok = true;
         }();
+    } catch (const tarvena::SolveCancelled &) {
+        cancelled = true;
     } catch (const std::exception &error) {
+        solver.reset();
+        game.reset();
         failed = true;
         try {
             failure = error.what();
@@ -490,8 +553,18 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             failure.clear();
         }
     } catch (...) {
+        solver.reset();
+        game.reset();
         failed = true;
     }
+    {
+        std::lock_guard lock(shared->stopMutex);
+        if (shared->stop == stop)
+            shared->stop.reset();
+    }
+    // The solver first: its pool and node states go before the game they were built on.
+    releaseInBackground(std::move(solver));
+    releaseInBackground(std::move(game));
 
     // The running flag is cleared before the final report, so the receiver, which takes its
     // running state from isRunning, always sees the worker as finished.

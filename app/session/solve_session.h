@@ -25,6 +25,8 @@ class DiscountedCfr;
 
 namespace tarvena_app {
 
+class NodeParents;
+
 // Called on the worker thread with every report, which it receives by value: the final report is
 // moved in, so a callback that keeps the result moves it on (never copies it). A callback taking
 // a constant reference sees the report only during the call.
@@ -35,8 +37,8 @@ class SolveSession
 public:
     SolveSession();
     // Cancels a running worker and waits until it has sent its final report and let go of the
-    // session: the wait lasts until the solver finishes its running iteration (or the set-up
-    // step that is running). Must not be called from the progress callback.
+    // session: the wait lasts until the worker reaches its next check of the stop flag (see
+    // cancel). Must not be called from the progress callback.
     ~SolveSession();
 
     SolveSession(const SolveSession &) = delete;
@@ -47,7 +49,9 @@ public:
     // thread cannot be created the session is left idle and std::system_error is thrown.
     bool start(const SolveConfig &config, ProgressCallback progress);
 
-    // Asks the running solver to stop after its current iteration; no other effect.
+    // Asks the running worker to stop where it is: a set-up step, an iteration or the finishing
+    // work ends at its next check (a chance node of a pass, a block of states or nodes), and the
+    // worker reports "Cancelled". No other effect.
     void cancel();
 
     // Drops the stored result (a running worker is not affected). The solved game and solver are
@@ -62,6 +66,7 @@ public:
     struct ResultHandles {
         std::shared_ptr<const tarvena::Game> game;
         std::shared_ptr<tarvena::DiscountedCfr> solver;
+        std::shared_ptr<const NodeParents> parents; // the game's parent table
     };
     ResultHandles resultHandles() const;
 
@@ -105,7 +110,7 @@ public:
 private:
     struct Shared;
     static void runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
-                          ProgressCallback progress);
+                          ProgressCallback progress, std::shared_ptr<std::atomic<bool>> stop);
 
     // Flags, result and worker count live in shared ownership, so that a worker that is still
     // returning from its last steps never touches freed memory.

@@ -1,10 +1,12 @@
 // The solve page in the real window with the real controller: a turn spot of benchmark size is
 // started from the page and shows moving progress, Cancel stops it, and a second, short run
-// completes with a result. In German, a start refused while the previous worker still finishes
-// is marked Failed like in English.
+// completes with a result; Cancel clicked while the solve is still setting up ("Init: ...") ends
+// it before its first iteration with a prompt "Cancelled". In German, a start refused while the
+// previous worker still finishes is marked Failed like in English.
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
 #include <QQmlContext>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "main_window_harness.h"
@@ -77,6 +79,7 @@ private slots:
 
     void turnSpotRunsIsCancelledAndRunsAgain();
     void germanRefusedStartIsMarkedFailed();
+    void cancelDuringInitEndsBeforeTheFirstIteration();
 };
 
 void SolvePageTest::turnSpotRunsIsCancelledAndRunsAgain()
@@ -176,6 +179,46 @@ void SolvePageTest::germanRefusedStartIsMarkedFailed()
     h.saveScreenshot("solve-refused-de.png");
     QTRY_VERIFY_WITH_TIMEOUT(!h.controller().running(), 30000);
     QCOMPARE(runStatuses(page).first(), QString("Failed"));
+    QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+}
+
+void SolvePageTest::cancelDuringInitEndsBeforeTheFirstIteration()
+{
+    MainWindowHarness h;
+    QVERIFY2(h.load(), qPrintable(h.loadError()));
+    QQuickItem *shell = h.shell();
+    QQuickItem *page = h.item("solvePage");
+    QVERIFY(shell && page);
+    auto &c = h.controller();
+    QStringList statuses;
+    QObject::connect(&c, &tarvena_app::AppController::statusTextChanged,
+                     [&] { statuses << c.statusText(); });
+
+    h.callShell("resetToNewProject");
+    h.callShell("applyProjectState", turnSpot(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
+    QVERIFY(h.click(h.item("tab2")));
+    auto *start = page->findChild<QQuickItem *>("startSolveButton");
+    auto *cancel = page->findChild<QQuickItem *>("cancelSolveButton");
+    QVERIFY(start && cancel);
+    QTRY_VERIFY(start->isEnabled());
+
+    // Start, then Cancel at once: the worker is still setting the solve up.
+    QVERIFY(h.click(start));
+    QVERIFY(c.running());
+    QVERIFY(cancel->isEnabled());
+    QVERIFY(h.click(cancel));
+    QTRY_COMPARE(h.item("statusLine")->property("text").toString(), QString("Cancelled"));
+    QTRY_VERIFY(!c.running());
+    QCOMPARE(c.statusText(), QString("Cancelled"));
+    QCOMPARE(c.resultIterations(), 0);
+    QCOMPARE(c.treeNodeCount(), 0);
+    // No iteration ran: the statuses went from the set-up to "Cancelled".
+    QVERIFY2(statuses.filter(QRegularExpression("^Iter ")).isEmpty(),
+             qPrintable(statuses.join(" / ")));
+    QCOMPARE(statuses.last(), QString("Cancelled"));
+    QCOMPARE(runStatuses(page).value(0), QString("Cancelled"));
+    h.saveScreenshot("solve-cancelled-in-init.png");
     QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -914,6 +915,33 @@ TEST(SolveLoop, StopsAtLimitTargetOrCancel)
         EXPECT_EQ(cancelled.reports.size(), static_cast<std::size_t>(c.allowed));
         EXPECT_EQ(cancelled.exploitability, 0.0f);
     }
+}
+
+TEST(SolveLoop, RaisedStopFlagEndsTheWorkWhereItIs)
+{
+    // The stop flag is read inside the work as well: raised before a solve, the state
+    // preparation throws and leaves no states; raised after one, an evaluation throws at its
+    // first chance node; lowered again, the same solver answers as before.
+    const std::unique_ptr<Game> game = make_game(turn_benchmark_spot());
+    const auto stop = std::make_shared<std::atomic<bool>>(true);
+    SolverConfig config = solver_config(3, /*threads=*/4);
+    config.stop = stop;
+    {
+        DiscountedCfr solver(config);
+        EXPECT_THROW(solver.solve(*game), SolveCancelled);
+        EXPECT_EQ(solver.iterations_done, 0u);
+        EXPECT_TRUE(solver.states().empty());
+    }
+    stop->store(false);
+    DiscountedCfr solver(config);
+    solver.solve(*game);
+    EXPECT_EQ(solver.iterations_done, 3u);
+    const std::array<float, 2> values = solver.expected_values(*game);
+    stop->store(true);
+    EXPECT_THROW(solver.expected_values(*game), SolveCancelled);
+    EXPECT_THROW(solver.node_cfvalues(*game, 0, kSeatOop), SolveCancelled);
+    stop->store(false);
+    EXPECT_EQ(solver.expected_values(*game), values);
 }
 
 TEST(SolveLoop, RakeIsSubtractedOnlyWhenItApplies)

@@ -1,0 +1,525 @@
+// tarvena_window_bench: the program's main window (offscreen, the real controller) through the
+// steps where a user of a large spot waits, timed with a tick on the interface thread.
+//
+//   tarvena_window_bench SPOT [--threads N] [--iterations N] [--dir FOLDER]
+//
+// The spot is set up through the shell and solved (F5, 2 iterations at 8 threads unless told
+// otherwise); then, per step, the longest stall of the interface thread (the longest gap between
+// two ticks of a 1 ms timer) and the time the step takes are measured:
+// - the result arriving with the solve page shown, and opening the results page;
+// - clicks in the results tree: each of the root's actions, a turn card, a river card and two
+//   decisions below it;
+// - the language switched to German and back with the result loaded;
+// - node-lock mode, the start of a re-solve, and its result arriving with the results page shown;
+// - saving the project and opening it again (with the file's size);
+// - Cancel (Escape) during "Init", during the iterations and during finalizing, up to
+//   "Cancelled".
+// A step's time runs from its action to the first frame the window shows after the action's
+// effects (or, for the solve steps, from the event named in the table to the event that ends it);
+// its stall window reaches 300 ms past its end, so that deferred work counts.
+//
+// It prints a table, one line per step `STEP name=... stall_ms=... time_ms=...` (project steps
+// also `bytes=...`), and the load average before and after. Project files go to a temporary
+// folder unless --dir names one.
+#include "bench/spot_file.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app_controller.h"
+#include "main_window_harness.h"
+
+namespace {
+
+using tarvena_app::AppController;
+
+// The first three fields of /proc/loadavg.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+int parseCount(const char *option, const char *text)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 1 || value > 1000000)
+        throw std::invalid_argument(std::string(option) + " needs a positive integer");
+    return static_cast<int>(value);
+}
+
+// The shell's project record of a benchmark spot.
+QVariantMap projectStateOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
+{
+    const QString board = QString::fromStdString(spot.board);
+    QString spaced;
+    for (qsizetype i = 0; i + 1 < board.size(); i += 2)
+        spaced += (spaced.isEmpty() ? "" : " ") + board.mid(i, 2);
+    const qsizetype chars = board.size();
+    QVariantMap state{{"boardText", spaced},
+                      {"oopRangeText", QString::fromStdString(spot.oop_range)},
+                      {"ipRangeText", QString::fromStdString(spot.ip_range)},
+                      {"startingPot", spot.pot},
+                      {"effectiveStack", spot.stack},
+                      {"startingStreet", chars >= 10 ? "river" : chars >= 8 ? "turn" : "flop"},
+                      {"maxIterations", iterations},
+                      {"targetExploitability", 0.0},
+                      {"rakePercent", 0.0},
+                      {"rakeCap", 0},
+                      {"threadCount", threads}};
+    const char *streets[] = {"Flop", "Turn", "River"};
+    for (const QString seat : {"oop", "ip"}) {
+        for (int street = 0; street < 3; ++street) {
+            state.insert(seat + streets[street] + "BetSizesText",
+                         QString::fromStdString(spot.sizes[street * 2]));
+            state.insert(seat + streets[street] + "RaiseSizesText",
+                         QString::fromStdString(spot.sizes[street * 2 + 1]));
+            state.insert(seat + streets[street] + "AddAllIn", spot.allin);
+        }
+    }
+    return state;
+}
+
+struct StepFigures {
+    std::string name;
+    double stallMs = 0.0;
+    double timeMs = 0.0;
+    qint64 bytes = -1;
+    std::string note;
+};
+
+class WindowBench
+{
+public:
+    WindowBench(MainWindowHarness &harness, int iterations)
+        : m_h(harness), m_c(harness.controller()), m_iterations(iterations)
+    {
+        m_clock.start();
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_ticks.push_back(now()); });
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.start(1);
+        QObject::connect(m_h.window(), &QQuickWindow::frameSwapped, [this] { m_lastFrame = now(); });
+        QObject::connect(&m_c, &AppController::statusTextChanged, [this] {
+            m_statusLog.push_back({now(), m_c.statusText()});
+        });
+    }
+
+    double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    // Longest gap between ticks among those that overlap [from, to].
+    double longestGap(double from, double to) const
+    {
+        double longest = 0.0;
+        for (std::size_t i = 1; i < m_ticks.size(); ++i) {
+            if (m_ticks[i] < from || m_ticks[i - 1] > to)
+                continue;
+            longest = std::max(longest, m_ticks[i] - m_ticks[i - 1]);
+        }
+        return longest;
+    }
+
+    // Runs the event loop for `ms` milliseconds.
+    static void runFor(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // Runs the event loop until `done` holds (checked every millisecond) or `timeoutMs` passes.
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            runFor(1);
+        }
+        return true;
+    }
+
+    // The time the window has shown its first frame after `after`, or the time the event loop
+    // was free again when no frame comes within 2 s.
+    double settledAfter(double after)
+    {
+        m_h.window()->update();
+        const double freeAt = [&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            return now();
+        }();
+        if (waitFor([&] { return m_lastFrame > after; }, 2000))
+            return std::max(m_lastFrame, freeAt);
+        return freeAt;
+    }
+
+    // A step that is one action of the user: the time to the first frame after it, the stall
+    // over that time and 300 ms more.
+    StepFigures action(const std::string &name, const std::function<bool()> &act)
+    {
+        runFor(100);
+        const double start = now();
+        if (!act())
+            std::fprintf(stderr, "warning: step %s could not act\n", name.c_str());
+        const double end = settledAfter(start);
+        runFor(300);
+        return record({name, longestGap(start, end + 300.0), end - start, -1, ""});
+    }
+
+    // The time from the first status `from` (starting with it) to the status `to`, and the stall
+    // from `from` to 300 ms past the first frame after `to`; `endSignalTime`, when given, ends
+    // the step instead of the status (a result arriving ends with resultsChanged).
+    StepFigures solveStep(const std::string &name, std::size_t logStart, const QString &from,
+                          double endAt)
+    {
+        double startAt = -1.0;
+        for (std::size_t i = logStart; i < m_statusLog.size(); ++i) {
+            if (m_statusLog[i].second.startsWith(from)) {
+                startAt = m_statusLog[i].first;
+                break;
+            }
+        }
+        const double end = settledAfter(endAt);
+        runFor(300);
+        return record({name, startAt < 0 ? -1.0 : longestGap(startAt, end + 300.0),
+                       startAt < 0 ? -1.0 : end - startAt, -1, ""});
+    }
+
+    // Waits for a solve to send its result (resultsChanged after the final status), up to 15 min;
+    // answers the time of resultsChanged.
+    double waitForResult()
+    {
+        double at = -1.0;
+        QEventLoop loop;
+        const auto connection = QObject::connect(&m_c, &AppController::resultsChanged, &loop, [&] {
+            at = now();
+            loop.quit();
+        });
+        QTimer::singleShot(15 * 60 * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(connection);
+        if (at < 0)
+            throw std::runtime_error("no result within 15 minutes");
+        if (m_c.statusText() != "Done")
+            throw std::runtime_error("the solve ended with " + m_c.statusText().toStdString());
+        return at;
+    }
+
+    // Starts a solve with F5, waits for a status starting with `phase`, presses Escape and
+    // measures the time to "Cancelled".
+    StepFigures cancelIn(const std::string &name, const QString &phase)
+    {
+        runFor(200);
+        const std::size_t logStart = m_statusLog.size();
+        m_h.pressKey(Qt::Key_F5);
+        if (!waitFor([&] { return m_c.statusText().startsWith(phase); }, 15 * 60 * 1000))
+            throw std::runtime_error("no status " + phase.toStdString());
+        const double start = now();
+        m_h.pressKey(Qt::Key_Escape);
+        if (!waitFor([&] { return !m_c.running(); }, 15 * 60 * 1000))
+            throw std::runtime_error("the cancelled solve did not end");
+        double cancelledAt = -1.0;
+        for (std::size_t i = logStart; i < m_statusLog.size(); ++i) {
+            if (m_statusLog[i].second == "Cancelled")
+                cancelledAt = m_statusLog[i].first;
+        }
+        const std::string note = cancelledAt < 0 ? "ended as " + m_c.statusText().toStdString() : "";
+        const double end = settledAfter(std::max(start, cancelledAt));
+        runFor(300);
+        return record({name, longestGap(start, end + 300.0),
+                       (cancelledAt < 0 ? end : cancelledAt) - start, -1, note});
+    }
+
+    std::size_t statusCount() const { return m_statusLog.size(); }
+    const std::vector<StepFigures> &steps() const { return m_steps; }
+
+private:
+    StepFigures record(StepFigures figures)
+    {
+        m_steps.push_back(figures);
+        std::fprintf(stderr, "  %-24s stall %8.1f ms  time %8.1f ms\n", figures.name.c_str(),
+                     figures.stallMs, figures.timeMs);
+        return figures;
+    }
+
+    MainWindowHarness &m_h;
+    AppController &m_c;
+    int m_iterations;
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    std::vector<double> m_ticks;
+    double m_lastFrame = -1.0;
+    std::vector<std::pair<double, QString>> m_statusLog;
+    std::vector<StepFigures> m_steps;
+
+public:
+    // Records a step measured outside (project steps carry the file size).
+    void add(StepFigures figures) { record(std::move(figures)); }
+    // Sets the last step's file size.
+    void setLastBytes(qint64 bytes) { m_steps.back().bytes = bytes; }
+};
+
+// Answers a file dialog of the start page the way it does once the user has picked `file`.
+bool chooseFile(MainWindowHarness &h, const char *dialogName, const QString &file)
+{
+    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
+    if (!dialog)
+        return false;
+    dialog->setProperty("selectedFile", QUrl::fromLocalFile(file));
+    QMetaObject::invokeMethod(dialog, "accepted");
+    QMetaObject::invokeMethod(dialog, "close");
+    return true;
+}
+
+// The box of results tree level `level` at `index`, waiting a moment for the tree to list it
+// (a level's boxes are made anew after a click); null when it does not.
+QQuickItem *treeBox(MainWindowHarness &h, int level, int index)
+{
+    QQuickItem *box = nullptr;
+    WindowBench::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            box = h.item(QStringLiteral("treeLevel%1Action%2").arg(level).arg(index));
+            return box != nullptr;
+        },
+        index == 0 ? 5000 : 200);
+    return box;
+}
+
+int treeBoxCount(MainWindowHarness &h, int level)
+{
+    int count = 0;
+    while (treeBox(h, level, count))
+        ++count;
+    return count;
+}
+
+// The index of the box at `level` whose action starts with `prefix`, else -1.
+int treeBoxNamed(MainWindowHarness &h, int level, const QString &prefix)
+{
+    for (int i = 0; QQuickItem *box = treeBox(h, level, i); ++i) {
+        if (box->property("action").toString().startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+// Opens the card picker of chance level `level` and answers the first card offered of `cards`.
+QQuickItem *chanceCard(MainWindowHarness &h, int level, const QStringList &cards)
+{
+    if (!h.click(h.item(QStringLiteral("treeLevel%1Deal").arg(level))))
+        return nullptr;
+    QQuickItem *card = nullptr;
+    WindowBench::waitFor(
+        [&] {
+            for (const QString &text : cards) {
+                QQuickItem *item = h.item("chanceCard_" + text);
+                if (item && item->isVisible() && item->isEnabled() && !item->childItems().isEmpty()) {
+                    card = item->childItems().at(0);
+                    return true;
+                }
+            }
+            return false;
+        },
+        5000);
+    return card;
+}
+
+int run(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SPOT [--threads N] [--iterations N] [--dir FOLDER]\n",
+                     argv[0]);
+        return 2;
+    }
+    const tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(argv[1]);
+    int threads = 8;
+    int iterations = 2;
+    QString folder;
+    for (int i = 2; i < argc; ++i) {
+        if (i + 1 >= argc)
+            throw std::invalid_argument(std::string(argv[i]) + " needs a value");
+        if (std::strcmp(argv[i], "--threads") == 0)
+            threads = parseCount(argv[i], argv[i + 1]);
+        else if (std::strcmp(argv[i], "--iterations") == 0)
+            iterations = parseCount(argv[i], argv[i + 1]);
+        else if (std::strcmp(argv[i], "--dir") == 0)
+            folder = QString::fromLocal8Bit(argv[i + 1]);
+        else
+            throw std::invalid_argument(std::string("unknown option ") + argv[i]);
+        ++i;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("TarvenaBench");
+    QCoreApplication::setApplicationName("TarvenaWindowBench");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    QTemporaryDir scratch;
+    if (folder.isEmpty())
+        folder = scratch.path();
+
+    MainWindowHarness h(20);
+    if (!h.load())
+        throw std::runtime_error("the window did not load: " + h.loadError().toStdString());
+    AppController &c = h.controller();
+    QQuickItem *shell = h.shell();
+    WindowBench bench(h, iterations);
+    const std::string loadBefore = loadAverage();
+
+    // The spot, through the shell as a project opened on the setup page.
+    h.callShell("resetToNewProject");
+    h.callShell("applyProjectState", projectStateOf(spot, threads, iterations));
+    if (!WindowBench::waitFor([&] { return shell->property("canSolve").toBool(); }, 60000))
+        throw std::runtime_error("the spot cannot be solved");
+
+    // 1. The result arriving with the solve page shown (F5 shows it), then the results page.
+    std::size_t log = bench.statusCount();
+    h.pressKey(Qt::Key_F5);
+    double resultAt = bench.waitForResult();
+    bench.solveStep("result_solve_page", log, "Finalizing", resultAt);
+    QQuickItem *solvePage = h.item("solvePage");
+    bench.action("open_results_page", [&] {
+        return h.click(MainWindowHarness::itemBelow(solvePage, "viewResultsButton"));
+    });
+    QQuickItem *page = h.item("resultsPage");
+    if (!page || shell->property("navIndex").toInt() != 3)
+        throw std::runtime_error("the results page is not shown");
+
+    // 2. The root's actions, a turn card, a river card and two decisions below them.
+    // A level whose action is chosen shows only that action; the root is shown whole again by
+    // going back to its level, as a click on its chosen action does.
+    const auto backToRoot = [&] {
+        QMetaObject::invokeMethod(page, "navigateToBreadcrumb", Q_ARG(QVariant, 0));
+        WindowBench::runFor(100);
+    };
+    const int rootActions = treeBoxCount(h, 0);
+    for (int i = 0; i < rootActions; ++i) {
+        backToRoot();
+        QQuickItem *box = treeBox(h, 0, i);
+        const QString label = box ? box->property("action").toString() : QString();
+        bench.action("root_action_" + std::to_string(i), [&] { return h.click(treeBox(h, 0, i)); });
+        std::fprintf(stderr, "    (root action %d: %s)\n", i, qPrintable(label));
+    }
+    const QStringList turnCards{"7c", "8d", "3s", "4c"};
+    const QStringList riverCards{"5d", "9c", "3c", "6s"};
+    backToRoot();
+    bench.action("root_check", [&] { return h.click(treeBox(h, 0, treeBoxNamed(h, 0, "Check"))); });
+    bench.action("ip_check", [&] { return h.click(treeBox(h, 1, treeBoxNamed(h, 1, "Check"))); });
+    QQuickItem *card = chanceCard(h, 2, turnCards);
+    bench.action("turn_card", [&] { return h.click(card); });
+    bench.action("turn_oop_check",
+                 [&] { return h.click(treeBox(h, 3, treeBoxNamed(h, 3, "Check"))); });
+    bench.action("turn_ip_check",
+                 [&] { return h.click(treeBox(h, 4, treeBoxNamed(h, 4, "Check"))); });
+    card = chanceCard(h, 5, riverCards);
+    bench.action("river_card", [&] { return h.click(card); });
+    bench.action("river_decision_1", [&] { return h.click(treeBox(h, 6, 1)); });
+    bench.action("river_decision_2",
+                 [&] { return h.click(treeBox(h, 7, std::max(0, treeBoxCount(h, 7) - 1))); });
+
+    // 3. The language switched with the result loaded, and back.
+    QObject *languages =
+        h.engine().rootContext()->contextProperty("languageManager").value<QObject *>();
+    if (languages) {
+        bench.action("language_de", [&] {
+            return QMetaObject::invokeMethod(languages, "setLanguage", Q_ARG(QString, "de"));
+        });
+        bench.action("language_en", [&] {
+            return QMetaObject::invokeMethod(languages, "setLanguage", Q_ARG(QString, "en"));
+        });
+    }
+
+    // 4. Saving the project and opening it again, from the start page.
+    const QString projectFile = QDir(folder).filePath("window-bench.tarvenaproj");
+    QFile::remove(projectFile);
+    h.click(h.item("tab0"));
+    WindowBench::runFor(200);
+    h.click(h.item("heroSaveButton"));
+    bench.action("project_save",
+                 [&] { return chooseFile(h, "saveProjectDialog", projectFile); });
+    bench.setLastBytes(QFileInfo(projectFile).size());
+    if (!QFileInfo::exists(projectFile))
+        throw std::runtime_error("the project was not saved: " + c.lastProjectError().toStdString());
+    h.click(h.item("heroOpenButton"));
+    bench.action("project_open", [&] { return chooseFile(h, "openProjectDialog", projectFile); });
+    bench.setLastBytes(QFileInfo(projectFile).size());
+    if (shell->property("navIndex").toInt() != 3)
+        throw std::runtime_error("the opened project shows no results: " +
+                                 c.lastProjectError().toStdString());
+
+    // 5. Node-lock mode and a re-solve from the results page; its result arrives there.
+    backToRoot();
+    bench.action("lock_mode", [&] { return h.click(h.item("nodeLockModeButton")); });
+    log = bench.statusCount();
+    bench.action("resolve_start", [&] { return h.click(h.item("reSolveButton")); });
+    resultAt = bench.waitForResult();
+    bench.solveStep("result_results_page", log, "Finalizing", resultAt);
+
+    // 6. Cancel in each phase.
+    bench.cancelIn("cancel_init", "Init:");
+    bench.cancelIn("cancel_iterations", "Iter 1 |");
+    bench.cancelIn("cancel_finalizing", "Finalizing");
+    const std::string loadAfter = loadAverage();
+
+    std::printf("spot %s, %d threads, %d iterations, main window (%s)\n", spot.name.c_str(),
+                threads, iterations, qPrintable(QGuiApplication::platformName()));
+    std::printf("| step | longest stall | time | note |\n|---|---|---|---|\n");
+    for (const StepFigures &step : bench.steps()) {
+        std::string note = step.note;
+        if (step.bytes >= 0)
+            note += (note.empty() ? "" : "; ") + std::to_string(step.bytes / (1024 * 1024)) + " MiB";
+        std::printf("| %s | %.0f ms | %.0f ms | %s |\n", step.name.c_str(), step.stallMs,
+                    step.timeMs, note.c_str());
+    }
+    for (const StepFigures &step : bench.steps()) {
+        std::printf("STEP name=%s stall_ms=%.1f time_ms=%.1f", step.name.c_str(), step.stallMs,
+                    step.timeMs);
+        if (step.bytes >= 0)
+            std::printf(" bytes=%lld", static_cast<long long>(step.bytes));
+        std::printf("\n");
+    }
+    std::printf("load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),
+                loadAfter.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tarvena_window_bench: %s\n", error.what());
+        return 1;
+    }
+}
