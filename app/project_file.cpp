@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/file_location.h"
+#include "app/project_checks.h"
 #include "app/regular_file.h"
 
 namespace tarvena_app::project_file {
@@ -408,6 +410,19 @@ struct Refusal {
                       .arg(where + QLatin1Char(' ') + QLatin1String(problem))};
 }
 
+// `detail` names the place and the problem, in English.
+[[noreturn]] void damaged(const QString &detail)
+{
+    throw Refusal{message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                      .arg(detail)};
+}
+
+void refuseIf(const QString &problem)
+{
+    if (!problem.isEmpty())
+        damaged(problem);
+}
+
 // A member of an object, or Undefined when it is missing.
 struct Field {
     QJsonValue value;
@@ -583,12 +598,12 @@ std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QS
             action.name = intern(member(object, entry.where, "name"));
             action.actionType = intern(member(object, entry.where, "actionType"));
             action.frequency = floatOf(member(object, entry.where, "frequency"));
-            const int child = integerOf(member(object, entry.where, "childIndex"), -1, -1);
-            action.childIndex = child < count ? child : -1;
+            action.childIndex = integerOf(member(object, entry.where, "childIndex"), -1, -1);
             actions.push_back(action);
         }
         table->append(node, actions);
     }
+    refuseIf(project_checks::treeProblem(*table, where));
     return table;
 }
 
@@ -608,20 +623,24 @@ Results resultsOf(const Field &f)
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
         damaged(board.where, "is not a board");
     r.tree = treeOf(object, f.where, &r.effectiveStack);
+    if (r.tree)
+        refuseIf(project_checks::boardProblem(*r.tree, r.boardText, board.where));
     return r;
 }
 
 // The rows of one cache array. Rows without a node index or with one outside the tree are
 // skipped; a later row of a node replaces an earlier one.
 template <typename Store>
-void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
+void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, Store &&store)
 {
+    const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
     const QJsonArray rows = arrayOf(f);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Field entry = element(rows, f.where, i);
         const QJsonObject row = objectOf(entry);
         const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
         const Field data = member(row, entry.where, "data");
+        refuseIf(project_checks::cacheDataProblem(kind, data.value, data.where));
         QVariant value;
         if (dataIsMap) {
             value = objectOf(data).toVariantMap();
@@ -647,15 +666,16 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
             cache.insert(node, value.value<Value>());
         };
     };
-    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount, true,
-                into(c.handStrategy));
-    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount, false,
-                into(c.actionStats));
-    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount, false,
-                into(c.handCombos));
-    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount, false,
-                into(c.handBuckets));
-    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount, false,
+    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount,
+                project_checks::CacheData::HandStrategy, into(c.handStrategy));
+    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
+                project_checks::CacheData::ActionStats, into(c.actionStats));
+    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount,
+                project_checks::CacheData::HandCombos, into(c.handCombos));
+    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount,
+                project_checks::CacheData::HandBuckets, into(c.handBuckets));
+    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
+                project_checks::CacheData::SeatHandCombos,
                 [&](int node, const QJsonObject &row, const QString &where, QVariant value) {
                     const QString seat =
                         textOf(member(row, where, "seat")).trimmed().toUpper();
@@ -742,14 +762,20 @@ bool write(QIODevice &out, const Contents &c)
 SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
 {
     SaveOutcome outcome;
-    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        return outcome;
+    }
+    if (path.isEmpty()) {
         qWarning().noquote() << "saveProject: invalid/non-local URL:" << fileUrl.toString();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
-    const QString path = fileUrl.toLocalFile();
-    if (path.isEmpty()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+    // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
+    if (file_location::targetAt(path) == file_location::Target::NotRegular) {
+        qWarning().noquote() << "saveProject: not a regular file:" << path;
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
         return outcome;
     }
     QSaveFile file(path);
@@ -802,13 +828,20 @@ ReadOutcome parse(const QByteArray &json)
 
         Contents &c = outcome.contents;
         const QString top;
-        c.project = objectOf(member(root, top, "project")).toVariantMap();
+        const QJsonObject project = objectOf(member(root, top, "project"));
+        refuseIf(project_checks::iterationLimitProblem(project.value(QLatin1String("maxIterations")),
+                                                       QStringLiteral("project.maxIterations")));
+        c.project = project.toVariantMap();
         c.hasResults = flagOf(member(root, top, "hasResults"));
         if (c.hasResults)
             c.results = resultsOf(member(root, top, "results"));
         c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount());
         c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get());
-        c.lastUiCfg = requestOf(member(root, top, "lastUiCfg"));
+        const Field request = member(root, top, "lastUiCfg");
+        c.lastUiCfg = requestOf(request);
+        refuseIf(project_checks::iterationLimitProblem(
+            request.value.toObject().value(QLatin1String("max_iterations")),
+            QStringLiteral("lastUiCfg.max_iterations")));
         outcome.ok = true;
     } catch (const Refusal &refusal) {
         outcome = ReadOutcome();
@@ -826,13 +859,13 @@ ReadOutcome parse(const QByteArray &json)
 ReadOutcome load(const QUrl &fileUrl)
 {
     ReadOutcome outcome;
-    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
         return outcome;
     }
-    const QString path = fileUrl.toLocalFile();
     if (path.isEmpty()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
     regular_file::ReadResult file;

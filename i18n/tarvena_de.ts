@@ -1796,5 +1796,9 @@
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
     </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
+    </message>
 </context>
 </TS>

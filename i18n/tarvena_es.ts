@@ -1796,5 +1796,9 @@
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
     </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
+    </message>
 </context>
 </TS>

@@ -1796,5 +1796,9 @@
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
     </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
+    </message>
 </context>
 </TS>

@@ -1796,5 +1796,9 @@
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Wczytano projekt (węzły strategii: %1, węzły kombinacji: %2)</translation>
     </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Niegotowe: limit iteracji może wynosić co najwyżej %1</translation>
+    </message>
 </context>
 </TS>

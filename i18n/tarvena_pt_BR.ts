@@ -1796,5 +1796,9 @@
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
     </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Não pronto: o limite de iterações deve ser no máximo %1</translation>
+    </message>
 </context>
 </TS>

@@ -286,9 +286,10 @@ private slots:
             << QByteArray(R"("handStrategyByNode": [)")
             << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 2, "data": {}}, )")
             << "AA:1:0.6" << 2 << 2;
-        QTest::newRow("child beyond the tree") << QByteArray(R"("childIndex": 2)")
-                                               << QByteArray(R"("childIndex": 3)") << "AA:1:0.6"
-                                               << -1 << 1;
+        QTest::newRow("turn dealt to the flop")
+            << QByteArray(R"("nodeType": "terminal", "chanceDeal": "")")
+            << QByteArray(R"("nodeType": "chance", "chanceDeal": "turn")") << "AA:1:0.6" << 2
+            << 1;
         QTest::newRow("members in another order")
             << QByteArray(R"("format": "tarvena_project", "version": 1,)")
             << QByteArray(R"("version": 1, "format": "tarvena_project",)") << "AA:1:0.6" << 2
@@ -412,6 +413,44 @@ private slots:
         QTest::newRow("cache data of the wrong kind")
             << damaged("cache.json", R"({"actionNames": ["Check", "Bet 50%"]})", "[]")
             << "Damaged project file: nodeCaches.handStrategyByNode[0].data is not an object";
+        // Child indexes that do not form a tree from the root.
+        QTest::newRow("cycle")
+            << damaged("cycle.json", R"("childIndex": 2)", R"("childIndex": 0)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex leads back to "
+               "node 0 (a cycle)";
+        QTest::newRow("node reached twice")
+            << damaged("twice.json", R"("childIndex": 2)", R"("childIndex": 1)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex reaches node 1 "
+               "a second time";
+        QTest::newRow("child out of range")
+            << damaged("outside.json", R"("childIndex": 2)", R"("childIndex": 3)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex is outside the "
+               "node list";
+        QTest::newRow("board of another tree")
+            << damaged("riverdeal.json", R"("nodeType": "terminal", "chanceDeal": "")",
+                       R"("nodeType": "chance", "chanceDeal": "river")")
+            << "Damaged project file: results.resultBoardText is not the board of the tree";
+        QTest::newRow("bucket combos as text")
+            << damaged("bucket.json", R"("combos": 6)", R"("combos": "6")")
+            << "Damaged project file: nodeCaches.handBucketsByNode[0].data[0].combos has the "
+               "wrong type";
+        QTest::newRow("action name as number")
+            << damaged("names.json", R"(["Check", "Bet 50%"]}})", R"(["Check", 5]}})")
+            << "Damaged project file: nodeCaches.handStrategyByNode[0].data.actionNames[1] has "
+               "the wrong type";
+        QTest::newRow("seat row data as map")
+            << damaged("seat.json", R"("seat": "OOP", "data": [])", R"("seat": "OOP", "data": {})")
+            << "Damaged project file: nodeCaches.seatHandCombosByNode[0].data is not a list";
+        // Iteration limits beyond the interface's largest, in the request and in the project.
+        QTest::newRow("2^32 iterations in the request")
+            << damaged("req32.json", R"("max_iterations": 50})",
+                       R"("max_iterations": 4294967296})")
+            << "Damaged project file: lastUiCfg.max_iterations is not a whole number from 0 to "
+               "1000000";
+        QTest::newRow("1e300 iterations in the project")
+            << damaged("proj300.json", R"("maxIterations": 50})", R"("maxIterations": 1e300})")
+            << "Damaged project file: project.maxIterations is not a whole number from 0 to "
+               "1000000";
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";

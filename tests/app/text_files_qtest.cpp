@@ -128,7 +128,7 @@ private slots:
             {QUrl("file:"), "Empty file path"},
             {QUrl::fromLocalFile(dir + "/no/such/folder/x.json"), "Failed to open file: "},
             {QUrl::fromLocalFile(dir + "/plain.txt/x.json"), "Failed to open file: "},
-            {QUrl::fromLocalFile(dir), "Failed to "},
+            {QUrl::fromLocalFile(dir), "Not a regular file"},
         };
         const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden);
         for (const Failure &f : failures) {
