@@ -674,14 +674,18 @@ Item {
         return maxIterations >= 1 && startingPot > 0 && effectiveStack > 0
     }
 
-    // The newest estimate is known (above 0) and the available memory exceeds it.
+    // The newest estimate is known (above 0) and the available memory exceeds it. When the
+    // system tells no available figure (0), the estimate alone decides: an unknown figure must
+    // not keep every spot unsolvable.
     function _hasEnoughRamToSolve() {
         if (!controller)
             return false
         const req = Number(controller.solveRequiredMemoryBytes || 0)
         const avail = Number(controller.systemAvailableMemoryBytes || 0)
-        if (!isFinite(req) || !isFinite(avail) || req <= 0 || avail <= 0)
+        if (!isFinite(req) || req <= 0)
             return false
+        if (!isFinite(avail) || avail <= 0)
+            return true
         return avail > req
     }
 
