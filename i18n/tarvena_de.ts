@@ -164,6 +164,10 @@
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>Spot</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1346,6 +1350,21 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Aktionshäufigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

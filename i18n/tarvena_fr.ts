@@ -164,6 +164,10 @@
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situation</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1346,6 +1350,21 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Fréquences des actions</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>

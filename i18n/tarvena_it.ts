@@ -164,6 +164,10 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situazione</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1346,6 +1350,21 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frequenze delle azioni</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Sostituire il file?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situação</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1346,6 +1350,21 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frequências das ações</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir arquivo?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>раздача</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1346,6 +1350,21 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Частоты действий</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Заменить файл?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
     </message>
 </context>
 <context>

@@ -173,16 +173,19 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveProjectDialog
         objectName: "saveProjectDialog"
         parentWindow: root.Window.window
         title: qsTr("Save Project")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: HomeFormat.PROJECT_SUFFIX
+        controller: root._controller
+        suffix: HomeFormat.PROJECT_SUFFIX
+        suggestedName: qsTr("spot") + "." + HomeFormat.PROJECT_SUFFIX
         nameFilters: [qsTr("Tarvena Project (*.tarvenaproj)"), qsTr("JSON (*.json)"),
             qsTr("All Files (*)")]
-        onAccepted: root._saveProjectTo(selectedFile)
+        onChosen: function (location) {
+            root._saveProjectTo(location)
+        }
     }
 
     FileDialog {
