@@ -155,6 +155,12 @@ QString treeProblem(const NodeMetaTable &tree, const QString &where)
         state[std::size_t(child)] = 1;
         path.push_back({std::size_t(child), 0});
     }
+    // A node the root does not reach belongs to no tree (a cycle of its own, say).
+    for (std::size_t i = 0; i < count; ++i)
+        if (state[i] == 0)
+            return QStringLiteral("%1.treeNodeActions[%2] is not reached from the root")
+                .arg(where)
+                .arg(i);
     return QString();
 }
 

@@ -20,8 +20,8 @@ namespace tarvena_app::project_checks {
 // The largest iteration limit the interface lets a user set.
 inline constexpr int kMaxIterationLimit = 1'000'000;
 
-// Every child index lies in the node list, and following them from node 0 reaches no node
-// twice (so there is no cycle). `where` names the results object ("results").
+// Every child index lies in the node list, and following them from node 0 reaches every node
+// exactly once (so there is no cycle). `where` names the results object ("results").
 QString treeProblem(const NodeMetaTable &tree, const QString &where);
 
 // A tree dealt on `board` (three to five cards as "KsQh7d"): a turn is dealt only to a flop, a

@@ -426,6 +426,9 @@ private slots:
             << damaged("outside.json", R"("childIndex": 2)", R"("childIndex": 3)")
             << "Damaged project file: results.treeNodeActions[0][1].childIndex is outside the "
                "node list";
+        QTest::newRow("node the root does not reach")
+            << damaged("orphan.json", R"("childIndex": 2)", R"("childIndex": -1)")
+            << "Damaged project file: results.treeNodeActions[2] is not reached from the root";
         QTest::newRow("board of another tree")
             << damaged("riverdeal.json", R"("nodeType": "terminal", "chanceDeal": "")",
                        R"("nodeType": "chance", "chanceDeal": "river")")
