@@ -17,7 +17,13 @@ QString localPath(const QUrl &location)
         return location.toLocalFile();
     if (!location.scheme().isEmpty() || !location.host().isEmpty())
         return QString();
-    const QString path = location.path(QUrl::FullyDecoded);
+    // A bare path was parsed as a URL: a "?" or "#" in a file name split it into a query or a
+    // fragment, which belong to the name.
+    QString path = location.path(QUrl::FullyDecoded);
+    if (location.hasQuery())
+        path += QLatin1Char('?') + location.query(QUrl::FullyDecoded);
+    if (location.hasFragment())
+        path += QLatin1Char('#') + location.fragment(QUrl::FullyDecoded);
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 
