@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "file_dialog_driver.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -33,13 +34,29 @@ QVariantMap riverSpot()
     return spot;
 }
 
-// Accepts one of the start page's file dialogs as if the user had chosen `file`.
-void acceptFileDialog(MainWindowHarness &h, const char *dialogName, const QUrl &file)
+// Opens the start page's save dialog, types `name` and presses Save.
+void saveUnderTypedName(MainWindowHarness &h, const QString &name)
 {
-    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
-    QVERIFY2(dialog, dialogName);
-    QVERIFY(dialog->setProperty("selectedFile", file));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+    QVERIFY(h.click(h.item("heroSaveButton")));
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
+    QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
+}
+
+// Opens the start page's open dialog, picks `name` from its list and presses Open.
+void openPicked(MainWindowHarness &h, const QString &name)
+{
+    QVERIFY(h.click(h.item("heroOpenButton")));
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::pickFile(h, dialog, name));
+    QQuickItem *open = file_dialog_driver::visibleButton(dialog, "Open");
+    QVERIFY(open);
+    QTRY_VERIFY(open->isEnabled());
+    QVERIFY(h.click(open));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
 }
 
 // The controller's figures of the results on show.
@@ -62,7 +79,12 @@ private slots:
         QCoreApplication::setApplicationName("GravitaneHomeSettingsTest");
         QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
         QVERIFY(m_dir.isValid());
+        // The file dialogs start in the working folder.
+        m_oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
     }
+
+    void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }
 
     void savedSolveOpensWithTheSameResults()
     {
@@ -80,7 +102,7 @@ private slots:
         // Saved from the start page under a bare name: the file gets the project suffix.
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(shell->property("navIndex").toInt(), 0);
-        acceptFileDialog(h, "saveProjectDialog", QUrl::fromLocalFile(m_dir.filePath("river")));
+        saveUnderTypedName(h, "river");
         QVERIFY(QFile::exists(m_dir.filePath("river.tarvenaproj")));
 
         // A new spot throws the results away without asking: they are saved.
@@ -89,8 +111,7 @@ private slots:
         QCOMPARE(h.controller().resultIterations(), 0);
 
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        acceptFileDialog(h, "openProjectDialog",
-                         QUrl::fromLocalFile(m_dir.filePath("river.tarvenaproj")));
+        openPicked(h, "river.tarvenaproj");
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QCOMPARE(shell->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
         QCOMPARE(resultFigures(h.controller()), solved);
@@ -109,7 +130,7 @@ private slots:
         damaged.write(text.replace("\"resultIterations\": ", "\"resultIterations\": -"));
         damaged.close();
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        acceptFileDialog(h, "openProjectDialog", QUrl::fromLocalFile(damaged.fileName()));
+        openPicked(h, "damaged.tarvenaproj");
         QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
         QVERIFY(problem);
         const QString error = h.controller().lastProjectError();
@@ -180,6 +201,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QString m_oldCurrent;
 };
 
 QTEST_MAIN(HomeSettingsWindowTest)
