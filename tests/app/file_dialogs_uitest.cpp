@@ -35,10 +35,14 @@ namespace {
 // A river spot small enough to solve in a moment.
 QVariantMap tinyRiverSpot()
 {
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"}, {"oopRangeText", "JJ,TT"},
-                     {"ipRangeText", "KK,65s"},       {"startingPot", 100},
-                     {"effectiveStack", 100},         {"startingStreet", "river"},
-                     {"maxIterations", 40},           {"targetExploitability", 0.0},
+    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"},
+                     {"oopRangeText", "JJ,TT"},
+                     {"ipRangeText", "KK,65s"},
+                     {"startingPot", 100},
+                     {"effectiveStack", 100},
+                     {"startingStreet", "river"},
+                     {"maxIterations", 40},
+                     {"targetExploitability", 0.0},
                      {"threadCount", 2}};
     for (const QString seat : {"oop", "ip"}) {
         for (const QString street : {"Flop", "Turn", "River"}) {
@@ -51,8 +55,8 @@ QVariantMap tinyRiverSpot()
 
 QVariantList resultFigures(tarvena_app::AppController &c)
 {
-    return {c.resultIterations(), c.resultExploitability(), c.resultEvOop(), c.resultEvIp(),
-            c.resultStartingPot(), c.treeNodeCount(),       c.nodeActions(0), c.nodeMeta(1)};
+    return {c.resultIterations(),  c.resultExploitability(), c.resultEvOop(),  c.resultEvIp(),
+            c.resultStartingPot(), c.treeNodeCount(),        c.nodeActions(0), c.nodeMeta(1)};
 }
 
 QByteArray readBytes(const QString &path)
@@ -230,8 +234,8 @@ private slots:
             QVERIFY(h.click(h.item("tab1")));
             QQuickItem *page = h.item("projectPage");
             QVERIFY(page);
-            QVERIFY(page_drivers::clickInView(
-                h, page, MainWindowHarness::itemBelow(page, "ipCategory2")));
+            QVERIFY(page_drivers::clickInView(h, page,
+                                              MainWindowHarness::itemBelow(page, "ipCategory2")));
             // Scrolled into view and clicked: the import dialog opens.
             QVERIFY(page_drivers::clickInView(
                 h, page, MainWindowHarness::itemBelow(page, "ipImportRangeButton")));
@@ -266,8 +270,10 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::newRow("standard") << 0 << "oopExportStandardButton" << "std-export";
-        QTest::newRow("population") << 1 << "oopExportExploitButton" << "pop-export";
+        QTest::newRow("standard") << 0 << "oopExportStandardButton"
+                                  << "std-export";
+        QTest::newRow("population") << 1 << "oopExportExploitButton"
+                                    << "pop-export";
     }
     void rangeExportsSaveUnderTypedNames()
     {

@@ -121,8 +121,7 @@ inline bool pressButton(MainWindowHarness &h, const QString &text)
 // Waits until no file dialog is on show.
 inline bool fileDialogClosed(MainWindowHarness &h)
 {
-    return QTest::qWaitFor([&] { return !visibleItem(windowRoot(h), "fileDialogListView"); },
-                           5000);
+    return QTest::qWaitFor([&] { return !visibleItem(windowRoot(h), "fileDialogListView"); }, 5000);
 }
 
 } // namespace file_dialog_driver
