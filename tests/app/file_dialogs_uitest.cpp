@@ -13,8 +13,9 @@
 //   existing file asks first.
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb) the save dialog with a typed name, the replace
-// question and the refused FIFO are saved as file-dialog-save.png, file-dialog-replace.png and
-// file-dialog-fifo.png.
+// question, the refused FIFO, the export dialogs with a typed name and the import name dialog
+// are saved as file-dialog-save.png, file-dialog-replace.png, file-dialog-fifo.png,
+// file-dialog-export-<library>.png and file-dialog-import-<entry>.png.
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -256,6 +257,7 @@ private slots:
         QQuickItem *nameField = fd::visibleItem(fd::windowRoot(h), "nameField");
         QVERIFY(nameField);
         QCOMPARE(nameField->property("text").toString(), QString("btn-open"));
+        h.saveScreenshot(QString("file-dialog-import-%1.png").arg(entry));
         QObject *dialogs = nameDialog->parent();
         QVERIFY(dialogs);
         QVERIFY2(dialogs->property("_importRangeNormalizedText").toString().contains("AA"),
@@ -296,6 +298,7 @@ private slots:
         QQuickItem *dialog = fd::shownFileDialog(h);
         QVERIFY(dialog);
         QVERIFY(fd::typeFileName(h, dialog, name));
+        h.saveScreenshot(QString("file-dialog-export-%1.png").arg(QTest::currentDataTag()));
         QQuickItem *accept = fd::acceptButton(dialog);
         QVERIFY(accept);
         QCOMPARE(accept->property("text").toString(), QString("Save"));
