@@ -15,9 +15,12 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/json_tree.h"
 #include "app/regular_file.h"
 
 namespace tarvena_app::project_file {
@@ -25,6 +28,7 @@ namespace tarvena_app::project_file {
 namespace {
 
 const QString kFormat = QStringLiteral("tarvena_project");
+constexpr std::string_view kFormatUtf8 = "tarvena_project";
 constexpr int kVersion = 1;
 constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
 
@@ -408,50 +412,85 @@ struct Refusal {
                       .arg(where + QLatin1Char(' ') + QLatin1String(problem))};
 }
 
+// Where a value lies in the file ("results.treeNodeMeta[3].pot"), for the message of a refused
+// file: a member name or an element number with a pointer to the place of its container, so
+// that the text is put together only when a file is refused. The container's place must outlive
+// it (each lies in a Field on the reader's stack).
+struct Where {
+    const Where *parent = nullptr; // null: the top of the document
+    std::string_view key;          // a member's name
+    qsizetype index = -1;          // an element's number, or -1 for a member
+
+    QString text() const
+    {
+        if (!parent)
+            return QString();
+        const QString up = parent->text();
+        if (index >= 0)
+            return QStringLiteral("%1[%2]").arg(up).arg(index);
+        const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        return up.isEmpty() ? name : up + QLatin1Char('.') + name;
+    }
+};
+
+// `problem` is a technical detail and stays in English.
+[[noreturn]] void damaged(const Where &where, const char *problem)
+{
+    damaged(where.text(), problem);
+}
+
 // A member of an object, or Undefined when it is missing.
 struct Field {
-    QJsonValue value;
-    QString where;
+    JsonValue value;
+    Where where;
 
     bool missing() const { return value.isUndefined(); }
 };
 
-Field member(const QJsonObject &object, const QString &where, const char *key)
+Field member(const JsonValue &object, const Where &where, const char *key)
 {
-    const QString name = QLatin1String(key);
-    return {object.value(name), where.isEmpty() ? name : where + QLatin1Char('.') + name};
+    return {object.member(key), Where{&where, key}};
 }
 
-Field element(const QJsonArray &array, const QString &where, qsizetype i)
+Field element(const JsonValue &array, const Where &where, qsizetype i)
 {
-    return {array.at(i), QStringLiteral("%1[%2]").arg(where).arg(i)};
+    return {array.at(i), Where{&where, {}, i}};
 }
 
-QJsonObject objectOf(const Field &f)
+// An object; a missing one reads as empty (it has no members).
+JsonValue objectOf(const Field &f)
 {
     if (f.missing())
-        return QJsonObject();
+        return JsonValue();
     if (!f.value.isObject())
         damaged(f.where, "is not an object");
-    return f.value.toObject();
+    return f.value;
 }
 
-QJsonArray arrayOf(const Field &f)
+// An array; a missing one reads as empty.
+JsonValue arrayOf(const Field &f)
 {
     if (f.missing())
-        return QJsonArray();
+        return JsonValue();
     if (!f.value.isArray())
         damaged(f.where, "is not a list");
-    return f.value.toArray();
+    return f.value;
+}
+
+// A text as UTF-8, valid while the parsed document lives; empty when missing.
+std::string_view utf8Of(const Field &f)
+{
+    if (f.missing())
+        return {};
+    if (!f.value.isString())
+        damaged(f.where, "is not a text");
+    return f.value.utf8();
 }
 
 QString textOf(const Field &f)
 {
-    if (f.missing())
-        return QString();
-    if (!f.value.isString())
-        damaged(f.where, "is not a text");
-    return f.value.toString();
+    const std::string_view text = utf8Of(f);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 bool flagOf(const Field &f)
@@ -517,12 +556,12 @@ bool isBoardText(const QString &text)
 
 QVariantList rootActionsOf(const Field &f)
 {
-    const QJsonArray list = arrayOf(f);
+    const JsonValue list = arrayOf(f);
     QVariantList actions;
     actions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         const Field entry = element(list, f.where, i);
-        const QJsonObject object = objectOf(entry);
+        const JsonValue object = objectOf(entry);
         QVariantMap action;
         action.insert(QStringLiteral("name"), textOf(member(object, entry.where, "name")));
         action.insert(QStringLiteral("actionType"),
@@ -536,13 +575,13 @@ QVariantList rootActionsOf(const Field &f)
 
 // The tree: node i from treeNodeMeta[i] and treeNodeActions[i]; the node count is the length of
 // treeNodeActions. Child indexes outside the tree become -1.
-std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QString &where,
+std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Where &where,
                                             int *effectiveStack)
 {
     const Field metaField = member(results, where, "treeNodeMeta");
     const Field actionsField = member(results, where, "treeNodeActions");
-    const QJsonArray metas = arrayOf(metaField);
-    const QJsonArray actionLists = arrayOf(actionsField);
+    const JsonValue metas = arrayOf(metaField);
+    const JsonValue actionLists = arrayOf(actionsField);
     const qsizetype count = actionLists.size();
     if (count == 0)
         return nullptr;
@@ -552,15 +591,12 @@ std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QS
     auto table = std::make_shared<NodeMetaTable>();
     table->reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
     std::vector<NodeMetaTable::Action> actions;
-    const auto intern = [&](const Field &f) {
-        const QByteArray utf8 = textOf(f).toUtf8();
-        return table->intern(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    };
+    const auto intern = [&](const Field &f) { return table->intern(utf8Of(f)); };
     for (qsizetype i = 0; i < count; ++i) {
         NodeMetaTable::Node node;
         if (i < metas.size()) {
             const Field entry = element(metas, metaField.where, i);
-            const QJsonObject meta = objectOf(entry);
+            const JsonValue meta = objectOf(entry);
             node.nodeType = intern(member(meta, entry.where, "nodeType"));
             node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
             node.player = intern(member(meta, entry.where, "player"));
@@ -573,12 +609,12 @@ std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QS
                 *effectiveStack = stack;
         }
         const Field listField = element(actionLists, actionsField.where, i);
-        const QJsonArray list = arrayOf(listField);
+        const JsonValue list = arrayOf(listField);
         actions.clear();
         actions.reserve(static_cast<std::size_t>(list.size()));
         for (qsizetype a = 0; a < list.size(); ++a) {
             const Field entry = element(list, listField.where, a);
-            const QJsonObject object = objectOf(entry);
+            const JsonValue object = objectOf(entry);
             NodeMetaTable::Action action;
             action.name = intern(member(object, entry.where, "name"));
             action.actionType = intern(member(object, entry.where, "actionType"));
@@ -594,7 +630,7 @@ std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QS
 
 Results resultsOf(const Field &f)
 {
-    const QJsonObject object = objectOf(f);
+    const JsonValue object = objectOf(f);
     Results r;
     r.summary = textOf(member(object, f.where, "resultsSummary"));
     r.startingPot = integerOf(member(object, f.where, "resultStartingPot"), 0, 0);
@@ -616,20 +652,20 @@ Results resultsOf(const Field &f)
 template <typename Store>
 void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
 {
-    const QJsonArray rows = arrayOf(f);
+    const JsonValue rows = arrayOf(f);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Field entry = element(rows, f.where, i);
-        const QJsonObject row = objectOf(entry);
+        const JsonValue row = objectOf(entry);
         const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
         const Field data = member(row, entry.where, "data");
         QVariant value;
         if (dataIsMap) {
-            value = objectOf(data).toVariantMap();
+            value = objectOf(data).toVariant().toMap();
         } else {
-            const QJsonArray list = arrayOf(data);
+            const JsonValue list = arrayOf(data);
             for (qsizetype k = 0; k < list.size(); ++k)
                 objectOf(element(list, data.where, k));
-            value = list.toVariantList();
+            value = list.toVariant().toList();
         }
         if (node < 0 || node >= nodeCount)
             continue;
@@ -639,10 +675,10 @@ void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
 
 NodeCaches cachesOf(const Field &f, int nodeCount)
 {
-    const QJsonObject object = objectOf(f);
+    const JsonValue object = objectOf(f);
     NodeCaches c;
     const auto into = [](auto &cache) {
-        return [&cache](int node, const QJsonObject &, const QString &, QVariant value) {
+        return [&cache](int node, const JsonValue &, const Where &, QVariant value) {
             using Value = typename std::decay_t<decltype(cache)>::mapped_type;
             cache.insert(node, value.value<Value>());
         };
@@ -656,7 +692,7 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
     cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount, false,
                 into(c.handBuckets));
     cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount, false,
-                [&](int node, const QJsonObject &row, const QString &where, QVariant value) {
+                [&](int node, const JsonValue &row, const Where &where, QVariant value) {
                     const QString seat =
                         textOf(member(row, where, "seat")).trimmed().toUpper();
                     if (seat == QLatin1String("OOP"))
@@ -671,11 +707,11 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
 // action the tree does not have; a hand that is not a hand class is refused.
 NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
 {
-    const QJsonArray rows = arrayOf(f);
+    const JsonValue rows = arrayOf(f);
     NodeLockTable locks;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Field entry = element(rows, f.where, i);
-        const QJsonObject row = objectOf(entry);
+        const JsonValue row = objectOf(entry);
         const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
         const Field handField = member(row, entry.where, "hand");
         const QString hand = textOf(handField);
@@ -696,16 +732,16 @@ NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
 // The last solve request: a map of plain values, as the interface sends it.
 QVariantMap requestOf(const Field &f)
 {
-    const QJsonObject object = objectOf(f);
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isArray() || it.value().isObject())
-            damaged(f.where + QLatin1Char('.') + it.key(),
-                    "is not a plain value");
+    const JsonValue object = objectOf(f);
+    for (qsizetype i = 0; i < object.size(); ++i) {
+        const JsonValue value = object.valueAt(i);
+        if (value.isArray() || value.isObject())
+            damaged(Where{&f.where, object.keyAt(i)}, "is not a plain value");
     }
-    return object.toVariantMap();
+    return object.toVariant().toMap();
 }
 
-bool versionIsOne(const QJsonValue &version)
+bool versionIsOne(const JsonValue &version)
 {
     if (version.isDouble())
         return version.toDouble() == double(kVersion);
@@ -782,27 +818,27 @@ ReadOutcome parse(const QByteArray &json)
 {
     ReadOutcome outcome;
     try {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        if (error.error != QJsonParseError::NoError || document.isNull()) {
+        const std::optional<JsonTree> document =
+            JsonTree::parse(std::string_view(json.constData(), std::size_t(json.size())));
+        if (!document) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
             return outcome;
         }
         // A document that is an array counts as an empty object.
-        const QJsonObject root = document.object();
-        const QJsonValue format = root.value(QLatin1String("format"));
-        if (!format.isString() || format.toString() != kFormat) {
+        const JsonValue root = document->root().isObject() ? document->root() : JsonValue();
+        const JsonValue format = root.member("format");
+        if (!format.isString() || format.utf8() != kFormatUtf8) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unrecognized project format"));
             return outcome;
         }
-        if (!versionIsOne(root.value(QLatin1String("version")))) {
+        if (!versionIsOne(root.member("version"))) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unsupported project version"));
             return outcome;
         }
 
         Contents &c = outcome.contents;
-        const QString top;
-        c.project = objectOf(member(root, top, "project")).toVariantMap();
+        const Where top;
+        c.project = objectOf(member(root, top, "project")).toVariant().toMap();
         c.hasResults = flagOf(member(root, top, "hasResults"));
         if (c.hasResults)
             c.results = resultsOf(member(root, top, "results"));
