@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Guardando el proyecto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abriendo el proyecto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Enregistrement du projet…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Ouverture du projet…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

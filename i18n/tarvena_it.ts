@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvataggio del progetto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Apertura del progetto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Zapisywanie projektu…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Otwieranie projektu…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

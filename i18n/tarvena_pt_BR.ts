@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvando o projeto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abrindo o projeto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

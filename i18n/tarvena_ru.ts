@@ -164,6 +164,14 @@
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Сохранение проекта…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Открытие проекта…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

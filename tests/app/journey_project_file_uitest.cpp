@@ -89,7 +89,8 @@ QQuickItem *rootBoxNamed(MainWindowHarness &h, const QString &name)
     }
 }
 
-// The start page's file dialog `dialogName`, answered as if the user had chosen `file`.
+// The start page's file dialog `dialogName`, answered as if the user had chosen `file`; waits
+// while the window's busy sign is up (the file is read or written once the sign is on screen).
 void chooseFile(MainWindowHarness &h, const char *dialogName, const QString &file)
 {
     QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
@@ -97,6 +98,7 @@ void chooseFile(MainWindowHarness &h, const char *dialogName, const QString &fil
     QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file)));
     QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
     QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // The first visible button below `root` whose text is `text`, or null.
