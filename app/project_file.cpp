@@ -40,14 +40,14 @@ QString message(const char *source)
 
 // --- writing --------------------------------------------------------------------------------
 
-// Streams JSON text in the layout of QJsonDocument::Indented to a device, in chunks.
+// Streams JSON text in the layout of QJsonDocument::Compact to a device, in chunks.
 class JsonWriter
 {
 public:
     explicit JsonWriter(QIODevice &out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
 
-    // A member of an object: its key and what writes its value at a given depth.
-    using Member = std::pair<QString, std::function<void(int depth)>>;
+    // A member of an object: its key and what writes its value.
+    using Member = std::pair<QString, std::function<void()>>;
 
     bool finish()
     {
@@ -57,8 +57,6 @@ public:
 
     void raw(const char *text) { m_buffer.append(text); }
     void raw(const QByteArray &text) { m_buffer.append(text); }
-
-    void indent(int depth) { m_buffer.append(4 * depth, ' '); }
 
     void string(std::string_view utf8)
     {
@@ -120,7 +118,7 @@ public:
 
     void boolean(bool value) { m_buffer.append(value ? "true" : "false"); }
 
-    void value(const QJsonValue &v, int depth)
+    void value(const QJsonValue &v)
     {
         switch (v.type()) {
         case QJsonValue::Bool:
@@ -137,8 +135,8 @@ public:
             break;
         case QJsonValue::Array: {
             const QJsonArray array = v.toArray();
-            this->array(array.size(), depth,
-                        [&](qsizetype i, int d) { value(array.at(i), d); });
+            this->array(array.size(),
+                        [&](qsizetype i) { value(array.at(i)); });
             break;
         }
         case QJsonValue::Object: {
@@ -147,9 +145,9 @@ public:
             members.reserve(static_cast<std::size_t>(object.size()));
             for (auto it = object.begin(); it != object.end(); ++it) {
                 const QJsonValue member = it.value();
-                members.emplace_back(it.key(), [this, member](int d) { value(member, d); });
+                members.emplace_back(it.key(), [this, member] { value(member); });
             }
-            this->object(std::move(members), depth);
+            this->object(std::move(members));
             break;
         }
         case QJsonValue::Null:
@@ -160,35 +158,31 @@ public:
     }
 
     // An object whose members are written in ascending key order.
-    void object(std::vector<Member> members, int depth)
+    void object(std::vector<Member> members)
     {
         std::sort(members.begin(), members.end(),
                   [](const Member &a, const Member &b) { return a.first < b.first; });
-        raw("{\n");
+        raw("{");
         for (std::size_t i = 0; i < members.size(); ++i) {
-            indent(depth + 1);
             string(members[i].first);
-            raw(": ");
-            members[i].second(depth + 1);
-            raw(i + 1 < members.size() ? ",\n" : "\n");
+            raw(":");
+            members[i].second();
+            raw(i + 1 < members.size() ? "," : "");
             flushIfFull();
         }
-        indent(depth);
         raw("}");
     }
 
-    // An array of `count` elements, element i written by `element(i, depth)`.
+    // An array of `count` elements, element i written by `element(i)`.
     template <typename Element>
-    void array(qsizetype count, int depth, Element &&element)
+    void array(qsizetype count, Element &&element)
     {
-        raw("[\n");
+        raw("[");
         for (qsizetype i = 0; i < count; ++i) {
-            indent(depth + 1);
-            element(i, depth + 1);
-            raw(i + 1 < count ? ",\n" : "\n");
+            element(i);
+            raw(i + 1 < count ? "," : "");
             flushIfFull();
         }
-        indent(depth);
         raw("]");
     }
 
@@ -213,67 +207,57 @@ private:
     bool m_failed = false;
 };
 
-void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack,
-                   int depth)
+void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack)
 {
     const NodeMetaTable::Node &node = tree.node(i);
     const auto member = [&](const char *key) {
-        w.indent(depth + 1);
         w.raw(key);
     };
-    w.raw("{\n");
-    member("\"chanceDeal\": ");
+    w.raw("{");
+    member("\"chanceDeal\":");
     w.string(tree.text(node.chanceDeal));
-    w.raw(",\n");
-    member("\"effectiveStack\": ");
+    w.raw(",");
+    member("\"effectiveStack\":");
     w.integer(effectiveStack);
-    w.raw(",\n");
-    member("\"hasChildren\": ");
+    w.raw(",");
+    member("\"hasChildren\":");
     w.boolean(node.actionCount > 0);
-    w.raw(",\n");
-    member("\"investedIp\": ");
+    w.raw(",");
+    member("\"investedIp\":");
     w.integer(node.investedIp);
-    w.raw(",\n");
-    member("\"investedOop\": ");
+    w.raw(",");
+    member("\"investedOop\":");
     w.integer(node.investedOop);
-    w.raw(",\n");
-    member("\"nodeType\": ");
+    w.raw(",");
+    member("\"nodeType\":");
     w.string(tree.text(node.nodeType));
-    w.raw(",\n");
-    member("\"player\": ");
+    w.raw(",");
+    member("\"player\":");
     w.string(tree.text(node.player));
-    w.raw(",\n");
-    member("\"pot\": ");
+    w.raw(",");
+    member("\"pot\":");
     w.integer(node.pot);
-    w.raw("\n");
-    w.indent(depth);
     w.raw("}");
 }
 
-void writeNodeActions(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int depth)
+void writeNodeActions(JsonWriter &w, const NodeMetaTable &tree, std::size_t i)
 {
     const auto actions = tree.actions(i);
-    w.array(static_cast<qsizetype>(actions.size()), depth, [&](qsizetype a, int d) {
+    w.array(static_cast<qsizetype>(actions.size()), [&](qsizetype a) {
         const NodeMetaTable::Action &action = actions[static_cast<std::size_t>(a)];
-        w.raw("{\n");
-        w.indent(d + 1);
-        w.raw("\"actionType\": ");
+        w.raw("{");
+        w.raw("\"actionType\":");
         w.string(tree.text(action.actionType));
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"childIndex\": ");
+        w.raw(",");
+        w.raw("\"childIndex\":");
         w.integer(action.childIndex);
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"frequency\": ");
+        w.raw(",");
+        w.raw("\"frequency\":");
         w.number(double(action.frequency));
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"name\": ");
+        w.raw(",");
+        w.raw("\"name\":");
         w.string(tree.text(action.name));
-        w.raw("\n");
-        w.indent(d);
-        w.raw("}");
+            w.raw("}");
     });
 }
 
@@ -290,86 +274,81 @@ std::vector<int> sortedKeys(const QHash<int, Value> &hash)
 
 // Cache rows {"data", "nodeIndex"} (and "seat" when given), in ascending node order.
 template <typename Value>
-void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *seat, int depth,
+void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *seat,
                     bool &first)
 {
     for (const int node : sortedKeys(cache)) {
         if (!first)
-            w.raw(",\n");
+            w.raw(",");
         first = false;
-        w.indent(depth + 1);
         std::vector<JsonWriter::Member> row;
         row.reserve(3);
         const QJsonValue data = QJsonValue::fromVariant(QVariant::fromValue(cache.value(node)));
-        row.emplace_back(QStringLiteral("data"), [&w, data](int d) { w.value(data, d); });
-        row.emplace_back(QStringLiteral("nodeIndex"), [&w, node](int) { w.integer(node); });
+        row.emplace_back(QStringLiteral("data"), [&w, data] { w.value(data); });
+        row.emplace_back(QStringLiteral("nodeIndex"), [&w, node] { w.integer(node); });
         if (seat)
-            row.emplace_back(QStringLiteral("seat"), [&w, seat](int) { w.string(std::string_view(seat)); });
-        w.object(std::move(row), depth + 1);
+            row.emplace_back(QStringLiteral("seat"), [&w, seat] { w.string(std::string_view(seat)); });
+        w.object(std::move(row));
     }
 }
 
 template <typename Value>
-void writeCache(JsonWriter &w, const QHash<int, Value> &cache, int depth)
+void writeCache(JsonWriter &w, const QHash<int, Value> &cache)
 {
     bool first = true;
-    w.raw("[\n");
-    writeCacheRows(w, cache, nullptr, depth, first);
-    w.raw(first ? "" : "\n");
-    w.indent(depth);
-    w.raw("]");
+    w.raw("[");
+    writeCacheRows(w, cache, nullptr, first);
+        w.raw("]");
 }
 
-void writeResults(JsonWriter &w, const Results &r, int depth)
+void writeResults(JsonWriter &w, const Results &r)
 {
     const NodeMetaTable *tree = r.tree.get();
     const qsizetype nodes = r.nodeCount();
     std::vector<JsonWriter::Member> m;
     m.reserve(10);
-    m.emplace_back("resultBoardText", [&](int) { w.string(r.boardText); });
-    m.emplace_back("resultEvIp", [&](int) { w.number(r.evIp); });
-    m.emplace_back("resultEvOop", [&](int) { w.number(r.evOop); });
-    m.emplace_back("resultExploitability", [&](int) { w.number(r.exploitability); });
-    m.emplace_back("resultIterations", [&](int) { w.integer(r.iterations); });
-    m.emplace_back("resultStartingPot", [&](int) { w.integer(r.startingPot); });
-    m.emplace_back("resultsSummary", [&](int) { w.string(r.summary); });
+    m.emplace_back("resultBoardText", [&] { w.string(r.boardText); });
+    m.emplace_back("resultEvIp", [&] { w.number(r.evIp); });
+    m.emplace_back("resultEvOop", [&] { w.number(r.evOop); });
+    m.emplace_back("resultExploitability", [&] { w.number(r.exploitability); });
+    m.emplace_back("resultIterations", [&] { w.integer(r.iterations); });
+    m.emplace_back("resultStartingPot", [&] { w.integer(r.startingPot); });
+    m.emplace_back("resultsSummary", [&] { w.string(r.summary); });
     m.emplace_back("rootActions",
-                   [&](int d) { w.value(QJsonValue::fromVariant(r.rootActions), d); });
-    m.emplace_back("treeNodeActions", [&](int d) {
-        w.array(nodes, d, [&](qsizetype i, int e) {
-            writeNodeActions(w, *tree, static_cast<std::size_t>(i), e);
+                   [&] { w.value(QJsonValue::fromVariant(r.rootActions)); });
+    m.emplace_back("treeNodeActions", [&] {
+        w.array(nodes, [&](qsizetype i) {
+            writeNodeActions(w, *tree, static_cast<std::size_t>(i));
         });
     });
-    m.emplace_back("treeNodeMeta", [&](int d) {
-        w.array(nodes, d, [&](qsizetype i, int e) {
-            writeNodeMeta(w, *tree, static_cast<std::size_t>(i), r.effectiveStack, e);
+    m.emplace_back("treeNodeMeta", [&] {
+        w.array(nodes, [&](qsizetype i) {
+            writeNodeMeta(w, *tree, static_cast<std::size_t>(i), r.effectiveStack);
         });
     });
-    w.object(std::move(m), depth);
+    w.object(std::move(m));
 }
 
-void writeCaches(JsonWriter &w, const NodeCaches &c, int depth)
+void writeCaches(JsonWriter &w, const NodeCaches &c)
 {
     std::vector<JsonWriter::Member> m;
     m.reserve(5);
-    m.emplace_back("handStrategyByNode", [&](int d) { writeCache(w, c.handStrategy, d); });
-    m.emplace_back("actionStatsByNode", [&](int d) { writeCache(w, c.actionStats, d); });
-    m.emplace_back("handCombosByNode", [&](int d) { writeCache(w, c.handCombos, d); });
-    m.emplace_back("handBucketsByNode", [&](int d) { writeCache(w, c.handBuckets, d); });
-    m.emplace_back("seatHandCombosByNode", [&](int d) {
+    m.emplace_back("handStrategyByNode", [&] { writeCache(w, c.handStrategy); });
+    m.emplace_back("actionStatsByNode", [&] { writeCache(w, c.actionStats); });
+    m.emplace_back("handCombosByNode", [&] { writeCache(w, c.handCombos); });
+    m.emplace_back("handBucketsByNode", [&] { writeCache(w, c.handBuckets); });
+    m.emplace_back("seatHandCombosByNode", [&] {
         bool first = true;
-        w.raw("[\n");
-        writeCacheRows(w, c.seatHandCombosOop, "OOP", d, first);
-        writeCacheRows(w, c.seatHandCombosIp, "IP", d, first);
-        w.raw(first ? "" : "\n");
-        w.indent(d);
-        w.raw("]");
+        w.raw("[");
+        writeCacheRows(w, c.seatHandCombosOop, "OOP", first);
+        writeCacheRows(w, c.seatHandCombosIp, "IP", first);
+                w.raw("]");
     });
-    w.object(std::move(m), depth);
+    w.object(std::move(m));
 }
 
 // Lock rows of the nodes of the tree, by node, then hand.
-void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount, int depth)
+void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount)
 {
     struct Row {
         int node;
@@ -386,15 +365,15 @@ void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount, int de
     std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         return a.node != b.node ? a.node < b.node : a.hand < b.hand;
     });
-    w.array(static_cast<qsizetype>(rows.size()), depth, [&](qsizetype i, int d) {
+    w.array(static_cast<qsizetype>(rows.size()), [&](qsizetype i) {
         const Row &row = rows[static_cast<std::size_t>(i)];
         std::vector<JsonWriter::Member> m;
         m.reserve(4);
-        m.emplace_back("actionIndex", [&](int) { w.integer(row.lock.actionIndex); });
-        m.emplace_back("actionProb", [&](int) { w.number(row.lock.actionProb); });
-        m.emplace_back("hand", [&](int) { w.string(QString::fromUtf8(row.hand)); });
-        m.emplace_back("nodeIndex", [&](int) { w.integer(row.node); });
-        w.object(std::move(m), d);
+        m.emplace_back("actionIndex", [&] { w.integer(row.lock.actionIndex); });
+        m.emplace_back("actionProb", [&] { w.number(row.lock.actionProb); });
+        m.emplace_back("hand", [&] { w.string(QString::fromUtf8(row.hand)); });
+        m.emplace_back("nodeIndex", [&] { w.integer(row.node); });
+        w.object(std::move(m));
     });
 }
 
@@ -760,18 +739,17 @@ bool write(QIODevice &out, const Contents &c)
     const int nodeCount = c.hasResults ? c.results.nodeCount() : 0;
     std::vector<JsonWriter::Member> m;
     m.reserve(8);
-    m.emplace_back("format", [&](int) { w.string(kFormat); });
-    m.emplace_back("version", [&](int) { w.integer(kVersion); });
-    m.emplace_back("project", [&](int d) { w.value(QJsonValue::fromVariant(c.project), d); });
-    m.emplace_back("hasResults", [&](int) { w.boolean(c.hasResults); });
+    m.emplace_back("format", [&] { w.string(kFormat); });
+    m.emplace_back("version", [&] { w.integer(kVersion); });
+    m.emplace_back("project", [&] { w.value(QJsonValue::fromVariant(c.project)); });
+    m.emplace_back("hasResults", [&] { w.boolean(c.hasResults); });
     if (c.hasResults) {
-        m.emplace_back("results", [&](int d) { writeResults(w, c.results, d); });
-        m.emplace_back("nodeCaches", [&](int d) { writeCaches(w, c.caches, d); });
+        m.emplace_back("results", [&] { writeResults(w, c.results); });
+        m.emplace_back("nodeCaches", [&] { writeCaches(w, c.caches); });
     }
-    m.emplace_back("nodeLocks", [&](int d) { writeLocks(w, c.locks, nodeCount, d); });
-    m.emplace_back("lastUiCfg", [&](int d) { w.value(QJsonValue::fromVariant(c.lastUiCfg), d); });
-    w.object(std::move(m), 0);
-    w.raw("\n");
+    m.emplace_back("nodeLocks", [&] { writeLocks(w, c.locks, nodeCount); });
+    m.emplace_back("lastUiCfg", [&] { w.value(QJsonValue::fromVariant(c.lastUiCfg)); });
+    w.object(std::move(m));
     return w.finish();
 }
 

@@ -109,7 +109,7 @@ private slots:
         }
         QFile damaged(m_dir.filePath("damaged.tarvenaproj"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(text.replace("\"resultIterations\": ", "\"resultIterations\": -"));
+        damaged.write(text.replace("\"resultIterations\":", "\"resultIterations\":-"));
         damaged.close();
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
         acceptFileDialog(h, "openProjectDialog", QUrl::fromLocalFile(damaged.fileName()));

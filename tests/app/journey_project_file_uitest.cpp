@@ -264,7 +264,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             text = file.readAll();
         }
-        const QByteArray iterations = QByteArray("\"resultIterations\": ") +
+        const QByteArray iterations = QByteArray("\"resultIterations\":") +
                                       QByteArray::number(c.resultIterations());
         QVERIFY(text.contains(iterations));
         const struct {
@@ -274,7 +274,7 @@ private slots:
         } damagedCopies[] = {
             {"cut-short", text.left(text.size() / 2), "Invalid JSON"},
             {"wrong-type",
-             QByteArray(text).replace(iterations, "\"resultIterations\": \"" +
+             QByteArray(text).replace(iterations, "\"resultIterations\":\"" +
                                                       QByteArray::number(c.resultIterations()) +
                                                       "\""),
              "Damaged project file: results.resultIterations is not a number"},

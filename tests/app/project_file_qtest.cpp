@@ -1,6 +1,7 @@
 // Project files through the real controller: a solved spot saved and opened again gives the same
 // figures, tree, answers and locks; damaged, foreign and unreadable files are refused with a
-// message and leave the open project as it was; a load during a solve wins over that solve.
+// message and leave the open project as it was; a load during a solve wins over that solve; files
+// of the earlier indented layout open the same.
 #include "app/app_controller.h"
 #include "app/project_file.h"
 
@@ -189,8 +190,8 @@ private slots:
         QCOMPARE(doc["hasResults"].toBool(), false);
         QCOMPARE(doc["nodeLocks"].toArray().size(), 0);
         QCOMPARE(doc["lastUiCfg"].toObject().size(), 0);
-        // The layout is the platform document's own indented form.
-        QCOMPARE(text, doc.toJson(QJsonDocument::Indented));
+        // The layout is the platform document's own compact form.
+        QCOMPARE(text, doc.toJson(QJsonDocument::Compact));
     }
 
     // A real solve saved and opened again in a fresh controller: the figures, every node's maps,
@@ -216,7 +217,7 @@ private slots:
         const QVariantList before = observable(solved, asked);
         QVERIFY(solved.saveProject(first, project));
         const QByteArray text = readBytes(first.toLocalFile());
-        QCOMPARE(text, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
+        QCOMPARE(text, QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact));
 
         AppController loaded;
         QSignalSpy results(&loaded, &AppController::resultsChanged);
@@ -241,6 +242,17 @@ private slots:
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
         QVERIFY(loaded.saveProject(second, back));
         QCOMPARE(readBytes(second.toLocalFile()), readBytes(first.toLocalFile()));
+
+        // Earlier versions wrote the same document indented (the platform document's indented
+        // form, byte for byte): such a file opens with the same results and saves as this one.
+        const QString indented = path("indented.tarvenaproj");
+        writeBytes(indented, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
+        AppController older;
+        QVERIFY(older.loadProject(QUrl::fromLocalFile(indented)).value("ok").toBool());
+        QCOMPARE(observable(older, asked), nanAsNull(before).toList());
+        const QUrl third = QUrl::fromLocalFile(path("from-indented.tarvenaproj"));
+        QVERIFY(older.saveProject(third, back));
+        QCOMPARE(readBytes(third.toLocalFile()), text);
 
         // The restored request re-solves with the restored locks.
         loaded.reSolveWithNodeLocks();
