@@ -3,6 +3,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,8 +22,8 @@ using Kind = JsonValue::Kind;
 class JsonParser
 {
 public:
-    JsonParser(JsonTree &tree, std::string_view text)
-        : m_tree(tree), m_begin(text.data()), m_p(text.data()), m_end(text.data() + text.size())
+    JsonParser(JsonTree &tree, std::string_view text, const char *base)
+        : m_tree(tree), m_begin(base), m_p(text.data()), m_end(text.data() + text.size())
     {
     }
 
@@ -46,11 +47,12 @@ private:
             ++m_p;
     }
 
-    std::uint32_t append(Kind kind)
+    // A new entry of the tree; while not recording, a scratch entry that is thrown away.
+    Entry &add(Kind kind)
     {
-        const auto at = static_cast<std::uint32_t>(m_tree.m_entries.size());
-        m_tree.m_entries.emplace_back().kind = kind;
-        return at;
+        Entry &entry = m_recording ? m_tree.m_entries.emplace_back() : (m_sink = Entry());
+        entry.kind = kind;
+        return entry;
     }
 
     bool value(int depth)
@@ -80,16 +82,30 @@ private:
         if (std::size_t(m_end - m_p) < word.size() || std::string_view(m_p, word.size()) != word)
             return false;
         m_p += word.size();
-        m_tree.m_entries[append(kind)].count = count;
+        add(kind).count = count;
         return true;
     }
 
-    // An object (children: its member names, each followed by its value) or an array.
+    // An object (children: its member names, each followed by its value) or an array. Below
+    // the tree's eager depth it is checked whole but kept as one lazy entry: its text.
     bool container(int depth, Kind kind, char close)
     {
         if (depth > JsonTree::kMaxDepth)
             return false;
-        const std::uint32_t self = append(kind);
+        if (m_recording && depth > m_eagerDepth) {
+            const std::size_t self = m_tree.m_entries.size();
+            add(kind).flags = JsonTree::kLazy;
+            const char *start = m_p;
+            m_recording = false;
+            const bool ok = container(depth, kind, close);
+            m_recording = true;
+            Entry &entry = m_tree.m_entries[self];
+            entry.first = std::uint64_t(start - m_begin);
+            entry.count = static_cast<std::uint32_t>(m_p - start);
+            return ok;
+        }
+        const std::size_t self = m_tree.m_entries.size();
+        add(kind);
         const std::size_t mark = m_open.size();
         ++m_p;
         skipBlanks();
@@ -97,7 +113,8 @@ private:
             ++m_p;
         } else {
             for (;;) {
-                m_open.push_back(static_cast<std::uint32_t>(m_tree.m_entries.size()));
+                if (m_recording)
+                    m_open.push_back(static_cast<std::uint32_t>(m_tree.m_entries.size()));
                 if (kind == Kind::Object) {
                     if (m_p == m_end || *m_p != '"' || !string())
                         return false;
@@ -123,6 +140,8 @@ private:
                 break;
             }
         }
+        if (!m_recording)
+            return true;
         Entry &entry = m_tree.m_entries[self];
         entry.count = static_cast<std::uint32_t>(m_open.size() - mark);
         entry.first = m_tree.m_children.size();
@@ -270,7 +289,7 @@ private:
         while (m_p != m_end) {
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
-                Entry &entry = m_tree.m_entries[append(Kind::String)];
+                Entry &entry = add(Kind::String);
                 entry.count = static_cast<std::uint32_t>(m_p - start);
                 entry.first = std::uint64_t(start - m_begin);
                 ++m_p;
@@ -289,13 +308,15 @@ private:
     // The rest of a string from its first backslash on, unescaped into the pool.
     bool escapedString(const char *start)
     {
-        std::string &pool = m_tree.m_pool;
+        std::string &pool = m_recording ? m_tree.m_pool : m_scratch;
+        if (!m_recording)
+            m_scratch.clear();
         const std::size_t offset = pool.size();
         pool.append(start, std::size_t(m_p - start));
         while (m_p != m_end) {
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
-                Entry &entry = m_tree.m_entries[append(Kind::String)];
+                Entry &entry = add(Kind::String);
                 entry.flags = JsonTree::kPooled;
                 entry.count = static_cast<std::uint32_t>(pool.size() - offset);
                 entry.first = offset;
@@ -352,7 +373,7 @@ private:
             while (m_p != m_end && digit(*m_p))
                 ++m_p;
         }
-        Entry &entry = m_tree.m_entries[append(Kind::Number)];
+        Entry &entry = add(Kind::Number);
         if (integer) {
             std::int64_t value = 0;
             const auto [end, error] = std::from_chars(start, m_p, value);
@@ -382,6 +403,10 @@ private:
     const char *m_p;
     const char *m_end;
     std::vector<std::uint32_t> m_open; // children of the containers not yet closed
+    int m_eagerDepth = JsonTree::kEagerDepth;
+    bool m_recording = true;
+    Entry m_sink;         // where values go while not recording
+    std::string m_scratch; // unescaped strings while not recording
 };
 
 std::optional<JsonTree> JsonTree::parse(std::string_view text)
@@ -390,10 +415,7 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text)
         throw std::length_error("JSON text of 4 GiB or more");
     std::optional<JsonTree> tree(JsonTree{});
     tree->m_text = text;
-    // An indented document holds about one value per 16 bytes; a compact one more.
-    tree->m_entries.reserve(text.size() / 16 + 16);
-    tree->m_children.reserve(text.size() / 16 + 16);
-    JsonParser parser(*tree, text);
+    JsonParser parser(*tree, text, text.data());
     if (!parser.document())
         return std::nullopt;
     tree->m_entries.shrink_to_fit();
@@ -401,7 +423,31 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text)
     return tree;
 }
 
+std::shared_ptr<const JsonTree> JsonTree::expand(std::uint32_t entry) const
+{
+    const Entry &lazy = m_entries[entry];
+    auto sub = std::shared_ptr<JsonTree>(new JsonTree());
+    sub->m_text = m_text; // strings of the part are read in place, by their offset in the text
+    const std::string_view part = m_text.substr(lazy.first, lazy.count);
+    JsonParser parser(*sub, part, m_text.data());
+    // The part was checked when the whole text was parsed.
+    [[maybe_unused]] const bool ok = parser.document();
+    assert(ok);
+    return sub;
+}
+
 // --- reading ----------------------------------------------------------------------------------
+
+JsonValue::JsonValue(const JsonTree *tree, std::uint32_t entry,
+                     std::shared_ptr<const JsonTree> owner)
+    : m_tree(tree), m_entry(entry), m_owner(std::move(owner))
+{
+    if (m_tree->m_entries[m_entry].flags & JsonTree::kLazy) {
+        m_owner = m_tree->expand(m_entry);
+        m_tree = m_owner.get();
+        m_entry = 0;
+    }
+}
 
 Kind JsonValue::kind() const
 {
@@ -446,18 +492,19 @@ qsizetype JsonValue::size() const
 JsonValue JsonValue::at(qsizetype i) const
 {
     const JsonTree::Entry &entry = m_tree->m_entries[m_entry];
-    return JsonValue(m_tree, m_tree->m_children[entry.first + std::uint64_t(i)]);
+    return JsonValue(m_tree, m_tree->m_children[entry.first + std::uint64_t(i)], m_owner);
 }
 
 std::string_view JsonValue::keyAt(qsizetype i) const
 {
-    return at(i).utf8();
+    const JsonTree::Entry &entry = m_tree->m_entries[m_entry];
+    return JsonValue(m_tree, m_tree->m_children[entry.first + std::uint64_t(i)], nullptr).utf8();
 }
 
 JsonValue JsonValue::valueAt(qsizetype i) const
 {
     const JsonTree::Entry &entry = m_tree->m_entries[m_entry];
-    return JsonValue(m_tree, m_tree->m_children[entry.first + std::uint64_t(i)] + 1);
+    return JsonValue(m_tree, m_tree->m_children[entry.first + std::uint64_t(i)] + 1, m_owner);
 }
 
 JsonValue JsonValue::member(std::string_view key) const

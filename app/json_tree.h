@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,23 +68,32 @@ public:
 
 private:
     friend class JsonTree;
-    JsonValue(const JsonTree *tree, std::uint32_t entry) : m_tree(tree), m_entry(entry) {}
+    // Entry `entry` of `tree`, which `owner` keeps alive (null: the caller's tree). A container
+    // kept lazily is parsed here into a tree of its own.
+    JsonValue(const JsonTree *tree, std::uint32_t entry, std::shared_ptr<const JsonTree> owner);
 
     const JsonTree *m_tree = nullptr;
     std::uint32_t m_entry = 0;
+    std::shared_ptr<const JsonTree> m_owner;
 };
 
 class JsonTree
 {
 public:
     static constexpr int kMaxDepth = 1024;
+    // Containers nested deeper than this (the top one at depth 1) are checked when the text is
+    // parsed but kept as their text, and parsed again, alone, when a value of them is asked for:
+    // the large lists of a document (a project's tree, one element per node) then take one entry
+    // per element instead of one per value, and the values of an element are read while they
+    // are in the nearest cache.
+    static constexpr int kEagerDepth = 3;
 
     // The tree of `text`, or nothing when it is not a valid JSON document. `text` must outlive
     // the tree (strings without escapes are read in place). Throws std::bad_alloc, and
     // std::length_error for a text of 4 GiB or more.
     static std::optional<JsonTree> parse(std::string_view text);
 
-    JsonValue root() const { return JsonValue(this, 0); }
+    JsonValue root() const { return JsonValue(this, 0, nullptr); }
 
 private:
     friend class JsonValue;
@@ -92,23 +102,27 @@ private:
     enum Flags : std::uint8_t {
         kInteger = 1, // a number held as a 64-bit integer
         kPooled = 2,  // a string held unescaped in the pool, not in place
+        kLazy = 4,    // a container kept as its text: `first` is its offset, `count` its length
     };
+
+    // The tree of the lazy container `entry`.
+    std::shared_ptr<const JsonTree> expand(std::uint32_t entry) const;
 
     struct Entry {
         JsonValue::Kind kind = JsonValue::Kind::Null;
         std::uint8_t flags = 0;
-        std::uint32_t count = 0; // elements, members, string bytes; 1 for true
+        std::uint32_t count = 0; // elements, members, string bytes, lazy text bytes; 1 for true
         union {
             double number;
             std::int64_t integer;
-            std::uint64_t first = 0; // position of the first child, or of a string's bytes
+            std::uint64_t first = 0; // position of the first child, of a string's or lazy text
         };
     };
     static_assert(sizeof(Entry) == 16);
 
     JsonTree() = default;
 
-    std::string_view m_text;
+    std::string_view m_text; // the whole text, also in the trees of lazy containers
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_children; // containers' children (objects: member names)
     std::string m_pool;
