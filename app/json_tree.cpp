@@ -365,7 +365,8 @@ private:
                 ++m_p;
             }
         }
-        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
+        const bool exponent = m_p != m_end && (*m_p == 'e' || *m_p == 'E');
+        if (exponent) {
             integer = false;
             ++m_p;
             if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
@@ -373,6 +374,10 @@ private:
             while (m_p != m_end && digit(*m_p))
                 ++m_p;
         }
+        // Unrecorded, a number needs reading only when it might not fit a double: a short one
+        // without exponent always does.
+        if (!m_recording && m_p - start <= 20 && !exponent)
+            return true;
         Entry &entry = add(Kind::Number);
         if (integer) {
             std::int64_t value = 0;
@@ -405,7 +410,7 @@ private:
     std::vector<std::uint32_t> m_open; // children of the containers not yet closed
     int m_eagerDepth = JsonTree::kEagerDepth;
     bool m_recording = true;
-    Entry m_sink;         // where values go while not recording
+    Entry m_sink;          // where values go while not recording
     std::string m_scratch; // unescaped strings while not recording
 };
 
@@ -429,6 +434,9 @@ std::shared_ptr<const JsonTree> JsonTree::expand(std::uint32_t entry) const
     auto sub = std::shared_ptr<JsonTree>(new JsonTree());
     sub->m_text = m_text; // strings of the part are read in place, by their offset in the text
     const std::string_view part = m_text.substr(lazy.first, lazy.count);
+    // Each value takes at least two characters of the part, its separator included.
+    sub->m_entries.reserve(part.size() / 2 + 2);
+    sub->m_children.reserve(part.size() / 2 + 2);
     JsonParser parser(*sub, part, m_text.data());
     // The part was checked when the whole text was parsed.
     [[maybe_unused]] const bool ok = parser.document();

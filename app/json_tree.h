@@ -46,10 +46,10 @@ public:
     bool isArray() const { return kind() == Kind::Array; }
     bool isObject() const { return kind() == Kind::Object; }
 
-    bool toBool() const;       // false unless a true
-    double toDouble() const;   // 0 unless a number
+    bool toBool() const;           // false unless a true
+    double toDouble() const;       // 0 unless a number
     std::string_view utf8() const; // the text of a string (unescaped), else empty
-    QString toString() const;  // likewise as a QString
+    QString toString() const;      // likewise as a QString
 
     // Elements of an array or members of an object; 0 for other values.
     qsizetype size() const;

@@ -11,6 +11,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <thread>
+#include <unordered_map>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -552,8 +556,86 @@ QVariantList rootActionsOf(const Field &f)
     return actions;
 }
 
+// Nodes [begin, end) of the tree, read on one thread: node and action records whose texts are
+// numbers of the part's own text list, and the actions' positions counted within the part.
+struct TreePart {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::vector<NodeMetaTable::Node> nodes;
+    std::vector<NodeMetaTable::Action> actions;
+    std::vector<std::string> texts{std::string()}; // 0 is the empty text, as in the table
+    std::exception_ptr failure;                     // why the part was refused, if it was
+};
+
+struct TextIds {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWhere,
+                  const JsonValue &actionLists, const Where &actionsWhere, qsizetype count,
+                  int *effectiveStack)
+{
+    try {
+        std::unordered_map<std::string, std::uint32_t, TextIds, std::equal_to<>> ids{{"", 0}};
+        const auto intern = [&](const Field &f) -> std::uint32_t {
+            const std::string_view text = utf8Of(f);
+            if (const auto found = ids.find(text); found != ids.end())
+                return found->second;
+            const auto id = static_cast<std::uint32_t>(part.texts.size());
+            part.texts.emplace_back(text);
+            ids.emplace(part.texts.back(), id);
+            return id;
+        };
+        part.nodes.reserve(static_cast<std::size_t>(part.end - part.begin));
+        part.actions.reserve(static_cast<std::size_t>(part.end - part.begin));
+        for (qsizetype i = part.begin; i < part.end; ++i) {
+            NodeMetaTable::Node node;
+            if (i < metas.size()) {
+                const Field entry = element(metas, metasWhere, i);
+                const JsonValue meta = objectOf(entry);
+                node.nodeType = intern(member(meta, entry.where, "nodeType"));
+                node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
+                node.player = intern(member(meta, entry.where, "player"));
+                node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
+                node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
+                node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
+                const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
+                flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
+                if (i == 0)
+                    *effectiveStack = stack;
+            }
+            const Field listField = element(actionLists, actionsWhere, i);
+            const JsonValue list = arrayOf(listField);
+            if (part.actions.size() + std::size_t(list.size()) >
+                std::numeric_limits<std::uint32_t>::max())
+                throw std::length_error("node table too large");
+            node.firstAction = static_cast<std::uint32_t>(part.actions.size());
+            node.actionCount = static_cast<std::uint32_t>(list.size());
+            for (qsizetype a = 0; a < list.size(); ++a) {
+                const Field entry = element(list, listField.where, a);
+                const JsonValue object = objectOf(entry);
+                NodeMetaTable::Action action;
+                action.name = intern(member(object, entry.where, "name"));
+                action.actionType = intern(member(object, entry.where, "actionType"));
+                action.frequency = floatOf(member(object, entry.where, "frequency"));
+                const int child = integerOf(member(object, entry.where, "childIndex"), -1, -1);
+                action.childIndex = child < count ? child : -1;
+                part.actions.push_back(action);
+            }
+            part.nodes.push_back(node);
+        }
+    } catch (...) {
+        part.failure = std::current_exception();
+    }
+}
+
 // The tree: node i from treeNodeMeta[i] and treeNodeActions[i]; the node count is the length of
-// treeNodeActions. Child indexes outside the tree become -1.
+// treeNodeActions. Child indexes outside the tree become -1. A large tree is read in parts on
+// several threads; a refused file names the first fault in node order, as one thread would.
 std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Where &where,
                                             int *effectiveStack)
 {
@@ -567,43 +649,62 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
     if (count > qsizetype(kIntMax))
         damaged(actionsField.where, "is out of range");
 
+    constexpr qsizetype kNodesPerPart = 1 << 14;
+    const qsizetype threads = std::clamp<qsizetype>(
+        std::min<qsizetype>(std::thread::hardware_concurrency(), 8), 1,
+        (count + kNodesPerPart - 1) / kNodesPerPart);
+    std::vector<TreePart> parts(static_cast<std::size_t>(threads));
+    for (qsizetype k = 0; k < threads; ++k) {
+        parts[std::size_t(k)].begin = count * k / threads;
+        parts[std::size_t(k)].end = count * (k + 1) / threads;
+    }
+    const auto readPart = [&](TreePart &part) {
+        readTreePart(part, metas, metaField.where, actionLists, actionsField.where, count,
+                     effectiveStack);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(parts.size() - 1);
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        workers.emplace_back(readPart, std::ref(parts[k]));
+    readPart(parts[0]);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const TreePart &part : parts) {
+        if (part.failure)
+            std::rethrow_exception(part.failure);
+    }
+
+    // One list of nodes and actions, the texts numbered in the table's own list.
     auto table = std::make_shared<NodeMetaTable>();
-    table->reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
+    std::size_t actionTotal = 0;
+    for (const TreePart &part : parts)
+        actionTotal += part.actions.size();
+    if (actionTotal > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("node table too large");
+    std::vector<NodeMetaTable::Node> nodes;
     std::vector<NodeMetaTable::Action> actions;
-    const auto intern = [&](const Field &f) { return table->intern(utf8Of(f)); };
-    for (qsizetype i = 0; i < count; ++i) {
-        NodeMetaTable::Node node;
-        if (i < metas.size()) {
-            const Field entry = element(metas, metaField.where, i);
-            const JsonValue meta = objectOf(entry);
-            node.nodeType = intern(member(meta, entry.where, "nodeType"));
-            node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
-            node.player = intern(member(meta, entry.where, "player"));
-            node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
-            node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
-            node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
-            const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
-            flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
-            if (i == 0)
-                *effectiveStack = stack;
+    nodes.reserve(static_cast<std::size_t>(count));
+    actions.reserve(actionTotal);
+    for (const TreePart &part : parts) {
+        std::vector<std::uint32_t> textIds;
+        textIds.reserve(part.texts.size());
+        for (const std::string &text : part.texts)
+            textIds.push_back(table->intern(text));
+        const auto offset = static_cast<std::uint32_t>(actions.size());
+        for (NodeMetaTable::Node node : part.nodes) {
+            node.nodeType = textIds[node.nodeType];
+            node.chanceDeal = textIds[node.chanceDeal];
+            node.player = textIds[node.player];
+            node.firstAction += offset;
+            nodes.push_back(node);
         }
-        const Field listField = element(actionLists, actionsField.where, i);
-        const JsonValue list = arrayOf(listField);
-        actions.clear();
-        actions.reserve(static_cast<std::size_t>(list.size()));
-        for (qsizetype a = 0; a < list.size(); ++a) {
-            const Field entry = element(list, listField.where, a);
-            const JsonValue object = objectOf(entry);
-            NodeMetaTable::Action action;
-            action.name = intern(member(object, entry.where, "name"));
-            action.actionType = intern(member(object, entry.where, "actionType"));
-            action.frequency = floatOf(member(object, entry.where, "frequency"));
-            const int child = integerOf(member(object, entry.where, "childIndex"), -1, -1);
-            action.childIndex = child < count ? child : -1;
+        for (NodeMetaTable::Action action : part.actions) {
+            action.name = textIds[action.name];
+            action.actionType = textIds[action.actionType];
             actions.push_back(action);
         }
-        table->append(node, actions);
     }
+    table->assign(std::move(nodes), std::move(actions));
     return table;
 }
 

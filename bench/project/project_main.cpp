@@ -214,8 +214,7 @@ int run(int argc, char **argv)
         what = "project " + projectPath.toStdString();
     }
 
-    const QString savedPath =
-        keepPath.isEmpty() ? workDir.filePath("saved.tarvenaproj") : keepPath;
+    const QString savedPath = keepPath.isEmpty() ? workDir.filePath("saved.tarvenaproj") : keepPath;
     const QString againPath = workDir.filePath("again.tarvenaproj");
     const QUrl savedUrl = QUrl::fromLocalFile(savedPath);
     Timing save, open, saveOpened;

@@ -27,8 +27,7 @@ std::string nested(int depth)
 QVariant platformVariant(const std::string &text, bool *ok)
 {
     QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     *ok = error.error == QJsonParseError::NoError && !document.isNull();
     return document.toVariant();
 }
@@ -46,8 +45,7 @@ TEST_P(Accepted, GivesThePlatformDocumentsValues)
     const std::optional<JsonTree> tree = JsonTree::parse(text);
     ASSERT_TRUE(tree.has_value()) << text;
     const QVariant got = tree->root().toVariant();
-    EXPECT_TRUE(sameVariant(got, expected))
-        << text << "\n got " << got.toString().toStdString();
+    EXPECT_TRUE(sameVariant(got, expected)) << text << "\n got " << got.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,12 +80,11 @@ TEST_P(Refused, AsThePlatformDocumentRefusesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     JsonTree, Refused,
-    ::testing::Values("", "   ", "{", "[1, 2", R"({"a": 1)", "[1,]", R"({"a": 1,})",
-                      R"({"a" 1})", R"({a: 1})", "[01]", "[-]", "[1e]", "[1e+]", "[+1]", "[x]",
-                      "[tru]", "[nul]", "[True]", R"(["\u12G4"])", "[1e-400]",
-                      "[\"unterminated]", "[\"\xff\"]", "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]",
-                      "[\"\xe2\x82\"]", "[1] x", "{} {}", "[1e400]", "[-1e400]", nested(1025),
-                      std::string("[1,\0 2]", 7)));
+    ::testing::Values("", "   ", "{", "[1, 2", R"({"a": 1)", "[1,]", R"({"a": 1,})", R"({"a" 1})",
+                      R"({a: 1})", "[01]", "[-]", "[1e]", "[1e+]", "[+1]", "[x]", "[tru]", "[nul]",
+                      "[True]", R"(["\u12G4"])", "[1e-400]", "[\"unterminated]", "[\"\xff\"]",
+                      "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xe2\x82\"]", "[1] x", "{} {}",
+                      "[1e400]", "[-1e400]", nested(1025), std::string("[1,\0 2]", 7)));
 
 // The writer's numbers (shortest text that reads back as the same double) keep every bit.
 TEST(JsonTree, ReadsTheShortestFormOfADoubleBackToTheSameBits)
