@@ -3,12 +3,15 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace tarvena_app {
 
@@ -25,6 +28,21 @@ public:
     JsonParser(JsonTree &tree, std::string_view text, const char *base)
         : m_tree(tree), m_begin(base), m_p(text.data()), m_end(text.data() + text.size())
     {
+    }
+
+    // A lazy container and its depth, for checkLazy.
+    struct Lazy {
+        std::uint32_t entry;
+        int depth;
+    };
+    const std::vector<Lazy> &lazy() const { return m_lazy; }
+
+    // Checks the text of a lazy container at `depth` (the whole text parsed to `m_end` must be
+    // that container) without recording anything.
+    bool checkLazy(int depth)
+    {
+        m_recording = false;
+        return value(depth - 1) && m_p == m_end;
     }
 
     bool document()
@@ -77,6 +95,35 @@ private:
         }
     }
 
+    // Steps over a container to just after its closing bracket, minding strings and escapes but
+    // checking nothing else; false when the text ends first.
+    bool skipContainer()
+    {
+        int level = 0;
+        while (m_p != m_end) {
+            const char c = *m_p++;
+            if (c == '"') {
+                for (;;) {
+                    if (m_p == m_end)
+                        return false;
+                    const char d = *m_p++;
+                    if (d == '"')
+                        break;
+                    if (d == '\\') {
+                        if (m_p == m_end)
+                            return false;
+                        ++m_p;
+                    }
+                }
+            } else if (c == '[' || c == '{') {
+                ++level;
+            } else if ((c == ']' || c == '}') && --level == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool literal(std::string_view word, Kind kind, std::uint32_t count)
     {
         if (std::size_t(m_end - m_p) < word.size() || std::string_view(m_p, word.size()) != word)
@@ -93,16 +140,17 @@ private:
         if (depth > JsonTree::kMaxDepth)
             return false;
         if (m_recording && depth > m_eagerDepth) {
+            // Only its end is found here; its text is checked later, apart (checkLazy).
             const std::size_t self = m_tree.m_entries.size();
             add(kind).flags = JsonTree::kLazy;
             const char *start = m_p;
-            m_recording = false;
-            const bool ok = container(depth, kind, close);
-            m_recording = true;
+            if (!skipContainer())
+                return false;
             Entry &entry = m_tree.m_entries[self];
             entry.first = std::uint64_t(start - m_begin);
             entry.count = static_cast<std::uint32_t>(m_p - start);
-            return ok;
+            m_lazy.push_back({static_cast<std::uint32_t>(self), depth});
+            return true;
         }
         const std::size_t self = m_tree.m_entries.size();
         add(kind);
@@ -351,17 +399,20 @@ private:
         const char *start = m_p;
         if (*m_p == '-')
             ++m_p;
+        const char *digitsFrom = m_p;
         if (m_p != m_end && *m_p == '0') {
             ++m_p;
         } else {
             while (m_p != m_end && digit(*m_p))
                 ++m_p;
         }
+        bool someDigit = m_p != digitsFrom;
         bool integer = true;
         if (m_p != m_end && *m_p == '.') {
             ++m_p;
             while (m_p != m_end && digit(*m_p)) {
                 integer = false;
+                someDigit = true;
                 ++m_p;
             }
         }
@@ -375,8 +426,8 @@ private:
                 ++m_p;
         }
         // Unrecorded, a number needs reading only when it might not fit a double: a short one
-        // without exponent always does.
-        if (!m_recording && m_p - start <= 20 && !exponent)
+        // with a digit and without exponent always does.
+        if (!m_recording && someDigit && m_p - start <= 20 && !exponent)
             return true;
         Entry &entry = add(Kind::Number);
         if (integer) {
@@ -408,6 +459,7 @@ private:
     const char *m_p;
     const char *m_end;
     std::vector<std::uint32_t> m_open; // children of the containers not yet closed
+    std::vector<Lazy> m_lazy;          // the lazy containers recorded
     int m_eagerDepth = JsonTree::kEagerDepth;
     bool m_recording = true;
     Entry m_sink;          // where values go while not recording
@@ -422,6 +474,33 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text)
     tree->m_text = text;
     JsonParser parser(*tree, text, text.data());
     if (!parser.document())
+        return std::nullopt;
+
+    // The texts of the lazy containers, checked in parts on several threads: the document is
+    // valid when the text around them is (checked above) and each of them is.
+    const std::vector<JsonParser::Lazy> &lazy = parser.lazy();
+    constexpr std::size_t kLazyPerPart = 4096;
+    const std::size_t parts =
+        std::clamp<std::size_t>(std::min(std::thread::hardware_concurrency(), 8u), 1,
+                                (lazy.size() + kLazyPerPart - 1) / kLazyPerPart);
+    std::atomic<bool> valid = true;
+    const auto checkPart = [&](std::size_t k) {
+        const std::size_t end = lazy.size() * (k + 1) / parts;
+        for (std::size_t i = lazy.size() * k / parts; i < end && valid.load(); ++i) {
+            const Entry &entry = tree->m_entries[lazy[i].entry];
+            JsonParser check(*tree, text.substr(entry.first, entry.count), text.data());
+            if (!check.checkLazy(lazy[i].depth))
+                valid = false;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t k = 1; k < parts; ++k)
+        workers.emplace_back(checkPart, k);
+    if (!lazy.empty())
+        checkPart(0);
+    for (std::thread &worker : workers)
+        worker.join();
+    if (!valid)
         return std::nullopt;
     tree->m_entries.shrink_to_fit();
     tree->m_children.shrink_to_fit();

@@ -9,7 +9,8 @@
 // saves it. Each step is repeated --repeat times (default 3) and the fastest and the median time
 // are printed with the file size, then whether the project saved after opening is byte for byte
 // the one that was opened (a round trip that loses nothing). --keep leaves the saved file at
-// FILE. The load average is printed around the run.
+// FILE. The load average is printed around the run, and each step's processor time (all threads
+// of the process), which a busy machine changes less than the elapsed time.
 #include "bench/spot_file.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_controller.h"
@@ -121,7 +124,9 @@ int parseCount(const char *option, const char *text)
 
 struct Timing {
     std::vector<double> ms;
+    std::vector<double> cpuMs; // processor time of the whole process, all threads
     double fastest() const { return *std::min_element(ms.begin(), ms.end()); }
+    double fastestCpu() const { return *std::min_element(cpuMs.begin(), cpuMs.end()); }
     double median() const
     {
         std::vector<double> sorted = ms;
@@ -130,12 +135,22 @@ struct Timing {
     }
 };
 
-double timed(const std::function<void()> &step)
+double processCpuMs()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs `step` and records its time and the processor time it took.
+void timed(Timing &timing, const std::function<void()> &step)
+{
+    const double cpuFrom = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     step();
-    return double(clock.nsecsElapsed()) / 1e6;
+    timing.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    timing.cpuMs.push_back(processCpuMs() - cpuFrom);
 }
 
 QByteArray contentOf(const QString &path)
@@ -219,22 +234,22 @@ int run(int argc, char **argv)
     const QUrl savedUrl = QUrl::fromLocalFile(savedPath);
     Timing save, open, saveOpened;
     for (int i = 0; i < repeat; ++i) {
-        save.ms.push_back(timed([&] {
+        timed(save, [&] {
             if (!controller.saveProject(savedUrl, projectState))
                 throw std::runtime_error("saving failed");
-        }));
+        });
     }
     for (int i = 0; i < repeat; ++i) {
-        open.ms.push_back(timed([&] {
+        timed(open, [&] {
             if (!controller.loadProject(savedUrl).value("ok").toBool())
                 throw std::runtime_error("opening failed");
-        }));
+        });
     }
     for (int i = 0; i < repeat; ++i) {
-        saveOpened.ms.push_back(timed([&] {
+        timed(saveOpened, [&] {
             if (!controller.saveProject(QUrl::fromLocalFile(againPath), projectState))
                 throw std::runtime_error("saving the opened project failed");
-        }));
+        });
     }
     const qint64 bytes = QFileInfo(savedPath).size();
     const bool same = contentOf(savedPath) == contentOf(againPath);
@@ -242,11 +257,13 @@ int run(int argc, char **argv)
 
     std::printf("%s, %d nodes, through the controller, %d runs each\n", what.c_str(),
                 controller.treeNodeCount(), repeat);
-    std::printf("| step | fastest | median |\n|---|---|---|\n");
-    std::printf("| save | %.0f ms | %.0f ms |\n", save.fastest(), save.median());
-    std::printf("| open | %.0f ms | %.0f ms |\n", open.fastest(), open.median());
-    std::printf("| save the opened project | %.0f ms | %.0f ms |\n", saveOpened.fastest(),
-                saveOpened.median());
+    std::printf("| step | fastest | median | processor time (fastest) |\n|---|---|---|---|\n");
+    for (const auto &[name, timing] : {std::pair<const char *, const Timing &>{"save", save},
+                                       {"open", open},
+                                       {"save the opened project", saveOpened}}) {
+        std::printf("| %s | %.0f ms | %.0f ms | %.0f ms |\n", name, timing.fastest(),
+                    timing.median(), timing.fastestCpu());
+    }
     std::printf("file size: %lld bytes (%.1f MiB)\n", static_cast<long long>(bytes),
                 double(bytes) / (1024.0 * 1024.0));
     std::printf("saved again after opening: %s\n",

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         "[0.5, -0.0, 1e3, 1E-3, -12.5e+2, 2.5e-08, 0.1, 1.7976931348623157e308, 5e-324]",
         // a name given twice: the last member counts
         R"({"a": 1, "b": 2, "a": 3})", R"({"k": {"x": 1}, "k": [2]})", nested(1024),
+        // below the depth kept lazily (checked apart, read when asked for)
+        R"([[[[{"a": [1, {"b": "\u00e9\\"}], "c": -2.5e3}], [], {}]], [[["]"]]]])",
         // the platform parser's leniencies
         "[1., .5, -.5, 1.e5, 2.50, 1.0]", R"(["\x", "a\qb"])", "[\"tab\tand\x01\"]"));
 
@@ -84,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({a: 1})", "[01]", "[-]", "[1e]", "[1e+]", "[+1]", "[x]", "[tru]", "[nul]",
                       "[True]", R"(["\u12G4"])", "[1e-400]", "[\"unterminated]", "[\"\xff\"]",
                       "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xe2\x82\"]", "[1] x", "{} {}",
-                      "[1e400]", "[-1e400]", nested(1025), std::string("[1,\0 2]", 7)));
+                      // below the depth kept lazily
+                      "[[[[1,]]]]", "[[[[01]]]]", R"([[[{"a" 1}]]])", R"([[[["\u12G4"]]]])",
+                      "[[[[\"x]]]]", "[[[[1}]]]", "[[[[1]]]", "[[[[1e400]]]]", "[1e400]",
+                      "[-1e400]", nested(1025), std::string("[1,\0 2]", 7)));
 
 // The writer's numbers (shortest text that reads back as the same double) keep every bit.
 TEST(JsonTree, ReadsTheShortestFormOfADoubleBackToTheSameBits)
