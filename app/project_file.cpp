@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <string>
 #include <thread>
@@ -109,7 +110,12 @@ public:
         string(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     }
 
-    void integer(qint64 value) { m_buffer.append(QByteArray::number(value)); }
+    void integer(qint64 value)
+    {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        m_buffer.append(digits, written.ptr - digits);
+    }
 
     // The shortest text that reads back as the same double; null when not finite.
     void number(double value)
