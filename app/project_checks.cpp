@@ -1,8 +1,5 @@
 #include "app/project_checks.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -39,7 +36,7 @@ int cardCode(const std::string &text)
 
 enum class Type { Text, Number, List, Map, TextOrNull };
 
-bool hasType(const QJsonValue &v, Type type)
+bool hasType(const JsonValue &v, Type type)
 {
     switch (type) {
     case Type::Text:
@@ -63,36 +60,38 @@ struct Key {
 };
 
 // Each known key of `object` has its type, and each element of a list or map its element type.
-QString objectProblem(const QJsonObject &object, std::initializer_list<Key> keys,
-                      const QString &where)
+// The place is relative to the object's own.
+QString objectProblem(const JsonValue &object, std::initializer_list<Key> keys)
 {
     for (const Key &key : keys) {
-        const QJsonValue v = object.value(QLatin1String(key.name));
+        const JsonValue v = object.member(key.name);
         if (v.isUndefined())
             continue;
-        const QString place = where + QLatin1Char('.') + QLatin1String(key.name);
+        const auto place = [&] { return QLatin1Char('.') + QLatin1String(key.name); };
         if (!hasType(v, key.type))
-            return at(place, "has the wrong type");
+            return at(place(), "has the wrong type");
         if (key.type == Type::List) {
-            const QJsonArray list = v.toArray();
-            for (qsizetype i = 0; i < list.size(); ++i)
-                if (!hasType(list.at(i), key.elementType))
-                    return at(QStringLiteral("%1[%2]").arg(place).arg(i), "has the wrong type");
+            for (qsizetype i = 0; i < v.size(); ++i)
+                if (!hasType(v.at(i), key.elementType))
+                    return at(QStringLiteral("%1[%2]").arg(place()).arg(i), "has the wrong type");
         } else if (key.type == Type::Map) {
-            const QJsonObject map = v.toObject();
-            for (auto it = map.begin(); it != map.end(); ++it) {
-                const QString entry = place + QLatin1Char('.') + it.key();
+            for (qsizetype m = 0; m < v.size(); ++m) {
+                const JsonValue value = v.valueAt(m);
+                const auto entry = [&] {
+                    const std::string_view name = v.keyAt(m);
+                    return place() + QLatin1Char('.') +
+                           QString::fromUtf8(name.data(), qsizetype(name.size()));
+                };
                 if (key.elementType == Type::List) {
                     // Probabilities per hand class: a list of numbers.
-                    if (!it.value().isArray())
-                        return at(entry, "has the wrong type");
-                    const QJsonArray list = it.value().toArray();
-                    for (qsizetype i = 0; i < list.size(); ++i)
-                        if (!hasType(list.at(i), Type::Number))
-                            return at(QStringLiteral("%1[%2]").arg(entry).arg(i),
+                    if (!value.isArray())
+                        return at(entry(), "has the wrong type");
+                    for (qsizetype i = 0; i < value.size(); ++i)
+                        if (!hasType(value.at(i), Type::Number))
+                            return at(QStringLiteral("%1[%2]").arg(entry()).arg(i),
                                       "has the wrong type");
-                } else if (!hasType(it.value(), key.elementType)) {
-                    return at(entry, "has the wrong type");
+                } else if (!hasType(value, key.elementType)) {
+                    return at(entry(), "has the wrong type");
                 }
             }
         }
@@ -100,19 +99,18 @@ QString objectProblem(const QJsonObject &object, std::initializer_list<Key> keys
     return QString();
 }
 
-QString listOfObjectsProblem(const QJsonValue &data, std::initializer_list<Key> keys,
-                             const QString &where)
+QString listOfObjectsProblem(const JsonValue &data, std::initializer_list<Key> keys)
 {
     if (!data.isArray())
-        return data.isUndefined() ? QString() : at(where, "is not a list");
-    const QJsonArray list = data.toArray();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const QString place = QStringLiteral("%1[%2]").arg(where).arg(i);
-        if (!list.at(i).isObject())
-            return at(place, "is not an object");
-        const QString problem = objectProblem(list.at(i).toObject(), keys, place);
+        return data.isUndefined() ? QString() : at(QString(), "is not a list");
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const JsonValue element = data.at(i);
+        const auto place = [&] { return QStringLiteral("[%1]").arg(i); };
+        if (!element.isObject())
+            return at(place(), "is not an object");
+        const QString problem = objectProblem(element, keys);
         if (!problem.isEmpty())
-            return problem;
+            return place() + problem;
     }
     return QString();
 }
@@ -214,19 +212,18 @@ QString boardProblem(const NodeMetaTable &tree, const QString &board, const QStr
     return QString();
 }
 
-QString cacheDataProblem(CacheData kind, const QJsonValue &data, const QString &where)
+QString cacheDataProblem(CacheData kind, const JsonValue &data)
 {
     switch (kind) {
     case CacheData::HandStrategy:
         if (!data.isObject())
-            return data.isUndefined() ? QString() : at(where, "is not an object");
-        return objectProblem(data.toObject(),
+            return data.isUndefined() ? QString() : at(QString(), "is not an object");
+        return objectProblem(data,
                              {{"weights", Type::Map, Type::Number},
                               {"dominantActionTypes", Type::Map, Type::Text},
                               {"actionNames", Type::List, Type::Text},
                               {"actionTypeList", Type::List, Type::TextOrNull},
-                              {"actionProbs", Type::Map, Type::List}},
-                             where);
+                              {"actionProbs", Type::Map, Type::List}});
     case CacheData::ActionStats:
         return listOfObjectsProblem(data,
                                     {{"name", Type::Text, Type::Text},
@@ -234,8 +231,7 @@ QString cacheDataProblem(CacheData kind, const QJsonValue &data, const QString &
                                      {"frequency", Type::Number, Type::Number},
                                      {"combos", Type::Number, Type::Number},
                                      {"equity", Type::Number, Type::Number},
-                                     {"ev", Type::Number, Type::Number}},
-                                    where);
+                                     {"ev", Type::Number, Type::Number}});
     case CacheData::HandCombos:
         return listOfObjectsProblem(data,
                                     {{"c1", Type::Text, Type::Text},
@@ -244,25 +240,22 @@ QString cacheDataProblem(CacheData kind, const QJsonValue &data, const QString &
                                      {"ev", Type::Number, Type::Number},
                                      {"actionEvs", Type::List, Type::Number},
                                      {"buckets", Type::List, Type::Text},
-                                     {"actionProbs", Type::List, Type::Number}},
-                                    where);
+                                     {"actionProbs", Type::List, Type::Number}});
     case CacheData::HandBuckets:
         return listOfObjectsProblem(data,
                                     {{"name", Type::Text, Type::Text},
                                      {"combos", Type::Number, Type::Number},
-                                     {"actionProbs", Type::List, Type::Number}},
-                                    where);
+                                     {"actionProbs", Type::List, Type::Number}});
     case CacheData::SeatHandCombos:
         return listOfObjectsProblem(data,
                                     {{"c1", Type::Text, Type::Text},
                                      {"c2", Type::Text, Type::Text},
-                                     {"weight", Type::Number, Type::Number}},
-                                    where);
+                                     {"weight", Type::Number, Type::Number}});
     }
     return QString();
 }
 
-QString iterationLimitProblem(const QJsonValue &limit, const QString &where)
+QString iterationLimitProblem(const JsonValue &limit, const QString &where)
 {
     // A text is read as its number where the request is used; one that is no number is
     // refused there.

@@ -6,13 +6,14 @@
 //
 // Each check answers an empty text when the value passes, else the place and the problem
 // ("results.treeNodeActions[4][0].childIndex reaches node 2 a second time"), in English.
+// The values are those of the project reader's parsed document (json_tree.h).
 //
 // Threads: any thread; no shared state.
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 
+#include "app/json_tree.h"
 #include "app/session/node_meta_table.h"
 
 namespace tarvena_app::project_checks {
@@ -40,11 +41,14 @@ enum class CacheData {
 
 // The "data" of a cache row: every known key holds the type the results page reads (a number may
 // be null, what a value that was not finite is written as). Missing keys and other keys pass.
-QString cacheDataProblem(CacheData kind, const QJsonValue &data, const QString &where);
+// The place in the answer is relative to `data`, to be put after the data's own place:
+// "[3].c1 has the wrong type", or " is not a list" for the data itself. Called for every row,
+// it builds no text unless a row fails.
+QString cacheDataProblem(CacheData kind, const JsonValue &data);
 
 // An iteration limit given as a number (or a text holding one) must be a whole number from 0 to
 // kMaxIterationLimit; anything else passes here (a missing limit, or one that is no number,
 // which the solve request refuses).
-QString iterationLimitProblem(const QJsonValue &limit, const QString &where);
+QString iterationLimitProblem(const JsonValue &limit, const QString &where);
 
 } // namespace tarvena_app::project_checks

@@ -3,10 +3,11 @@
 // node locks and the last solve request) as one JSON document tagged "format" "tarvena_project",
 // "version" 1.
 //
-// Writing streams the JSON text (indented by four blanks, members in ascending key order, the
-// layout of QJsonDocument's indented form) straight from the compact tree records, so a large
-// tree is never turned into one map per node first; it goes through an atomic save file, so an
-// existing file is replaced only by a complete new one.
+// Writing streams the JSON text (without blanks or line breaks, members in ascending key order:
+// the layout of QJsonDocument's compact form, which keeps a flop project at less than half the
+// bytes of the indented one) straight from the compact tree records, so a large tree is never
+// turned into one map per node first; it goes through an atomic save file, so an existing file
+// is replaced only by a complete new one. Any layout reads back.
 //
 // Reading is strict: only a regular file of at most kMaxFileBytes is read (a FIFO or a device is
 // refused at once, without waiting for a writer), and a file that is not a project, has another

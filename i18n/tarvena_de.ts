@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>Spot</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Projekt wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Projekt wird geöffnet…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

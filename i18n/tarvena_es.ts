@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>mano</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Guardando el proyecto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abriendo el proyecto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>situation</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Enregistrement du projet…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Ouverture du projet…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>situazione</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvataggio del progetto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Apertura del progetto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>rozdanie</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Zapisywanie projektu…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Otwieranie projektu…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

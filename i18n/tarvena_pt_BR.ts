@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>situação</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvando o projeto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abrindo o projeto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

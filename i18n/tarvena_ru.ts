@@ -168,6 +168,14 @@
         <source>spot</source>
         <translation>раздача</translation>
     </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Сохранение проекта…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Открытие проекта…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>

@@ -212,6 +212,7 @@ Item {
                 theme: root.theme
                 type: root.type
                 projectStateProvider: root.exportProjectState
+                busyRunner: root.runWhileBusy
                 onNewProject: {
                     root.resetToNewProject()
                     root.navIndex = 1
@@ -273,6 +274,15 @@ Item {
                 onDarkModeChanged: root.theme.dark = darkMode
             }
         }
+    }
+
+    // Over everything, while work holds the interface thread.
+    BusyOverlay {
+        id: busyOverlay
+        objectName: "busyOverlay"
+        anchors.fill: parent
+        z: 100
+        theme: root.theme
     }
 
     Connections {
@@ -454,6 +464,12 @@ Item {
 
     // ---- Project record ----
     // A new record with the current values of all 37 fields.
+    // Shows the busy sign with `text`, then calls `work` once the sign is on screen. Work asked
+    // for while earlier work still waits is dropped (the sign takes every click meanwhile).
+    function runWhileBusy(text, work) {
+        busyOverlay.run(text, work)
+    }
+
     function exportProjectState() {
         return ProjectState.exportFrom(root)
     }

@@ -181,7 +181,7 @@ private slots:
         QTRY_VERIFY(replace->property("visible").toBool());
         QVERIFY(fd::pressButton(h, "Yes"));
         QTRY_VERIFY(!replace->property("visible").toBool());
-        QVERIFY(QJsonDocument::fromJson(readBytes(path("old.tarvenaproj"))).isObject());
+        QTRY_VERIFY(QJsonDocument::fromJson(readBytes(path("old.tarvenaproj"))).isObject());
 
         // A FIFO is neither asked about nor replaced: the save is refused with the reason.
         QVERIFY(::mkfifo(QFile::encodeName(path("pipe.tarvenaproj")).constData(), 0600) == 0);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +44,8 @@ void saveUnderTypedName(MainWindowHarness &h, const QString &name)
     QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
     QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
     QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // Opens the start page's open dialog, picks `name` from its list and presses Open.
@@ -57,6 +60,8 @@ void openPicked(MainWindowHarness &h, const QString &name)
     QTRY_VERIFY(open->isEnabled());
     QVERIFY(h.click(open));
     QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // The controller's figures of the results on show.
@@ -127,7 +132,7 @@ private slots:
         }
         QFile damaged(m_dir.filePath("damaged.tarvenaproj"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(text.replace("\"resultIterations\": ", "\"resultIterations\": -"));
+        damaged.write(text.replace("\"resultIterations\":", "\"resultIterations\":-"));
         damaged.close();
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
         openPicked(h, "damaged.tarvenaproj");
@@ -142,6 +147,52 @@ private slots:
         h.saveScreenshot("home-open-refused.png");
         QCOMPARE(h.qmlWarnings().size(), 1);
         QVERIFY2(h.qmlWarnings().first().startsWith("Load failed:"), qPrintable(h.qmlWarnings().first()));
+    }
+
+    // Opening a project holds the interface thread: the busy sign is up, and a frame showing it
+    // has been presented, before the controller starts reading; it goes once the project is open.
+    void openingAProjectShowsTheBusySignFirst()
+    {
+        const QUrl file = QUrl::fromLocalFile(m_dir.filePath("busy.tarvenaproj"));
+        QVERIFY(tarvena_app::AppController().saveProject(file, riverSpot()));
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *overlay = h.item("busyOverlay");
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isVisible());
+
+        int frames = 0;
+        connect(h.window(), &QQuickWindow::frameSwapped, h.window(), [&] { ++frames; });
+        bool signUpDuringTheCall = false;
+        int framesBeforeTheCall = -1;
+        connect(&h.controller(), &tarvena_app::AppController::statusTextChanged, overlay, [&] {
+            if (!h.controller().statusText().startsWith("Loaded project") ||
+                framesBeforeTheCall >= 0)
+                return;
+            signUpDuringTheCall = overlay->isVisible() && overlay->property("busy").toBool();
+            framesBeforeTheCall = frames;
+            h.saveScreenshot("home-opening-busy.png");
+        });
+
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        QObject *dialog = h.item("homePage")->findChild<QObject *>("openProjectDialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->setProperty("selectedFile", file));
+        frames = 0;
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        // Nothing is read yet: the sign is up first.
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(h.itemBelow(overlay, "busyText")->property("text").toString(),
+                 QString("Opening project…"));
+        QCOMPARE(framesBeforeTheCall, -1);
+
+        QTRY_VERIFY(!overlay->property("busy").toBool());
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(signUpDuringTheCall);
+        QVERIFY2(framesBeforeTheCall >= 1, qPrintable(QString::number(framesBeforeTheCall)));
+        QCOMPARE(h.shell()->property("navIndex").toInt(), 1);
+        QCOMPARE(h.shell()->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
     void savedAppearanceIsOnDiskAtOnce()

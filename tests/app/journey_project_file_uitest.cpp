@@ -98,6 +98,8 @@ void saveUnderTypedName(MainWindowHarness &h, const QString &name)
     QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
     QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
     QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // Picks `name` from the list of the open dialog on show and presses its Open button.
@@ -111,6 +113,8 @@ void openPicked(MainWindowHarness &h, const QString &name)
     QTRY_VERIFY(open->isEnabled());
     QVERIFY(h.click(open));
     QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // The first visible button below `root` whose text is `text`, or null.
@@ -279,7 +283,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             text = file.readAll();
         }
-        const QByteArray iterations = QByteArray("\"resultIterations\": ") +
+        const QByteArray iterations = QByteArray("\"resultIterations\":") +
                                       QByteArray::number(c.resultIterations());
         QVERIFY(text.contains(iterations));
         const struct {
@@ -289,7 +293,7 @@ private slots:
         } damagedCopies[] = {
             {"cut-short", text.left(text.size() / 2), "Invalid JSON"},
             {"wrong-type",
-             QByteArray(text).replace(iterations, "\"resultIterations\": \"" +
+             QByteArray(text).replace(iterations, "\"resultIterations\":\"" +
                                                       QByteArray::number(c.resultIterations()) +
                                                       "\""),
              "Damaged project file: results.resultIterations is not a number"},

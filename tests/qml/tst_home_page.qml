@@ -547,7 +547,10 @@ TestCase {
 
         // Saving hands the shell's record to the controller; afterwards nothing is unsaved.
         shell.navIndex = 0
+        const busy = findChild(shell, "busyOverlay")
         acceptFileDialog(home, "saveProjectDialog", "file:///tmp/p/quick")
+        // The file is written once the window's busy sign is on screen.
+        tryCompare(busy, "busy", false)
         compare(appController.lastSavedProject.projectState, shell.exportProjectState())
         compare(String(appController.lastSavedProject.fileUrl), "file:///tmp/p/quick.tarvenaproj")
 
@@ -561,6 +564,7 @@ TestCase {
         verify(openDialog.visible)
         openDialog.close()
         acceptFileDialog(home, "openProjectDialog", projectFile)
+        tryCompare(busy, "busy", false)
         compare(shell.boardText, "AhKd2c")
         compare(shell.startingPot, 60)
         compare(project.boardText, "AhKd2c")
