@@ -55,8 +55,10 @@ inline QQuickItem *visibleButton(QQuickItem *root, const QString &text)
 inline QQuickItem *shownFileDialog(MainWindowHarness &h)
 {
     QQuickItem *list = nullptr;
-    QTest::qWaitFor([&] { return (list = visibleItem(windowRoot(h), "fileDialogListView")); },
-                    5000);
+    if (!QTest::qWaitFor(
+            [&] { return (list = visibleItem(windowRoot(h), "fileDialogListView")) != nullptr; },
+            5000))
+        return nullptr; // no dialog came up
     QQuickItem *popup = list;
     while (popup && !popup->inherits("QQuickPopupItem"))
         popup = popup->parentItem();
@@ -90,7 +92,7 @@ inline bool typeFileName(MainWindowHarness &h, QQuickItem *dialog, const QString
 inline bool pickFile(MainWindowHarness &h, QQuickItem *dialog, const QString &fileName)
 {
     QQuickItem *row = nullptr;
-    QTest::qWaitFor(
+    const bool listed = QTest::qWaitFor(
         [&] {
             QQuickItem *list = visibleItem(dialog, "fileDialogListView");
             QQuickItem *content =
@@ -101,7 +103,7 @@ inline bool pickFile(MainWindowHarness &h, QQuickItem *dialog, const QString &fi
             return row != nullptr;
         },
         5000);
-    return row && h.click(row);
+    return listed && row && h.click(row);
 }
 
 // Presses the visible button `text` anywhere in the window (a message dialog's "Yes", say),
@@ -109,13 +111,13 @@ inline bool pickFile(MainWindowHarness &h, QQuickItem *dialog, const QString &fi
 inline bool pressButton(MainWindowHarness &h, const QString &text)
 {
     QQuickItem *button = nullptr;
-    QTest::qWaitFor(
+    const bool ready = QTest::qWaitFor(
         [&] {
             button = visibleButton(windowRoot(h), text);
             return button && button->isEnabled();
         },
         5000);
-    return button && button->isEnabled() && h.click(button);
+    return ready && h.click(button);
 }
 
 // Waits until no file dialog is on show.
