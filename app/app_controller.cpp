@@ -8,6 +8,8 @@
 #include <cmath>
 #include <exception>
 
+#include "app/file_location.h"
+#include "app/project_checks.h"
 #include "app/project_file.h"
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
@@ -17,9 +19,6 @@
 namespace tarvena_app {
 
 namespace {
-
-// Upper bound of the iteration limit a request may ask for.
-constexpr quint32 kMaxIterations = 10'000'000;
 
 const char *const kStreetPrefixes[] = {"oop_flop", "oop_turn", "oop_river",
                                        "ip_flop",  "ip_turn",  "ip_river"};
@@ -186,7 +185,13 @@ SolveConfig AppController::buildSolveConfig(const QVariantMap &cfg, bool withNod
     config.rakePercent = valueOr(cfg, "rake_percent", 0.0).toDouble();
     config.rakeCap = valueOr(cfg, "rake_cap", 0.0).toDouble();
     config.startingStreet = utf8(valueOr(cfg, "starting_street", QStringLiteral("flop")));
-    config.maxIterations = valueOr(cfg, "max_iterations", 2000u).toUInt();
+    // Read as a number first: a limit beyond 32 bits must not wrap onto a small one (the checks
+    // refuse any limit outside 1 to the interface's largest before a solve starts).
+    const double iterations = valueOr(cfg, "max_iterations", 2000).toDouble();
+    config.maxIterations =
+        iterations >= 1.0 && iterations <= double(project_checks::kMaxIterationLimit)
+            ? static_cast<std::uint32_t>(iterations)
+            : 0u;
     config.targetExploitability =
         static_cast<float>(valueOr(cfg, "target_exploitability", 0.1).toDouble());
     config.threadCount = valueOr(cfg, "thread_count", 1u).toUInt();
@@ -260,6 +265,10 @@ QString AppController::numberProblem(const QVariantMap &cfg) const
         return tr("Not ready: the effective stack must be above 0");
     if (!finiteNumber("max_iterations", 2000, &value) || value < 1.0)
         return tr("Not ready: the iteration limit must be at least 1");
+    // Above the largest limit the interface offers: refused rather than cut or wrapped.
+    if (value > double(project_checks::kMaxIterationLimit))
+        return tr("Not ready: the iteration limit must be at most %1")
+            .arg(project_checks::kMaxIterationLimit);
     if (!finiteNumber("rake_percent", 0.0, &value) || value < 0.0 || value > 100.0)
         return tr("Not ready: the rake percent must be within 0 to 100");
     if (!finiteNumber("rake_cap", 0.0, &value) || value < 0.0)
@@ -330,7 +339,6 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     }
     request.threadCount = std::clamp<std::uint64_t>(
         request.threadCount, 1, static_cast<std::uint64_t>(m_systemInfo.threadCount()));
-    request.maxIterations = std::min<std::uint32_t>(request.maxIterations, kMaxIterations);
 
     setRunning(true);
     const quint64 generation = ++m_generation;
@@ -620,6 +628,12 @@ void AppController::openThirdPartyNotices() const
 
 // --- project files ------------------------------------------------------------------------
 
+bool AppController::regularFileExists(QUrl fileUrl) const
+{
+    const QString path = file_location::localPath(fileUrl);
+    return !path.isEmpty() && file_location::targetAt(path) == file_location::Target::Regular;
+}
+
 bool AppController::saveProject(QUrl fileUrl, QVariantMap projectState)
 {
     project_file::Contents contents;
@@ -696,7 +710,7 @@ QVariantMap AppController::loadProject(QUrl fileUrl)
                   .arg(strategyNodes)
                   .arg(comboNodes));
     emit resultsChanged();
-    qInfo().noquote() << "Loaded project:" << fileUrl.toLocalFile()
+    qInfo().noquote() << "Loaded project:" << file_location::localPath(fileUrl)
                       << "hasResults=" + QString::fromLatin1(c.hasResults ? "true" : "false");
     answer.insert(QStringLiteral("project"), c.project);
     answer.insert(QStringLiteral("hasResults"), c.hasResults);

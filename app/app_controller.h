@@ -120,6 +120,9 @@ public:
     Q_INVOKABLE QVariantMap loadProject(QUrl fileUrl);
     Q_INVOKABLE QVariantMap saveTextFile(QUrl fileUrl, QString text) const;
     Q_INVOKABLE QVariantMap readTextFile(QUrl fileUrl) const;
+    // Whether a regular file lies at the chosen location (a "file:" URL or a bare absolute
+    // path): a save there would replace it, so the interface asks first.
+    Q_INVOKABLE bool regularFileExists(QUrl fileUrl) const;
     Q_INVOKABLE void setNodeLock(int nodeIndex, QString handLabel169, int actionIndex,
                                  double actionProb);
     Q_INVOKABLE void clearNodeLocks(int nodeIndex);

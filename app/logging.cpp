@@ -23,9 +23,26 @@ constexpr const char *kAppFolder = "Gravitane";
 constexpr std::size_t kMaxPathBytes = 4096;
 char g_crashPaths[2][kMaxPathBytes] = {};
 
+// Opens a log file for appending, or answers -1. Only a regular file is taken: the open does not
+// wait (O_NONBLOCK: a FIFO without a reader would block it until one comes) and the kind is
+// judged on the open descriptor, so a FIFO or a device put at the path is never written to.
+// Async-signal-safe (open, fstat, fcntl and close are).
 int openForAppend(const char *path)
 {
-    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    const int fd = ::open(
+        path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    // Writes to a regular file never wait anyway; the flag is dropped so none is cut short.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
 }
 
 // Writes all of `size` bytes unless the file refuses; async-signal-safe.
@@ -60,7 +77,7 @@ bool openLogFile(LogFile &file)
     if (file.fd < 0)
         return false;
     struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(file.fd, &info) != 0) {
         ::close(file.fd);
         file.fd = -1;
         return false;

@@ -4,7 +4,9 @@
 // Files: $XDG_STATE_HOME/Gravitane/gravitane.log (~/.local/state when unset). When that folder
 // cannot be made, $XDG_DATA_HOME/Gravitane/gravitane.log (~/.local/share) takes its place. Files
 // are opened without following a symbolic link, created private to the user, and rotated once
-// (to gravitane.log.1) when they grow past the size cap.
+// (to gravitane.log.1) when they grow past the size cap. Only a regular file is written: a FIFO,
+// a device or anything else at a log path is refused at once, without waiting for a reader, and
+// messages then go to standard error.
 #pragma once
 
 #include <QString>

@@ -50,14 +50,17 @@ int main(int argc, char *argv[])
             .constData());
 
     LogFilesGuard logFilesGuard;
-    if (logging::openLogFiles(logPaths) > 0) {
+    // Without a log file (none could be made, or what lies at its path is not a regular file)
+    // Qt's own output to standard error stays in place.
+    if (logging::openLogFiles(logPaths) > 0)
         qInstallMessageHandler(logging::logMessageHandler);
-        qInfo() << "Starting Gravitane";
-        qInfo() << "appDir=" << QCoreApplication::applicationDirPath();
-        qInfo() << "cwd=" << QDir::currentPath();
-        qInfo() << "log=" << QString::fromStdString(logPaths.front());
-        qInfo() << "QuickControlsStyle=" << QQuickStyle::name();
-    }
+    else
+        qWarning() << "No log file opened; logging to standard error only";
+    qInfo() << "Starting Gravitane";
+    qInfo() << "appDir=" << QCoreApplication::applicationDirPath();
+    qInfo() << "cwd=" << QDir::currentPath();
+    qInfo() << "log=" << (logPaths.empty() ? QString() : QString::fromStdString(logPaths.front()));
+    qInfo() << "QuickControlsStyle=" << QQuickStyle::name();
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
     QQmlApplicationEngine engine;

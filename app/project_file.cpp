@@ -11,13 +11,23 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
+#include <exception>
+#include <string>
+#include <thread>
+#include <unordered_map>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/file_location.h"
+#include "app/json_tree.h"
+#include "app/project_checks.h"
 #include "app/regular_file.h"
 
 namespace tarvena_app::project_file {
@@ -25,6 +35,7 @@ namespace tarvena_app::project_file {
 namespace {
 
 const QString kFormat = QStringLiteral("tarvena_project");
+constexpr std::string_view kFormatUtf8 = "tarvena_project";
 constexpr int kVersion = 1;
 constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
 
@@ -36,14 +47,14 @@ QString message(const char *source)
 
 // --- writing --------------------------------------------------------------------------------
 
-// Streams JSON text in the layout of QJsonDocument::Indented to a device, in chunks.
+// Streams JSON text in the layout of QJsonDocument::Compact to a device, in chunks.
 class JsonWriter
 {
 public:
     explicit JsonWriter(QIODevice &out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
 
-    // A member of an object: its key and what writes its value at a given depth.
-    using Member = std::pair<QString, std::function<void(int depth)>>;
+    // A member of an object: its key and what writes its value.
+    using Member = std::pair<QString, std::function<void()>>;
 
     bool finish()
     {
@@ -53,8 +64,6 @@ public:
 
     void raw(const char *text) { m_buffer.append(text); }
     void raw(const QByteArray &text) { m_buffer.append(text); }
-
-    void indent(int depth) { m_buffer.append(4 * depth, ' '); }
 
     void string(std::string_view utf8)
     {
@@ -103,7 +112,12 @@ public:
         string(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     }
 
-    void integer(qint64 value) { m_buffer.append(QByteArray::number(value)); }
+    void integer(qint64 value)
+    {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        m_buffer.append(digits, written.ptr - digits);
+    }
 
     // The shortest text that reads back as the same double; null when not finite.
     void number(double value)
@@ -116,7 +130,7 @@ public:
 
     void boolean(bool value) { m_buffer.append(value ? "true" : "false"); }
 
-    void value(const QJsonValue &v, int depth)
+    void value(const QJsonValue &v)
     {
         switch (v.type()) {
         case QJsonValue::Bool:
@@ -133,8 +147,8 @@ public:
             break;
         case QJsonValue::Array: {
             const QJsonArray array = v.toArray();
-            this->array(array.size(), depth,
-                        [&](qsizetype i, int d) { value(array.at(i), d); });
+            this->array(array.size(),
+                        [&](qsizetype i) { value(array.at(i)); });
             break;
         }
         case QJsonValue::Object: {
@@ -143,9 +157,9 @@ public:
             members.reserve(static_cast<std::size_t>(object.size()));
             for (auto it = object.begin(); it != object.end(); ++it) {
                 const QJsonValue member = it.value();
-                members.emplace_back(it.key(), [this, member](int d) { value(member, d); });
+                members.emplace_back(it.key(), [this, member] { value(member); });
             }
-            this->object(std::move(members), depth);
+            this->object(std::move(members));
             break;
         }
         case QJsonValue::Null:
@@ -156,35 +170,31 @@ public:
     }
 
     // An object whose members are written in ascending key order.
-    void object(std::vector<Member> members, int depth)
+    void object(std::vector<Member> members)
     {
         std::sort(members.begin(), members.end(),
                   [](const Member &a, const Member &b) { return a.first < b.first; });
-        raw("{\n");
+        raw("{");
         for (std::size_t i = 0; i < members.size(); ++i) {
-            indent(depth + 1);
             string(members[i].first);
-            raw(": ");
-            members[i].second(depth + 1);
-            raw(i + 1 < members.size() ? ",\n" : "\n");
+            raw(":");
+            members[i].second();
+            raw(i + 1 < members.size() ? "," : "");
             flushIfFull();
         }
-        indent(depth);
         raw("}");
     }
 
-    // An array of `count` elements, element i written by `element(i, depth)`.
+    // An array of `count` elements, element i written by `element(i)`.
     template <typename Element>
-    void array(qsizetype count, int depth, Element &&element)
+    void array(qsizetype count, Element &&element)
     {
-        raw("[\n");
+        raw("[");
         for (qsizetype i = 0; i < count; ++i) {
-            indent(depth + 1);
-            element(i, depth + 1);
-            raw(i + 1 < count ? ",\n" : "\n");
+            element(i);
+            raw(i + 1 < count ? "," : "");
             flushIfFull();
         }
-        indent(depth);
         raw("]");
     }
 
@@ -209,67 +219,57 @@ private:
     bool m_failed = false;
 };
 
-void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack,
-                   int depth)
+void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack)
 {
     const NodeMetaTable::Node &node = tree.node(i);
     const auto member = [&](const char *key) {
-        w.indent(depth + 1);
         w.raw(key);
     };
-    w.raw("{\n");
-    member("\"chanceDeal\": ");
+    w.raw("{");
+    member("\"chanceDeal\":");
     w.string(tree.text(node.chanceDeal));
-    w.raw(",\n");
-    member("\"effectiveStack\": ");
+    w.raw(",");
+    member("\"effectiveStack\":");
     w.integer(effectiveStack);
-    w.raw(",\n");
-    member("\"hasChildren\": ");
+    w.raw(",");
+    member("\"hasChildren\":");
     w.boolean(node.actionCount > 0);
-    w.raw(",\n");
-    member("\"investedIp\": ");
+    w.raw(",");
+    member("\"investedIp\":");
     w.integer(node.investedIp);
-    w.raw(",\n");
-    member("\"investedOop\": ");
+    w.raw(",");
+    member("\"investedOop\":");
     w.integer(node.investedOop);
-    w.raw(",\n");
-    member("\"nodeType\": ");
+    w.raw(",");
+    member("\"nodeType\":");
     w.string(tree.text(node.nodeType));
-    w.raw(",\n");
-    member("\"player\": ");
+    w.raw(",");
+    member("\"player\":");
     w.string(tree.text(node.player));
-    w.raw(",\n");
-    member("\"pot\": ");
+    w.raw(",");
+    member("\"pot\":");
     w.integer(node.pot);
-    w.raw("\n");
-    w.indent(depth);
     w.raw("}");
 }
 
-void writeNodeActions(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int depth)
+void writeNodeActions(JsonWriter &w, const NodeMetaTable &tree, std::size_t i)
 {
     const auto actions = tree.actions(i);
-    w.array(static_cast<qsizetype>(actions.size()), depth, [&](qsizetype a, int d) {
+    w.array(static_cast<qsizetype>(actions.size()), [&](qsizetype a) {
         const NodeMetaTable::Action &action = actions[static_cast<std::size_t>(a)];
-        w.raw("{\n");
-        w.indent(d + 1);
-        w.raw("\"actionType\": ");
+        w.raw("{");
+        w.raw("\"actionType\":");
         w.string(tree.text(action.actionType));
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"childIndex\": ");
+        w.raw(",");
+        w.raw("\"childIndex\":");
         w.integer(action.childIndex);
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"frequency\": ");
+        w.raw(",");
+        w.raw("\"frequency\":");
         w.number(double(action.frequency));
-        w.raw(",\n");
-        w.indent(d + 1);
-        w.raw("\"name\": ");
+        w.raw(",");
+        w.raw("\"name\":");
         w.string(tree.text(action.name));
-        w.raw("\n");
-        w.indent(d);
-        w.raw("}");
+            w.raw("}");
     });
 }
 
@@ -286,86 +286,81 @@ std::vector<int> sortedKeys(const QHash<int, Value> &hash)
 
 // Cache rows {"data", "nodeIndex"} (and "seat" when given), in ascending node order.
 template <typename Value>
-void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *seat, int depth,
+void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *seat,
                     bool &first)
 {
     for (const int node : sortedKeys(cache)) {
         if (!first)
-            w.raw(",\n");
+            w.raw(",");
         first = false;
-        w.indent(depth + 1);
         std::vector<JsonWriter::Member> row;
         row.reserve(3);
         const QJsonValue data = QJsonValue::fromVariant(QVariant::fromValue(cache.value(node)));
-        row.emplace_back(QStringLiteral("data"), [&w, data](int d) { w.value(data, d); });
-        row.emplace_back(QStringLiteral("nodeIndex"), [&w, node](int) { w.integer(node); });
+        row.emplace_back(QStringLiteral("data"), [&w, data] { w.value(data); });
+        row.emplace_back(QStringLiteral("nodeIndex"), [&w, node] { w.integer(node); });
         if (seat)
-            row.emplace_back(QStringLiteral("seat"), [&w, seat](int) { w.string(std::string_view(seat)); });
-        w.object(std::move(row), depth + 1);
+            row.emplace_back(QStringLiteral("seat"), [&w, seat] { w.string(std::string_view(seat)); });
+        w.object(std::move(row));
     }
 }
 
 template <typename Value>
-void writeCache(JsonWriter &w, const QHash<int, Value> &cache, int depth)
+void writeCache(JsonWriter &w, const QHash<int, Value> &cache)
 {
     bool first = true;
-    w.raw("[\n");
-    writeCacheRows(w, cache, nullptr, depth, first);
-    w.raw(first ? "" : "\n");
-    w.indent(depth);
-    w.raw("]");
+    w.raw("[");
+    writeCacheRows(w, cache, nullptr, first);
+        w.raw("]");
 }
 
-void writeResults(JsonWriter &w, const Results &r, int depth)
+void writeResults(JsonWriter &w, const Results &r)
 {
     const NodeMetaTable *tree = r.tree.get();
     const qsizetype nodes = r.nodeCount();
     std::vector<JsonWriter::Member> m;
     m.reserve(10);
-    m.emplace_back("resultBoardText", [&](int) { w.string(r.boardText); });
-    m.emplace_back("resultEvIp", [&](int) { w.number(r.evIp); });
-    m.emplace_back("resultEvOop", [&](int) { w.number(r.evOop); });
-    m.emplace_back("resultExploitability", [&](int) { w.number(r.exploitability); });
-    m.emplace_back("resultIterations", [&](int) { w.integer(r.iterations); });
-    m.emplace_back("resultStartingPot", [&](int) { w.integer(r.startingPot); });
-    m.emplace_back("resultsSummary", [&](int) { w.string(r.summary); });
+    m.emplace_back("resultBoardText", [&] { w.string(r.boardText); });
+    m.emplace_back("resultEvIp", [&] { w.number(r.evIp); });
+    m.emplace_back("resultEvOop", [&] { w.number(r.evOop); });
+    m.emplace_back("resultExploitability", [&] { w.number(r.exploitability); });
+    m.emplace_back("resultIterations", [&] { w.integer(r.iterations); });
+    m.emplace_back("resultStartingPot", [&] { w.integer(r.startingPot); });
+    m.emplace_back("resultsSummary", [&] { w.string(r.summary); });
     m.emplace_back("rootActions",
-                   [&](int d) { w.value(QJsonValue::fromVariant(r.rootActions), d); });
-    m.emplace_back("treeNodeActions", [&](int d) {
-        w.array(nodes, d, [&](qsizetype i, int e) {
-            writeNodeActions(w, *tree, static_cast<std::size_t>(i), e);
+                   [&] { w.value(QJsonValue::fromVariant(r.rootActions)); });
+    m.emplace_back("treeNodeActions", [&] {
+        w.array(nodes, [&](qsizetype i) {
+            writeNodeActions(w, *tree, static_cast<std::size_t>(i));
         });
     });
-    m.emplace_back("treeNodeMeta", [&](int d) {
-        w.array(nodes, d, [&](qsizetype i, int e) {
-            writeNodeMeta(w, *tree, static_cast<std::size_t>(i), r.effectiveStack, e);
+    m.emplace_back("treeNodeMeta", [&] {
+        w.array(nodes, [&](qsizetype i) {
+            writeNodeMeta(w, *tree, static_cast<std::size_t>(i), r.effectiveStack);
         });
     });
-    w.object(std::move(m), depth);
+    w.object(std::move(m));
 }
 
-void writeCaches(JsonWriter &w, const NodeCaches &c, int depth)
+void writeCaches(JsonWriter &w, const NodeCaches &c)
 {
     std::vector<JsonWriter::Member> m;
     m.reserve(5);
-    m.emplace_back("handStrategyByNode", [&](int d) { writeCache(w, c.handStrategy, d); });
-    m.emplace_back("actionStatsByNode", [&](int d) { writeCache(w, c.actionStats, d); });
-    m.emplace_back("handCombosByNode", [&](int d) { writeCache(w, c.handCombos, d); });
-    m.emplace_back("handBucketsByNode", [&](int d) { writeCache(w, c.handBuckets, d); });
-    m.emplace_back("seatHandCombosByNode", [&](int d) {
+    m.emplace_back("handStrategyByNode", [&] { writeCache(w, c.handStrategy); });
+    m.emplace_back("actionStatsByNode", [&] { writeCache(w, c.actionStats); });
+    m.emplace_back("handCombosByNode", [&] { writeCache(w, c.handCombos); });
+    m.emplace_back("handBucketsByNode", [&] { writeCache(w, c.handBuckets); });
+    m.emplace_back("seatHandCombosByNode", [&] {
         bool first = true;
-        w.raw("[\n");
-        writeCacheRows(w, c.seatHandCombosOop, "OOP", d, first);
-        writeCacheRows(w, c.seatHandCombosIp, "IP", d, first);
-        w.raw(first ? "" : "\n");
-        w.indent(d);
-        w.raw("]");
+        w.raw("[");
+        writeCacheRows(w, c.seatHandCombosOop, "OOP", first);
+        writeCacheRows(w, c.seatHandCombosIp, "IP", first);
+                w.raw("]");
     });
-    w.object(std::move(m), depth);
+    w.object(std::move(m));
 }
 
 // Lock rows of the nodes of the tree, by node, then hand.
-void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount, int depth)
+void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount)
 {
     struct Row {
         int node;
@@ -382,15 +377,15 @@ void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount, int de
     std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         return a.node != b.node ? a.node < b.node : a.hand < b.hand;
     });
-    w.array(static_cast<qsizetype>(rows.size()), depth, [&](qsizetype i, int d) {
+    w.array(static_cast<qsizetype>(rows.size()), [&](qsizetype i) {
         const Row &row = rows[static_cast<std::size_t>(i)];
         std::vector<JsonWriter::Member> m;
         m.reserve(4);
-        m.emplace_back("actionIndex", [&](int) { w.integer(row.lock.actionIndex); });
-        m.emplace_back("actionProb", [&](int) { w.number(row.lock.actionProb); });
-        m.emplace_back("hand", [&](int) { w.string(QString::fromUtf8(row.hand)); });
-        m.emplace_back("nodeIndex", [&](int) { w.integer(row.node); });
-        w.object(std::move(m), d);
+        m.emplace_back("actionIndex", [&] { w.integer(row.lock.actionIndex); });
+        m.emplace_back("actionProb", [&] { w.number(row.lock.actionProb); });
+        m.emplace_back("hand", [&] { w.string(QString::fromUtf8(row.hand)); });
+        m.emplace_back("nodeIndex", [&] { w.integer(row.node); });
+        w.object(std::move(m));
     });
 }
 
@@ -408,50 +403,98 @@ struct Refusal {
                       .arg(where + QLatin1Char(' ') + QLatin1String(problem))};
 }
 
+// `detail` names the place and the problem, in English.
+[[noreturn]] void damaged(const QString &detail)
+{
+    throw Refusal{message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                      .arg(detail)};
+}
+
+void refuseIf(const QString &problem)
+{
+    if (!problem.isEmpty())
+        damaged(problem);
+}
+
+// Where a value lies in the file ("results.treeNodeMeta[3].pot"), for the message of a refused
+// file: a member name or an element number with a pointer to the place of its container, so
+// that the text is put together only when a file is refused. The container's place must outlive
+// it (each lies in a Field on the reader's stack).
+struct Where {
+    const Where *parent = nullptr; // null: the top of the document
+    std::string_view key;          // a member's name
+    qsizetype index = -1;          // an element's number, or -1 for a member
+
+    QString text() const
+    {
+        if (!parent)
+            return QString();
+        const QString up = parent->text();
+        if (index >= 0)
+            return QStringLiteral("%1[%2]").arg(up).arg(index);
+        const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        return up.isEmpty() ? name : up + QLatin1Char('.') + name;
+    }
+};
+
+// `problem` is a technical detail and stays in English.
+[[noreturn]] void damaged(const Where &where, const char *problem)
+{
+    damaged(where.text(), problem);
+}
+
 // A member of an object, or Undefined when it is missing.
 struct Field {
-    QJsonValue value;
-    QString where;
+    JsonValue value;
+    Where where;
 
     bool missing() const { return value.isUndefined(); }
 };
 
-Field member(const QJsonObject &object, const QString &where, const char *key)
+Field member(const JsonValue &object, const Where &where, const char *key)
 {
-    const QString name = QLatin1String(key);
-    return {object.value(name), where.isEmpty() ? name : where + QLatin1Char('.') + name};
+    return {object.member(key), Where{&where, key}};
 }
 
-Field element(const QJsonArray &array, const QString &where, qsizetype i)
+Field element(const JsonValue &array, const Where &where, qsizetype i)
 {
-    return {array.at(i), QStringLiteral("%1[%2]").arg(where).arg(i)};
+    return {array.at(i), Where{&where, {}, i}};
 }
 
-QJsonObject objectOf(const Field &f)
+// An object; a missing one reads as empty (it has no members).
+JsonValue objectOf(const Field &f)
 {
     if (f.missing())
-        return QJsonObject();
+        return JsonValue();
     if (!f.value.isObject())
         damaged(f.where, "is not an object");
-    return f.value.toObject();
+    return f.value;
 }
 
-QJsonArray arrayOf(const Field &f)
+// An array; a missing one reads as empty.
+JsonValue arrayOf(const Field &f)
 {
     if (f.missing())
-        return QJsonArray();
+        return JsonValue();
     if (!f.value.isArray())
         damaged(f.where, "is not a list");
-    return f.value.toArray();
+    return f.value;
+}
+
+// A text as UTF-8, valid while the parsed document lives; empty when missing.
+std::string_view utf8Of(const Field &f)
+{
+    if (f.missing())
+        return {};
+    if (!f.value.isString())
+        damaged(f.where, "is not a text");
+    return f.value.utf8();
 }
 
 QString textOf(const Field &f)
 {
-    if (f.missing())
-        return QString();
-    if (!f.value.isString())
-        damaged(f.where, "is not a text");
-    return f.value.toString();
+    const std::string_view text = utf8Of(f);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 bool flagOf(const Field &f)
@@ -517,12 +560,12 @@ bool isBoardText(const QString &text)
 
 QVariantList rootActionsOf(const Field &f)
 {
-    const QJsonArray list = arrayOf(f);
+    const JsonValue list = arrayOf(f);
     QVariantList actions;
     actions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         const Field entry = element(list, f.where, i);
-        const QJsonObject object = objectOf(entry);
+        const JsonValue object = objectOf(entry);
         QVariantMap action;
         action.insert(QStringLiteral("name"), textOf(member(object, entry.where, "name")));
         action.insert(QStringLiteral("actionType"),
@@ -534,67 +577,168 @@ QVariantList rootActionsOf(const Field &f)
     return actions;
 }
 
+// Nodes [begin, end) of the tree, read on one thread: node and action records whose texts are
+// numbers of the part's own text list, and the actions' positions counted within the part.
+struct TreePart {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::vector<NodeMetaTable::Node> nodes;
+    std::vector<NodeMetaTable::Action> actions;
+    std::vector<std::string> texts{std::string()}; // 0 is the empty text, as in the table
+    std::exception_ptr failure;                     // why the part was refused, if it was
+};
+
+struct TextIds {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const
+    {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWhere,
+                  const JsonValue &actionLists, const Where &actionsWhere, qsizetype count,
+                  int *effectiveStack)
+{
+    try {
+        std::unordered_map<std::string, std::uint32_t, TextIds, std::equal_to<>> ids{{"", 0}};
+        const auto intern = [&](const Field &f) -> std::uint32_t {
+            const std::string_view text = utf8Of(f);
+            if (const auto found = ids.find(text); found != ids.end())
+                return found->second;
+            const auto id = static_cast<std::uint32_t>(part.texts.size());
+            part.texts.emplace_back(text);
+            ids.emplace(part.texts.back(), id);
+            return id;
+        };
+        part.nodes.reserve(static_cast<std::size_t>(part.end - part.begin));
+        part.actions.reserve(static_cast<std::size_t>(part.end - part.begin));
+        for (qsizetype i = part.begin; i < part.end; ++i) {
+            NodeMetaTable::Node node;
+            if (i < metas.size()) {
+                const Field entry = element(metas, metasWhere, i);
+                const JsonValue meta = objectOf(entry);
+                node.nodeType = intern(member(meta, entry.where, "nodeType"));
+                node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
+                node.player = intern(member(meta, entry.where, "player"));
+                node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
+                node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
+                node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
+                const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
+                flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
+                if (i == 0)
+                    *effectiveStack = stack;
+            }
+            const Field listField = element(actionLists, actionsWhere, i);
+            const JsonValue list = arrayOf(listField);
+            if (part.actions.size() + std::size_t(list.size()) >
+                std::numeric_limits<std::uint32_t>::max())
+                throw std::length_error("node table too large");
+            node.firstAction = static_cast<std::uint32_t>(part.actions.size());
+            node.actionCount = static_cast<std::uint32_t>(list.size());
+            for (qsizetype a = 0; a < list.size(); ++a) {
+                const Field entry = element(list, listField.where, a);
+                const JsonValue object = objectOf(entry);
+                NodeMetaTable::Action action;
+                action.name = intern(member(object, entry.where, "name"));
+                action.actionType = intern(member(object, entry.where, "actionType"));
+                action.frequency = floatOf(member(object, entry.where, "frequency"));
+                const Field child = member(object, entry.where, "childIndex");
+                action.childIndex = integerOf(child, -1, -1);
+                if (action.childIndex >= count)
+                    damaged(child.where, "is outside the node list");
+                part.actions.push_back(action);
+            }
+            part.nodes.push_back(node);
+        }
+    } catch (...) {
+        part.failure = std::current_exception();
+    }
+}
+
 // The tree: node i from treeNodeMeta[i] and treeNodeActions[i]; the node count is the length of
-// treeNodeActions. Child indexes outside the tree become -1.
-std::shared_ptr<const NodeMetaTable> treeOf(const QJsonObject &results, const QString &where,
+// treeNodeActions. A large tree is read in parts on several threads, each node checked on its
+// own there (a child index outside the tree is refused); a refused file names the first fault in
+// node order, as one thread would. Whether the nodes form one tree is checked once they are
+// joined.
+std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Where &where,
                                             int *effectiveStack)
 {
     const Field metaField = member(results, where, "treeNodeMeta");
     const Field actionsField = member(results, where, "treeNodeActions");
-    const QJsonArray metas = arrayOf(metaField);
-    const QJsonArray actionLists = arrayOf(actionsField);
+    const JsonValue metas = arrayOf(metaField);
+    const JsonValue actionLists = arrayOf(actionsField);
     const qsizetype count = actionLists.size();
     if (count == 0)
         return nullptr;
     if (count > qsizetype(kIntMax))
         damaged(actionsField.where, "is out of range");
 
-    auto table = std::make_shared<NodeMetaTable>();
-    table->reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(count));
-    std::vector<NodeMetaTable::Action> actions;
-    const auto intern = [&](const Field &f) {
-        const QByteArray utf8 = textOf(f).toUtf8();
-        return table->intern(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    constexpr qsizetype kNodesPerPart = 1 << 14;
+    const qsizetype threads = std::clamp<qsizetype>(
+        std::min<qsizetype>(std::thread::hardware_concurrency(), 8), 1,
+        (count + kNodesPerPart - 1) / kNodesPerPart);
+    std::vector<TreePart> parts(static_cast<std::size_t>(threads));
+    for (qsizetype k = 0; k < threads; ++k) {
+        parts[std::size_t(k)].begin = count * k / threads;
+        parts[std::size_t(k)].end = count * (k + 1) / threads;
+    }
+    const auto readPart = [&](TreePart &part) {
+        readTreePart(part, metas, metaField.where, actionLists, actionsField.where, count,
+                     effectiveStack);
     };
-    for (qsizetype i = 0; i < count; ++i) {
-        NodeMetaTable::Node node;
-        if (i < metas.size()) {
-            const Field entry = element(metas, metaField.where, i);
-            const QJsonObject meta = objectOf(entry);
-            node.nodeType = intern(member(meta, entry.where, "nodeType"));
-            node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
-            node.player = intern(member(meta, entry.where, "player"));
-            node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
-            node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
-            node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
-            const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
-            flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
-            if (i == 0)
-                *effectiveStack = stack;
+    std::vector<std::thread> workers;
+    workers.reserve(parts.size() - 1);
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        workers.emplace_back(readPart, std::ref(parts[k]));
+    readPart(parts[0]);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const TreePart &part : parts) {
+        if (part.failure)
+            std::rethrow_exception(part.failure);
+    }
+
+    // One list of nodes and actions, the texts numbered in the table's own list.
+    auto table = std::make_shared<NodeMetaTable>();
+    std::size_t actionTotal = 0;
+    for (const TreePart &part : parts)
+        actionTotal += part.actions.size();
+    if (actionTotal > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("node table too large");
+    std::vector<NodeMetaTable::Node> nodes;
+    std::vector<NodeMetaTable::Action> actions;
+    nodes.reserve(static_cast<std::size_t>(count));
+    actions.reserve(actionTotal);
+    for (const TreePart &part : parts) {
+        std::vector<std::uint32_t> textIds;
+        textIds.reserve(part.texts.size());
+        for (const std::string &text : part.texts)
+            textIds.push_back(table->intern(text));
+        const auto offset = static_cast<std::uint32_t>(actions.size());
+        for (NodeMetaTable::Node node : part.nodes) {
+            node.nodeType = textIds[node.nodeType];
+            node.chanceDeal = textIds[node.chanceDeal];
+            node.player = textIds[node.player];
+            node.firstAction += offset;
+            nodes.push_back(node);
         }
-        const Field listField = element(actionLists, actionsField.where, i);
-        const QJsonArray list = arrayOf(listField);
-        actions.clear();
-        actions.reserve(static_cast<std::size_t>(list.size()));
-        for (qsizetype a = 0; a < list.size(); ++a) {
-            const Field entry = element(list, listField.where, a);
-            const QJsonObject object = objectOf(entry);
-            NodeMetaTable::Action action;
-            action.name = intern(member(object, entry.where, "name"));
-            action.actionType = intern(member(object, entry.where, "actionType"));
-            action.frequency = floatOf(member(object, entry.where, "frequency"));
-            const int child = integerOf(member(object, entry.where, "childIndex"), -1, -1);
-            action.childIndex = child < count ? child : -1;
+        for (NodeMetaTable::Action action : part.actions) {
+            action.name = textIds[action.name];
+            action.actionType = textIds[action.actionType];
             actions.push_back(action);
         }
-        table->append(node, actions);
     }
+    table->assign(std::move(nodes), std::move(actions));
+    // Each node's child indexes were checked in its part; whether they form one tree from the
+    // root needs the whole table.
+    refuseIf(project_checks::treeProblem(*table, where.text()));
     return table;
 }
 
 Results resultsOf(const Field &f)
 {
-    const QJsonObject object = objectOf(f);
+    const JsonValue object = objectOf(f);
     Results r;
     r.summary = textOf(member(object, f.where, "resultsSummary"));
     r.startingPot = integerOf(member(object, f.where, "resultStartingPot"), 0, 0);
@@ -608,28 +752,34 @@ Results resultsOf(const Field &f)
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
         damaged(board.where, "is not a board");
     r.tree = treeOf(object, f.where, &r.effectiveStack);
+    if (r.tree)
+        refuseIf(project_checks::boardProblem(*r.tree, r.boardText, board.where.text()));
     return r;
 }
 
 // The rows of one cache array. Rows without a node index or with one outside the tree are
 // skipped; a later row of a node replaces an earlier one.
 template <typename Store>
-void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
+void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, Store &&store)
 {
-    const QJsonArray rows = arrayOf(f);
+    const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
+    const JsonValue rows = arrayOf(f);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Field entry = element(rows, f.where, i);
-        const QJsonObject row = objectOf(entry);
+        const JsonValue row = objectOf(entry);
         const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
         const Field data = member(row, entry.where, "data");
+        if (const QString problem = project_checks::cacheDataProblem(kind, data.value);
+            !problem.isEmpty())
+            damaged(data.where.text() + problem);
         QVariant value;
         if (dataIsMap) {
-            value = objectOf(data).toVariantMap();
+            value = objectOf(data).toVariant().toMap();
         } else {
-            const QJsonArray list = arrayOf(data);
+            const JsonValue list = arrayOf(data);
             for (qsizetype k = 0; k < list.size(); ++k)
                 objectOf(element(list, data.where, k));
-            value = list.toVariantList();
+            value = list.toVariant().toList();
         }
         if (node < 0 || node >= nodeCount)
             continue;
@@ -639,24 +789,25 @@ void cacheRowsOf(const Field &f, int nodeCount, bool dataIsMap, Store &&store)
 
 NodeCaches cachesOf(const Field &f, int nodeCount)
 {
-    const QJsonObject object = objectOf(f);
+    const JsonValue object = objectOf(f);
     NodeCaches c;
     const auto into = [](auto &cache) {
-        return [&cache](int node, const QJsonObject &, const QString &, QVariant value) {
+        return [&cache](int node, const JsonValue &, const Where &, QVariant value) {
             using Value = typename std::decay_t<decltype(cache)>::mapped_type;
             cache.insert(node, value.value<Value>());
         };
     };
-    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount, true,
-                into(c.handStrategy));
-    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount, false,
-                into(c.actionStats));
-    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount, false,
-                into(c.handCombos));
-    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount, false,
-                into(c.handBuckets));
-    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount, false,
-                [&](int node, const QJsonObject &row, const QString &where, QVariant value) {
+    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount,
+                project_checks::CacheData::HandStrategy, into(c.handStrategy));
+    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
+                project_checks::CacheData::ActionStats, into(c.actionStats));
+    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount,
+                project_checks::CacheData::HandCombos, into(c.handCombos));
+    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount,
+                project_checks::CacheData::HandBuckets, into(c.handBuckets));
+    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
+                project_checks::CacheData::SeatHandCombos,
+                [&](int node, const JsonValue &row, const Where &where, QVariant value) {
                     const QString seat =
                         textOf(member(row, where, "seat")).trimmed().toUpper();
                     if (seat == QLatin1String("OOP"))
@@ -671,11 +822,11 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
 // action the tree does not have; a hand that is not a hand class is refused.
 NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
 {
-    const QJsonArray rows = arrayOf(f);
+    const JsonValue rows = arrayOf(f);
     NodeLockTable locks;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Field entry = element(rows, f.where, i);
-        const QJsonObject row = objectOf(entry);
+        const JsonValue row = objectOf(entry);
         const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
         const Field handField = member(row, entry.where, "hand");
         const QString hand = textOf(handField);
@@ -696,16 +847,16 @@ NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
 // The last solve request: a map of plain values, as the interface sends it.
 QVariantMap requestOf(const Field &f)
 {
-    const QJsonObject object = objectOf(f);
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isArray() || it.value().isObject())
-            damaged(f.where + QLatin1Char('.') + it.key(),
-                    "is not a plain value");
+    const JsonValue object = objectOf(f);
+    for (qsizetype i = 0; i < object.size(); ++i) {
+        const JsonValue value = object.valueAt(i);
+        if (value.isArray() || value.isObject())
+            damaged(Where{&f.where, object.keyAt(i)}, "is not a plain value");
     }
-    return object.toVariantMap();
+    return object.toVariant().toMap();
 }
 
-bool versionIsOne(const QJsonValue &version)
+bool versionIsOne(const JsonValue &version)
 {
     if (version.isDouble())
         return version.toDouble() == double(kVersion);
@@ -724,32 +875,37 @@ bool write(QIODevice &out, const Contents &c)
     const int nodeCount = c.hasResults ? c.results.nodeCount() : 0;
     std::vector<JsonWriter::Member> m;
     m.reserve(8);
-    m.emplace_back("format", [&](int) { w.string(kFormat); });
-    m.emplace_back("version", [&](int) { w.integer(kVersion); });
-    m.emplace_back("project", [&](int d) { w.value(QJsonValue::fromVariant(c.project), d); });
-    m.emplace_back("hasResults", [&](int) { w.boolean(c.hasResults); });
+    m.emplace_back("format", [&] { w.string(kFormat); });
+    m.emplace_back("version", [&] { w.integer(kVersion); });
+    m.emplace_back("project", [&] { w.value(QJsonValue::fromVariant(c.project)); });
+    m.emplace_back("hasResults", [&] { w.boolean(c.hasResults); });
     if (c.hasResults) {
-        m.emplace_back("results", [&](int d) { writeResults(w, c.results, d); });
-        m.emplace_back("nodeCaches", [&](int d) { writeCaches(w, c.caches, d); });
+        m.emplace_back("results", [&] { writeResults(w, c.results); });
+        m.emplace_back("nodeCaches", [&] { writeCaches(w, c.caches); });
     }
-    m.emplace_back("nodeLocks", [&](int d) { writeLocks(w, c.locks, nodeCount, d); });
-    m.emplace_back("lastUiCfg", [&](int d) { w.value(QJsonValue::fromVariant(c.lastUiCfg), d); });
-    w.object(std::move(m), 0);
-    w.raw("\n");
+    m.emplace_back("nodeLocks", [&] { writeLocks(w, c.locks, nodeCount); });
+    m.emplace_back("lastUiCfg", [&] { w.value(QJsonValue::fromVariant(c.lastUiCfg)); });
+    w.object(std::move(m));
     return w.finish();
 }
 
 SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
 {
     SaveOutcome outcome;
-    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        return outcome;
+    }
+    if (path.isEmpty()) {
         qWarning().noquote() << "saveProject: invalid/non-local URL:" << fileUrl.toString();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
-    const QString path = fileUrl.toLocalFile();
-    if (path.isEmpty()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+    // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
+    if (file_location::targetAt(path) == file_location::Target::NotRegular) {
+        qWarning().noquote() << "saveProject: not a regular file:" << path;
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
         return outcome;
     }
     QSaveFile file(path);
@@ -782,33 +938,40 @@ ReadOutcome parse(const QByteArray &json)
 {
     ReadOutcome outcome;
     try {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        if (error.error != QJsonParseError::NoError || document.isNull()) {
+        const std::optional<JsonTree> document =
+            JsonTree::parse(std::string_view(json.constData(), std::size_t(json.size())));
+        if (!document) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
             return outcome;
         }
         // A document that is an array counts as an empty object.
-        const QJsonObject root = document.object();
-        const QJsonValue format = root.value(QLatin1String("format"));
-        if (!format.isString() || format.toString() != kFormat) {
+        const JsonValue root = document->root().isObject() ? document->root() : JsonValue();
+        const JsonValue format = root.member("format");
+        if (!format.isString() || format.utf8() != kFormatUtf8) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unrecognized project format"));
             return outcome;
         }
-        if (!versionIsOne(root.value(QLatin1String("version")))) {
+        if (!versionIsOne(root.member("version"))) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Unsupported project version"));
             return outcome;
         }
 
         Contents &c = outcome.contents;
-        const QString top;
-        c.project = objectOf(member(root, top, "project")).toVariantMap();
+        const Where top;
+        const JsonValue project = objectOf(member(root, top, "project"));
+        refuseIf(project_checks::iterationLimitProblem(project.member("maxIterations"),
+                                                       QStringLiteral("project.maxIterations")));
+        c.project = project.toVariant().toMap();
         c.hasResults = flagOf(member(root, top, "hasResults"));
         if (c.hasResults)
             c.results = resultsOf(member(root, top, "results"));
         c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount());
         c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get());
-        c.lastUiCfg = requestOf(member(root, top, "lastUiCfg"));
+        const Field request = member(root, top, "lastUiCfg");
+        c.lastUiCfg = requestOf(request);
+        refuseIf(project_checks::iterationLimitProblem(
+            request.value.member("max_iterations"),
+            QStringLiteral("lastUiCfg.max_iterations")));
         outcome.ok = true;
     } catch (const Refusal &refusal) {
         outcome = ReadOutcome();
@@ -826,13 +989,13 @@ ReadOutcome parse(const QByteArray &json)
 ReadOutcome load(const QUrl &fileUrl)
 {
     ReadOutcome outcome;
-    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
         return outcome;
     }
-    const QString path = fileUrl.toLocalFile();
     if (path.isEmpty()) {
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Empty file path"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
     regular_file::ReadResult file;

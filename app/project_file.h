@@ -3,17 +3,23 @@
 // node locks and the last solve request) as one JSON document tagged "format" "tarvena_project",
 // "version" 1.
 //
-// Writing streams the JSON text (indented by four blanks, members in ascending key order, the
-// layout of QJsonDocument's indented form) straight from the compact tree records, so a large
-// tree is never turned into one map per node first; it goes through an atomic save file, so an
-// existing file is replaced only by a complete new one.
+// Writing streams the JSON text (without blanks or line breaks, members in ascending key order:
+// the layout of QJsonDocument's compact form, which keeps a flop project at less than half the
+// bytes of the indented one) straight from the compact tree records, so a large tree is never
+// turned into one map per node first; it goes through an atomic save file, so an existing file
+// is replaced only by a complete new one. Any layout reads back.
 //
 // Reading is strict: only a regular file of at most kMaxFileBytes is read (a FIFO or a device is
 // refused at once, without waiting for a writer), and a file that is not a project, has another
 // version, is not valid JSON, holds a value of the wrong type, a number out of range or a hand or
-// board that is not one, is refused as a whole with a message saying why. Missing members read
-// as their empty value. Cache rows, locks and child indexes that point outside the restored tree
-// are dropped.
+// board that is not one, is refused as a whole with a message saying why; so is one whose child
+// indexes do not form a tree from the root, whose results board is not the tree's board, whose
+// cache rows hold values of the wrong type or whose iteration limit is beyond the interface's
+// largest (project_checks.h). Missing members read as their empty value. Cache rows and locks
+// that point outside the restored tree are dropped.
+//
+// A location is a "file:" URL or a bare absolute path (file_location.h). Saving never replaces
+// what is not a regular file (a FIFO, a device, a folder).
 //
 // Errors are translated in the context "AppController". Nothing here throws.
 //

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -31,6 +33,50 @@ bool onPseudoFileSystem(int fd)
     if (::fstatfs(fd, &fs) != 0)
         return false;
     return fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC;
+}
+
+// Files at least this large are read by several threads at once: copying from the page cache
+// (and the first touch of the buffer's pages) then runs on as many cores.
+constexpr qint64 kParallelReadBytes = qint64(32) << 20;
+constexpr unsigned kMaxReadThreads = 8;
+
+// Reads bytes [0, size) of `fd` into `data` in parallel parts. Answers 0 when every part came
+// whole, -1 when the file ended early (it shrank meanwhile), else the errno of a failed read.
+int readInParallel(int fd, char *data, qint64 size)
+{
+    const unsigned threads =
+        std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReadThreads);
+    const qint64 part = (size + threads - 1) / threads;
+    std::vector<int> outcome(threads, 0);
+    const auto readPart = [&](unsigned k) {
+        qint64 at = std::min<qint64>(size, qint64(k) * part);
+        const qint64 end = std::min<qint64>(size, at + part);
+        while (at < end) {
+            const ssize_t got = ::pread(fd, data + at, size_t(end - at), off_t(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                outcome[k] = got < 0 ? errno : -1;
+                return;
+            }
+            at += got;
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (unsigned k = 1; k < threads; ++k)
+        workers.emplace_back(readPart, k);
+    readPart(0);
+    for (std::thread &worker : workers)
+        worker.join();
+    int result = 0;
+    for (const int o : outcome) {
+        if (o > 0)
+            return o;
+        if (o < 0)
+            result = o;
+    }
+    return result;
 }
 
 } // namespace
@@ -67,6 +113,21 @@ ReadResult read(const QString &path, qint64 maxBytes)
     QByteArray bytes;
     bytes.resize(std::min<qint64>(maxBytes, std::max<qint64>(info.st_size, 4096)) + 1);
     qint64 total = 0;
+    if (info.st_size >= kParallelReadBytes) {
+        const int failed = readInParallel(fd, bytes.data(), qint64(info.st_size));
+        if (failed > 0) {
+            result.error = failed;
+            result.status = ReadStatus::ReadFailed;
+            return result;
+        }
+        // Whole: go on after it (the file may have grown); cut short: read it again in order.
+        total = failed == 0 ? qint64(info.st_size) : 0;
+        if (::lseek(fd, off_t(total), SEEK_SET) < 0) {
+            result.error = errno;
+            result.status = ReadStatus::ReadFailed;
+            return result;
+        }
+    }
     for (;;) {
         if (total == bytes.size()) {
             if (total > maxBytes)

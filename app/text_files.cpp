@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "app/file_location.h"
 #include "app/regular_file.h"
 
 namespace tarvena_app::text_files {
@@ -33,9 +34,9 @@ QVariantMap readTextFile(const QUrl &fileUrl)
     };
     if (!fileUrl.isValid())
         return fail(QStringLiteral("Invalid file URL."));
-    if (!fileUrl.isLocalFile())
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && !fileUrl.isLocalFile())
         return fail(QStringLiteral("Only local files are supported."));
-    const QString path = fileUrl.toLocalFile();
     if (path.trimmed().isEmpty())
         return fail(QStringLiteral("Empty file path."));
     regular_file::ReadResult file = regular_file::read(path, kMaxReadBytes);
@@ -63,14 +64,19 @@ QVariantMap readTextFile(const QUrl &fileUrl)
 QVariantMap saveTextFile(const QUrl &fileUrl, const QString &text)
 {
     QVariantMap answer{{kOk, false}, {kError, QString()}};
-    if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
+    const QString path = file_location::localPath(fileUrl);
+    if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
+        answer.insert(kError, saveError(QT_TRANSLATE_NOOP("AppController", "Empty file path")));
+        return answer;
+    }
+    if (path.isEmpty()) {
         answer.insert(kError,
                       saveError(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL")));
         return answer;
     }
-    const QString path = fileUrl.toLocalFile();
-    if (path.isEmpty()) {
-        answer.insert(kError, saveError(QT_TRANSLATE_NOOP("AppController", "Empty file path")));
+    // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
+    if (file_location::targetAt(path) == file_location::Target::NotRegular) {
+        answer.insert(kError, saveError(QT_TRANSLATE_NOOP("AppController", "Not a regular file")));
         return answer;
     }
     QSaveFile file(path);

@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Projekt wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Projekt wird geöffnet…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
     </message>
 </context>
 </TS>

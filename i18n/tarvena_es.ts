@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>mano</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Guardando el proyecto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abriendo el proyecto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situation</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Enregistrement du projet…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Ouverture du projet…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Apri file</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situazione</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvataggio del progetto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Apertura del progetto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Sostituire il file?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Non pronto: il limite di iterazioni deve essere al massimo %1</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>rozdanie</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Zapisywanie projektu…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Otwieranie projektu…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Zastąpić plik?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Wczytano projekt (węzły strategii: %1, węzły kombinacji: %2)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Niegotowe: limit iteracji może wynosić co najwyżej %1</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>situação</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Salvando o projeto…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Abrindo o projeto…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir arquivo?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Não pronto: o limite de iterações deve ser no máximo %1</translation>
     </message>
 </context>
 </TS>

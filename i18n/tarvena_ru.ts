@@ -164,6 +164,18 @@
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
+    <message>
+        <source>spot</source>
+        <translation>раздача</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Сохранение проекта…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Открытие проекта…</translation>
+    </message>
 </context>
 <context>
     <name>HomeQuickActions</name>
@@ -1353,6 +1365,21 @@
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Заменить файл?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
@@ -1799,6 +1826,10 @@
     <message>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Проект загружен (узлов стратегии: %1, узлов комбинаций: %2)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Не готово: лимит итераций должен быть не больше %1</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,7 @@ Item {
                 theme: root.theme
                 type: root.type
                 projectStateProvider: root.exportProjectState
+                busyRunner: root.runWhileBusy
                 onNewProject: {
                     root.resetToNewProject()
                     root.navIndex = 1
@@ -281,6 +282,15 @@ Item {
                 onDarkModeChanged: root.theme.dark = darkMode
             }
         }
+    }
+
+    // Over everything, while work holds the interface thread.
+    BusyOverlay {
+        id: busyOverlay
+        objectName: "busyOverlay"
+        anchors.fill: parent
+        z: 100
+        theme: root.theme
     }
 
     Connections {
@@ -452,6 +462,12 @@ Item {
 
     // ---- Project record ----
     // A new record with the current values of all 37 fields.
+    // Shows the busy sign with `text`, then calls `work` once the sign is on screen. Work asked
+    // for while earlier work still waits is dropped (the sign takes every click meanwhile).
+    function runWhileBusy(text, work) {
+        busyOverlay.run(text, work)
+    }
+
     function exportProjectState() {
         return ProjectState.exportFrom(root)
     }
@@ -681,14 +697,18 @@ Item {
         return maxIterations >= 1 && startingPot > 0 && effectiveStack > 0
     }
 
-    // The newest estimate is known (above 0) and the available memory exceeds it.
+    // The newest estimate is known (above 0) and the available memory exceeds it. When the
+    // system tells no available figure (0), the estimate alone decides: an unknown figure must
+    // not keep every spot unsolvable.
     function _hasEnoughRamToSolve() {
         if (!controller)
             return false
         const req = Number(controller.solveRequiredMemoryBytes || 0)
         const avail = Number(controller.systemAvailableMemoryBytes || 0)
-        if (!isFinite(req) || !isFinite(avail) || req <= 0 || avail <= 0)
+        if (!isFinite(req) || req <= 0)
             return false
+        if (!isFinite(avail) || avail <= 0)
+            return true
         return avail > req
     }
 

@@ -1,6 +1,7 @@
 .pragma library
 
 .import "../components/PokerWidgets.js" as PokerWidgets
+.import "../components/FileLocation.js" as FileLocation
 
 // Texts and small rules of the start page: the trainer's counters as shown on its stat cards,
 // the project file suffix, and the date and count readers of the solve-activity calendar.
@@ -53,29 +54,14 @@ function evLossText(stats) {
 }
 
 // The chosen save location with ".tarvenaproj" added when its file name has no suffix, so that
-// the file shows under the open dialog's project filter. The dialog's own default suffix misses
-// names in folders whose names hold a dot, hence the check of the last path segment only.
+// the file shows under the open dialog's project filter.
 function withProjectSuffix(fileUrl) {
-    var text = String(fileUrl === undefined || fileUrl === null ? "" : fileUrl)
-    var cut = text.search(/[?#]/)
-    var path = cut < 0 ? text : text.substring(0, cut)
-    var rest = cut < 0 ? "" : text.substring(cut)
-    var name = path.substring(path.lastIndexOf("/") + 1)
-    if (name === "" || name.indexOf(".") >= 0)
-        return text
-    return path + "." + PROJECT_SUFFIX + rest
+    return FileLocation.withSuffix(fileUrl, PROJECT_SUFFIX)
 }
 
-// A file URL as the path a person reads ("/home/me/spot.tarvenaproj"); other texts unchanged.
+// A file location as the path a person reads ("/home/me/spot.tarvenaproj").
 function displayPath(fileUrl) {
-    var text = String(fileUrl === undefined || fileUrl === null ? "" : fileUrl)
-    if (text.indexOf("file://") !== 0)
-        return text
-    try {
-        return decodeURIComponent(text.substring(7))
-    } catch (e) {
-        return text.substring(7)
-    }
+    return FileLocation.displayPath(fileUrl)
 }
 
 // "yyyy-MM-dd" as a local date; null for an empty text, not three parts or a part that is not

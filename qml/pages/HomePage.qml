@@ -21,6 +21,9 @@ Item {
     property var type: null
     // A function without arguments that answers the project record to save.
     property var projectStateProvider
+    // A function (text, work) that shows the window's busy sign with `text` and calls `work` once
+    // the sign is on screen; the shell sets it. Without it the work runs at once.
+    property var busyRunner
 
     // The controller's latest answers, reloaded on its change signals.
     property var playVsSolutionStats: ({})
@@ -120,7 +123,19 @@ Item {
         projectProblemDialog.open()
     }
 
+    // Opening and saving hold the interface thread for as long as the file takes.
+    function _whileBusy(text, work) {
+        if (typeof root.busyRunner === "function")
+            root.busyRunner(text, work)
+        else
+            work()
+    }
+
     function _saveProjectTo(fileUrl) {
+        _whileBusy(qsTr("Saving project…"), () => root._saveProjectNow(fileUrl))
+    }
+
+    function _saveProjectNow(fileUrl) {
         const target = HomeFormat.withProjectSuffix(fileUrl)
         const state = _currentState()
         const saved = _hasMethod("saveProject") && root._controller.saveProject(target, state) === true
@@ -140,6 +155,10 @@ Item {
     function _openProjectFrom(fileUrl) {
         if (!_hasMethod("loadProject"))
             return
+        _whileBusy(qsTr("Opening project…"), () => root._openProjectNow(fileUrl))
+    }
+
+    function _openProjectNow(fileUrl) {
         const answer = root._controller.loadProject(fileUrl)
         if (answer && answer.ok === true) {
             root.projectLoaded(answer.project, answer.hasResults === true)
@@ -178,16 +197,19 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveProjectDialog
         objectName: "saveProjectDialog"
         parentWindow: root.Window.window
         title: qsTr("Save Project")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: HomeFormat.PROJECT_SUFFIX
+        controller: root._controller
+        suffix: HomeFormat.PROJECT_SUFFIX
+        suggestedName: qsTr("spot") + "." + HomeFormat.PROJECT_SUFFIX
         nameFilters: [qsTr("Tarvena Project (*.tarvenaproj)"), qsTr("JSON (*.json)"),
             qsTr("All Files (*)")]
-        onAccepted: root._saveProjectTo(selectedFile)
+        onChosen: function (location) {
+            root._saveProjectTo(location)
+        }
     }
 
     FileDialog {

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import "../components/RangeText.js" as RT
+import "../components/FileLocation.js" as FileLocation
 
 // The dialogs that change a player's Custom range tree: save the current range, add a folder,
 // import a range file (read through the controller's text-file reader) and delete the selected
@@ -67,14 +68,7 @@ Item {
 
     // The chosen file's name without its folders and a final ".txt": the name suggestion.
     function suggestedRangeName(location) {
-        let text = String(location)
-        try {
-            text = decodeURIComponent(text)
-        } catch (e) {
-            // Not percent-encoded: keep the text as it is.
-        }
-        text = text.substring(text.lastIndexOf("/") + 1)
-        text = text.substring(text.lastIndexOf("\\") + 1)
+        const text = FileLocation.fileName(location)
         return text.toLowerCase().endsWith(".txt") ? text.substring(0, text.length - 4) : text
     }
 
@@ -163,6 +157,8 @@ Item {
 
     FileDialog {
         id: importRangeFileDialog
+        objectName: "importRangeFileDialog"
+        parentWindow: root.Window.window
         title: qsTr("Import Range")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Range text (*.txt)"), qsTr("All Files (*)")]

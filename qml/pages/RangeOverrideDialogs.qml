@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Tarvena
 
 // The developer tools' dialogs of the range library: the confirmations before a player's
 // overrides of the Standard or Population library are cleared, and the two export file
@@ -9,7 +10,8 @@ Item {
 
     // The page's RangeLibrary.
     property var library: null
-    // The application controller; only its saveTextFile is used.
+    // The application controller: its saveTextFile, and regularFileExists before a file is
+    // replaced.
     property var controller: null
 
     readonly property alias clearStandardOverridesDialog: clearStandardOverridesDialog
@@ -72,24 +74,32 @@ Item {
         onAccepted: root.library.clearExploitOverrides(root.library._clearExploitPlayer)
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: exportStandardDialog
         objectName: "exportStandardDialog"
         parentWindow: root.Window.window
         title: qsTr("Export Standard Ranges")
-        fileMode: FileDialog.SaveFile
+        controller: root.controller
+        suffix: "json"
+        suggestedName: "standard_ranges.json"
         nameFilters: [qsTr("JSON (*.json)"), qsTr("All Files (*)")]
-        onAccepted: root.exportStandardTo(exportStandardDialog.selectedFile)
+        onChosen: function (location) {
+            root.exportStandardTo(location)
+        }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: exportExploitDialog
         objectName: "exportExploitDialog"
         parentWindow: root.Window.window
         title: qsTr("Export Population Ranges")
-        fileMode: FileDialog.SaveFile
+        controller: root.controller
+        suffix: "json"
+        suggestedName: "population_ranges.json"
         nameFilters: [qsTr("JSON (*.json)"), qsTr("All Files (*)")]
-        onAccepted: root.exportPopulationTo(exportExploitDialog.selectedFile)
+        onChosen: function (location) {
+            root.exportPopulationTo(location)
+        }
     }
 
     MessageDialog {

@@ -192,6 +192,7 @@ private slots:
             "loadProject(QUrl)",
             "saveTextFile(QUrl,QString)",
             "readTextFile(QUrl)",
+            "regularFileExists(QUrl)",
             "setNodeLock(int,QString,int,double)",
             "clearNodeLocks(int)",
             "nodeLocks(int)",
@@ -258,6 +259,12 @@ private slots:
                                         << "Not ready: the effective stack must be above 0";
         QTest::newRow("no iterations") << "max_iterations" << QVariant(0)
                                        << "Not ready: the iteration limit must be at least 1";
+        // Limits beyond the interface's largest are refused, not wrapped through 32 bits.
+        const QString tooMany = "Not ready: the iteration limit must be at most 1000000";
+        QTest::newRow("2^32 iterations") << "max_iterations" << QVariant(4294967296.0) << tooMany;
+        QTest::newRow("1e300 iterations") << "max_iterations" << QVariant(1e300) << tooMany;
+        QTest::newRow("one above the largest")
+            << "max_iterations" << QVariant(1000001) << tooMany;
         QTest::newRow("rake above 100") << "rake_percent" << QVariant(150.0)
                                         << "Not ready: the rake percent must be within 0 to 100";
         QTest::newRow("negative cap")
@@ -519,7 +526,7 @@ private slots:
         {
             AppController controller;
             QVariantMap cfg = riverRequest();
-            cfg.insert("max_iterations", 10000000);
+            cfg.insert("max_iterations", 1000000);
             controller.startSolveWithConfig(cfg);
             QTRY_VERIFY_WITH_TIMEOUT(controller.statusText().startsWith("Iter "), 30000);
             timer.start();

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "file_dialog_driver.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -33,13 +35,33 @@ QVariantMap riverSpot()
     return spot;
 }
 
-// Accepts one of the start page's file dialogs as if the user had chosen `file`.
-void acceptFileDialog(MainWindowHarness &h, const char *dialogName, const QUrl &file)
+// Opens the start page's save dialog, types `name` and presses Save.
+void saveUnderTypedName(MainWindowHarness &h, const QString &name)
 {
-    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
-    QVERIFY2(dialog, dialogName);
-    QVERIFY(dialog->setProperty("selectedFile", file));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+    QVERIFY(h.click(h.item("heroSaveButton")));
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
+    QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
+}
+
+// Opens the start page's open dialog, picks `name` from its list and presses Open.
+void openPicked(MainWindowHarness &h, const QString &name)
+{
+    QVERIFY(h.click(h.item("heroOpenButton")));
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::pickFile(h, dialog, name));
+    QQuickItem *open = file_dialog_driver::visibleButton(dialog, "Open");
+    QVERIFY(open);
+    QTRY_VERIFY(open->isEnabled());
+    QVERIFY(h.click(open));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // The controller's figures of the results on show.
@@ -62,7 +84,12 @@ private slots:
         QCoreApplication::setApplicationName("GravitaneHomeSettingsTest");
         QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
         QVERIFY(m_dir.isValid());
+        // The file dialogs start in the working folder.
+        m_oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
     }
+
+    void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }
 
     void savedSolveOpensWithTheSameResults()
     {
@@ -80,7 +107,7 @@ private slots:
         // Saved from the start page under a bare name: the file gets the project suffix.
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(shell->property("navIndex").toInt(), 0);
-        acceptFileDialog(h, "saveProjectDialog", QUrl::fromLocalFile(m_dir.filePath("river")));
+        saveUnderTypedName(h, "river");
         QVERIFY(QFile::exists(m_dir.filePath("river.tarvenaproj")));
 
         // A new spot throws the results away without asking: they are saved.
@@ -89,8 +116,7 @@ private slots:
         QCOMPARE(h.controller().resultIterations(), 0);
 
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        acceptFileDialog(h, "openProjectDialog",
-                         QUrl::fromLocalFile(m_dir.filePath("river.tarvenaproj")));
+        openPicked(h, "river.tarvenaproj");
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QCOMPARE(shell->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
         QCOMPARE(resultFigures(h.controller()), solved);
@@ -106,10 +132,10 @@ private slots:
         }
         QFile damaged(m_dir.filePath("damaged.tarvenaproj"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(text.replace("\"resultIterations\": ", "\"resultIterations\": -"));
+        damaged.write(text.replace("\"resultIterations\":", "\"resultIterations\":-"));
         damaged.close();
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        acceptFileDialog(h, "openProjectDialog", QUrl::fromLocalFile(damaged.fileName()));
+        openPicked(h, "damaged.tarvenaproj");
         QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
         QVERIFY(problem);
         const QString error = h.controller().lastProjectError();
@@ -121,6 +147,52 @@ private slots:
         h.saveScreenshot("home-open-refused.png");
         QCOMPARE(h.qmlWarnings().size(), 1);
         QVERIFY2(h.qmlWarnings().first().startsWith("Load failed:"), qPrintable(h.qmlWarnings().first()));
+    }
+
+    // Opening a project holds the interface thread: the busy sign is up, and a frame showing it
+    // has been presented, before the controller starts reading; it goes once the project is open.
+    void openingAProjectShowsTheBusySignFirst()
+    {
+        const QUrl file = QUrl::fromLocalFile(m_dir.filePath("busy.tarvenaproj"));
+        QVERIFY(tarvena_app::AppController().saveProject(file, riverSpot()));
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *overlay = h.item("busyOverlay");
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isVisible());
+
+        int frames = 0;
+        connect(h.window(), &QQuickWindow::frameSwapped, h.window(), [&] { ++frames; });
+        bool signUpDuringTheCall = false;
+        int framesBeforeTheCall = -1;
+        connect(&h.controller(), &tarvena_app::AppController::statusTextChanged, overlay, [&] {
+            if (!h.controller().statusText().startsWith("Loaded project") ||
+                framesBeforeTheCall >= 0)
+                return;
+            signUpDuringTheCall = overlay->isVisible() && overlay->property("busy").toBool();
+            framesBeforeTheCall = frames;
+            h.saveScreenshot("home-opening-busy.png");
+        });
+
+        h.pressKey(Qt::Key_1, Qt::ControlModifier);
+        QObject *dialog = h.item("homePage")->findChild<QObject *>("openProjectDialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->setProperty("selectedFile", file));
+        frames = 0;
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        // Nothing is read yet: the sign is up first.
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(h.itemBelow(overlay, "busyText")->property("text").toString(),
+                 QString("Opening project…"));
+        QCOMPARE(framesBeforeTheCall, -1);
+
+        QTRY_VERIFY(!overlay->property("busy").toBool());
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(signUpDuringTheCall);
+        QVERIFY2(framesBeforeTheCall >= 1, qPrintable(QString::number(framesBeforeTheCall)));
+        QCOMPARE(h.shell()->property("navIndex").toInt(), 1);
+        QCOMPARE(h.shell()->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
     void savedAppearanceIsOnDiskAtOnce()
@@ -253,6 +325,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QString m_oldCurrent;
 };
 
 QTEST_MAIN(HomeSettingsWindowTest)

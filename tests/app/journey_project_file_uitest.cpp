@@ -6,8 +6,8 @@
 // lock. Then damaged copies of the file (cut short, and with a value of the wrong type) are
 // refused with the reason in the visible message, and the open project is untouched.
 //
-// The file dialogs are native where the desktop offers them, so the test answers them the way the
-// dialog would once the user has picked a file: it sets the chosen file and emits `accepted`.
+// The file dialogs are Qt Quick's own: the name is typed into the save dialog's field and the
+// files are picked from the open dialog's list, each dialog's button pressed with the mouse.
 // Each refusal writes one "Load failed:" line to the log (the start page's console.warn); those
 // are the only QML messages the journey accepts.
 //
@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "controller_test_support.h"
+#include "file_dialog_driver.h"
 #include "main_window_harness.h"
 #include "page_drivers.h"
 
@@ -90,14 +91,31 @@ QQuickItem *rootBoxNamed(MainWindowHarness &h, const QString &name)
     }
 }
 
-// The start page's file dialog `dialogName`, answered as if the user had chosen `file`.
-void chooseFile(MainWindowHarness &h, const char *dialogName, const QString &file)
+// Types `name` into the save dialog on show and presses its Save button.
+void saveUnderTypedName(MainWindowHarness &h, const QString &name)
 {
-    QObject *dialog = h.item("homePage")->findChild<QObject *>(QString::fromLatin1(dialogName));
-    QVERIFY2(dialog, dialogName);
-    QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file)));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
-    QMetaObject::invokeMethod(dialog, "close");
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
+    QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
+}
+
+// Picks `name` from the list of the open dialog on show and presses its Open button.
+void openPicked(MainWindowHarness &h, const QString &name)
+{
+    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
+    QVERIFY(dialog);
+    QVERIFY(file_dialog_driver::pickFile(h, dialog, name));
+    QQuickItem *open = file_dialog_driver::visibleButton(dialog, "Open");
+    QVERIFY(open);
+    QTRY_VERIFY(open->isEnabled());
+    QVERIFY(h.click(open));
+    QVERIFY(file_dialog_driver::fileDialogClosed(h));
+    // The file is read or written once the window's busy sign is on screen.
+    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
 }
 
 // The first visible button below `root` whose text is `text`, or null.
@@ -173,6 +191,9 @@ private slots:
         QCoreApplication::setApplicationName("GravitaneProjectFileJourney");
         QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
         QVERIFY(m_dir.isValid());
+        // The file dialogs start in the working folder.
+        m_oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
     }
 
     void savedLockedSolveOpensAgainAndDamagedCopiesAreRefused()
@@ -231,7 +252,7 @@ private slots:
         QVERIFY(h.click(h.item("tab0")));
         QCOMPARE(shell->property("navIndex").toInt(), 0);
         QVERIFY(h.click(h.item("heroSaveButton")));
-        chooseFile(h, "saveProjectDialog", m_dir.filePath("locked-river"));
+        saveUnderTypedName(h, "locked-river");
         const QString saved = m_dir.filePath("locked-river.tarvenaproj");
         QVERIFY(QFile::exists(saved));
 
@@ -245,7 +266,7 @@ private slots:
         // Open it again: the results page shows the same figures and the lock.
         QVERIFY(h.click(h.item("tab0")));
         QVERIFY(h.click(h.item("heroOpenButton")));
-        chooseFile(h, "openProjectDialog", saved);
+        openPicked(h, "locked-river.tarvenaproj");
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QCOMPARE(shell->property("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
         QCOMPARE(firstDifference(projectFigures(c), solved), QString());
@@ -263,7 +284,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             text = file.readAll();
         }
-        const QByteArray iterations = QByteArray("\"resultIterations\": ") +
+        const QByteArray iterations = QByteArray("\"resultIterations\":") +
                                       QByteArray::number(c.resultIterations());
         QVERIFY(text.contains(iterations));
         const struct {
@@ -273,7 +294,7 @@ private slots:
         } damagedCopies[] = {
             {"cut-short", text.left(text.size() / 2), "Invalid JSON"},
             {"wrong-type",
-             QByteArray(text).replace(iterations, "\"resultIterations\": \"" +
+             QByteArray(text).replace(iterations, "\"resultIterations\":\"" +
                                                       QByteArray::number(c.resultIterations()) +
                                                       "\""),
              "Damaged project file: results.resultIterations is not a number"},
@@ -288,7 +309,7 @@ private slots:
 
             QVERIFY(h.click(h.item("tab0")));
             QVERIFY(h.click(h.item("heroOpenButton")));
-            chooseFile(h, "openProjectDialog", path);
+            openPicked(h, QFileInfo(path).fileName());
             ++refusals;
             QCOMPARE(c.lastProjectError(), copy.reason);
             QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
@@ -325,8 +346,11 @@ private slots:
             QVERIFY2(warning.startsWith("Load failed:"), qPrintable(warning));
     }
 
+    void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }
+
 private:
     QTemporaryDir m_dir;
+    QString m_oldCurrent;
 };
 
 QTEST_MAIN(ProjectFileJourney)

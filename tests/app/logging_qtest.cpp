@@ -11,6 +11,8 @@
 #include <csignal>
 #include <exception>
 #include <new>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,52 +201,80 @@ private slots:
         QCOMPARE(logged, (QStringList{"line Iter 150 | exploitability≈0.5000", "line Done"}));
     }
 
-    // The real program with a home of its own: it logs its start to the per-user file, and a
-    // symbolic link planted at that path is left alone.
+    // The real program with a home of its own: it logs its start to the per-user file. What is
+    // planted at that path instead is left alone: a symbolic link is not followed, and a FIFO
+    // (without a reader, which would block a plain open for good, or with one) is neither waited
+    // for nor written to; the program starts and logs to standard error.
+    void programLogsItsStartPerUser_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("symbolic link") << "link";
+        QTest::newRow("fifo without a reader") << "fifo";
+        QTest::newRow("fifo with a reader") << "fifo+reader";
+    }
     void programLogsItsStartPerUser()
     {
-        for (const bool planted : {false, true}) {
-            QTemporaryDir home;
-            const QString folder = home.filePath(".local/state/Gravitane");
-            QVERIFY(QDir().mkpath(folder));
-            const QString log = folder + "/gravitane.log";
-            const QString target = home.filePath("elsewhere.txt");
-            if (planted) {
-                QFile(target).open(QIODevice::WriteOnly);
-                QVERIFY(QFile::link(target, log));
+        QFETCH(QString, planted);
+        QTemporaryDir home;
+        const QString folder = home.filePath(".local/state/Gravitane");
+        QVERIFY(QDir().mkpath(folder));
+        const QString log = folder + "/gravitane.log";
+        const QString target = home.filePath("elsewhere.txt");
+        int reader = -1;
+        if (planted == "link") {
+            QFile(target).open(QIODevice::WriteOnly);
+            QVERIFY(QFile::link(target, log));
+        } else if (planted.startsWith("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0600) == 0);
+            if (planted.endsWith("reader")) {
+                reader = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_NONBLOCK);
+                QVERIFY(reader >= 0);
             }
-            QProcess program;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("HOME", home.path());
-            env.remove("XDG_STATE_HOME");
-            env.remove("XDG_DATA_HOME");
-            env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            program.setProcessEnvironment(env);
-            program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
-            QVERIFY(program.waitForStarted());
-            QByteArray err;
-            const auto up = [&] {
-                err += program.readAllStandardError();
-                return planted ? err.contains("QML loaded")
-                               : readText(log).contains("QML loaded. rootObjects= 1");
-            };
-            QTRY_VERIFY2_WITH_TIMEOUT(up(), err.constData(), 20000);
-            program.kill();
-            program.waitForFinished();
-            if (planted) {
-                QCOMPARE(QFileInfo(target).size(), 0);
-                QVERIFY(QFileInfo(log).isSymLink());
-                continue;
-            }
-            const QStringList lines = readText(log).split('\n', Qt::SkipEmptyParts);
-            QVERIFY(lines.size() >= 7);
-            QVERIFY(lines[0].endsWith(" [INFO] Crash handlers installed (v2)"));
-            QVERIFY(lines[1].endsWith(" [INFO] --- Tarvena Desktop starting (pre-QFile) ---"));
-            QVERIFY(lines[2].endsWith(" [INFO] Starting Gravitane"));
-            QVERIFY(lines[6].endsWith(" [INFO] QuickControlsStyle= \"Basic\""));
-            QCOMPARE(QFileInfo(log).permissions() & 0x0077, QFileDevice::Permissions());
         }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_STATE_HOME");
+        env.remove("XDG_DATA_HOME");
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        QVERIFY(program.waitForStarted());
+        QByteArray err;
+        const auto up = [&] {
+            err += program.readAllStandardError();
+            return !planted.isEmpty() ? err.contains("QML loaded")
+                                      : readText(log).contains("QML loaded. rootObjects= 1");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(up(), err.constData(), 20000);
+        program.kill();
+        program.waitForFinished();
+        if (planted == "link") {
+            QCOMPARE(QFileInfo(target).size(), 0);
+            QVERIFY(QFileInfo(log).isSymLink());
+            return;
+        }
+        if (planted.startsWith("fifo")) {
+            struct stat info;
+            QVERIFY(::lstat(QFile::encodeName(log).constData(), &info) == 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            QVERIFY(err.contains("Starting Gravitane"));
+            if (reader >= 0) {
+                char byte = 0;
+                QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // nothing was written
+                ::close(reader);
+            }
+            return;
+        }
+        const QStringList lines = readText(log).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 7);
+        QVERIFY(lines[0].endsWith(" [INFO] Crash handlers installed (v2)"));
+        QVERIFY(lines[1].endsWith(" [INFO] --- Tarvena Desktop starting (pre-QFile) ---"));
+        QVERIFY(lines[2].endsWith(" [INFO] Starting Gravitane"));
+        QVERIFY(lines[6].endsWith(" [INFO] QuickControlsStyle= \"Basic\""));
+        QCOMPARE(QFileInfo(log).permissions() & 0x0077, QFileDevice::Permissions());
     }
 
 private:

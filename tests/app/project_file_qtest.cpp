@@ -1,6 +1,7 @@
 // Project files through the real controller: a solved spot saved and opened again gives the same
 // figures, tree, answers and locks; damaged, foreign and unreadable files are refused with a
-// message and leave the open project as it was; a load during a solve wins over that solve.
+// message and leave the open project as it was; a load during a solve wins over that solve; files
+// of the earlier indented layout open the same.
 #include "app/app_controller.h"
 #include "app/project_file.h"
 
@@ -148,6 +149,32 @@ QVariant nanAsNull(const QVariant &value)
     }
 }
 
+// A project whose tree is a chain of kLargeTreeNodes nodes (node i's one action leads to i + 1),
+// with a pot that is not a number at the nodes given (-1: none).
+constexpr int kLargeTreeNodes = 70000;
+
+QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
+{
+    constexpr int kNodes = kLargeTreeNodes;
+    QByteArray meta, actions;
+    for (int i = 0; i < kNodes; ++i) {
+        const bool last = i + 1 == kNodes;
+        const QByteArray pot = i == badPotAt || i == secondBadPotAt
+                                   ? QByteArray("\"x\"")
+                                   : QByteArray::number(100 + i % 7);
+        meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") +
+                (last ? "terminal" : i % 2 ? "decision" : "chance") + R"(","player":")" +
+                (i % 2 ? "IP" : "") + R"(","pot":)" + pot + "}";
+        actions += (i ? "," : "") +
+                   (last ? QByteArray("[]")
+                         : R"([{"name":"Bet )" + QByteArray::number(i % 5) +
+                               R"(","actionType":"bet","frequency":0.5,"childIndex":)" +
+                               QByteArray::number(i + 1) + "}]");
+    }
+    return R"({"format":"tarvena_project","version":1,"hasResults":true,"results":{)"
+           R"("treeNodeMeta":[)" + meta + R"(],"treeNodeActions":[)" + actions + "]}}";
+}
+
 bool waitUntilIdle(AppController &c, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -189,8 +216,8 @@ private slots:
         QCOMPARE(doc["hasResults"].toBool(), false);
         QCOMPARE(doc["nodeLocks"].toArray().size(), 0);
         QCOMPARE(doc["lastUiCfg"].toObject().size(), 0);
-        // The layout is the platform document's own indented form.
-        QCOMPARE(text, doc.toJson(QJsonDocument::Indented));
+        // The layout is the platform document's own compact form.
+        QCOMPARE(text, doc.toJson(QJsonDocument::Compact));
     }
 
     // A real solve saved and opened again in a fresh controller: the figures, every node's maps,
@@ -216,7 +243,7 @@ private slots:
         const QVariantList before = observable(solved, asked);
         QVERIFY(solved.saveProject(first, project));
         const QByteArray text = readBytes(first.toLocalFile());
-        QCOMPARE(text, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
+        QCOMPARE(text, QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact));
 
         AppController loaded;
         QSignalSpy results(&loaded, &AppController::resultsChanged);
@@ -241,6 +268,17 @@ private slots:
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
         QVERIFY(loaded.saveProject(second, back));
         QCOMPARE(readBytes(second.toLocalFile()), readBytes(first.toLocalFile()));
+
+        // Earlier versions wrote the same document indented (the platform document's indented
+        // form, byte for byte): such a file opens with the same results and saves as this one.
+        const QString indented = path("indented.tarvenaproj");
+        writeBytes(indented, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
+        AppController older;
+        QVERIFY(older.loadProject(QUrl::fromLocalFile(indented)).value("ok").toBool());
+        QCOMPARE(observable(older, asked), nanAsNull(before).toList());
+        const QUrl third = QUrl::fromLocalFile(path("from-indented.tarvenaproj"));
+        QVERIFY(older.saveProject(third, back));
+        QCOMPARE(readBytes(third.toLocalFile()), text);
 
         // The restored request re-solves with the restored locks.
         loaded.reSolveWithNodeLocks();
@@ -286,9 +324,10 @@ private slots:
             << QByteArray(R"("handStrategyByNode": [)")
             << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 2, "data": {}}, )")
             << "AA:1:0.6" << 2 << 2;
-        QTest::newRow("child beyond the tree") << QByteArray(R"("childIndex": 2)")
-                                               << QByteArray(R"("childIndex": 3)") << "AA:1:0.6"
-                                               << -1 << 1;
+        QTest::newRow("turn dealt to the flop")
+            << QByteArray(R"("nodeType": "terminal", "chanceDeal": "")")
+            << QByteArray(R"("nodeType": "chance", "chanceDeal": "turn")") << "AA:1:0.6" << 2
+            << 1;
         QTest::newRow("members in another order")
             << QByteArray(R"("format": "tarvena_project", "version": 1,)")
             << QByteArray(R"("version": 1, "format": "tarvena_project",)") << "AA:1:0.6" << 2
@@ -412,6 +451,47 @@ private slots:
         QTest::newRow("cache data of the wrong kind")
             << damaged("cache.json", R"({"actionNames": ["Check", "Bet 50%"]})", "[]")
             << "Damaged project file: nodeCaches.handStrategyByNode[0].data is not an object";
+        // Child indexes that do not form a tree from the root.
+        QTest::newRow("cycle")
+            << damaged("cycle.json", R"("childIndex": 2)", R"("childIndex": 0)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex leads back to "
+               "node 0 (a cycle)";
+        QTest::newRow("node reached twice")
+            << damaged("twice.json", R"("childIndex": 2)", R"("childIndex": 1)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex reaches node 1 "
+               "a second time";
+        QTest::newRow("child out of range")
+            << damaged("outside.json", R"("childIndex": 2)", R"("childIndex": 3)")
+            << "Damaged project file: results.treeNodeActions[0][1].childIndex is outside the "
+               "node list";
+        QTest::newRow("node the root does not reach")
+            << damaged("orphan.json", R"("childIndex": 2)", R"("childIndex": -1)")
+            << "Damaged project file: results.treeNodeActions[2] is not reached from the root";
+        QTest::newRow("board of another tree")
+            << damaged("riverdeal.json", R"("nodeType": "terminal", "chanceDeal": "")",
+                       R"("nodeType": "chance", "chanceDeal": "river")")
+            << "Damaged project file: results.resultBoardText is not the board of the tree";
+        QTest::newRow("bucket combos as text")
+            << damaged("bucket.json", R"("combos": 6)", R"("combos": "6")")
+            << "Damaged project file: nodeCaches.handBucketsByNode[0].data[0].combos has the "
+               "wrong type";
+        QTest::newRow("action name as number")
+            << damaged("names.json", R"(["Check", "Bet 50%"]}})", R"(["Check", 5]}})")
+            << "Damaged project file: nodeCaches.handStrategyByNode[0].data.actionNames[1] has "
+               "the wrong type";
+        QTest::newRow("seat row data as map")
+            << damaged("seat.json", R"("seat": "OOP", "data": [])", R"("seat": "OOP", "data": {})")
+            << "Damaged project file: nodeCaches.seatHandCombosByNode[0].data is not a list";
+        // Iteration limits beyond the interface's largest, in the request and in the project.
+        QTest::newRow("2^32 iterations in the request")
+            << damaged("req32.json", R"("max_iterations": 50})",
+                       R"("max_iterations": 4294967296})")
+            << "Damaged project file: lastUiCfg.max_iterations is not a whole number from 0 to "
+               "1000000";
+        QTest::newRow("1e300 iterations in the project")
+            << damaged("proj300.json", R"("maxIterations": 50})", R"("maxIterations": 1e300})")
+            << "Damaged project file: project.maxIterations is not a whole number from 0 to "
+               "1000000";
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
@@ -446,6 +526,38 @@ private slots:
         // The next good load clears the error.
         QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
         QCOMPARE(c.lastProjectError(), QString());
+    }
+
+    // A tree of many nodes is read in parts on several threads: the nodes come back in order
+    // with their texts and children, and of two faults the one of the lower node is named.
+    void aLargeTreeReadsInOrderAndNamesItsFirstFault()
+    {
+        constexpr int kNodes = kLargeTreeNodes;
+        const auto project = largeTreeProject;
+        namespace pf = tarvena_app::project_file;
+        const pf::ReadOutcome read = pf::parse(project(-1, -1));
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const tarvena_app::NodeMetaTable &tree = *read.contents.results.tree;
+        QCOMPARE(int(tree.size()), kNodes);
+        for (int i : {0, 1, 16383, 16384, 40001, kNodes - 2, kNodes - 1}) {
+            const tarvena_app::NodeMetaTable::Node &node = tree.node(std::size_t(i));
+            const bool last = i + 1 == kNodes;
+            QCOMPARE(QString::fromStdString(tree.text(node.nodeType)),
+                     QString(last ? "terminal" : i % 2 ? "decision" : "chance"));
+            QCOMPARE(QString::fromStdString(tree.text(node.player)), QString(i % 2 ? "IP" : ""));
+            QCOMPARE(node.pot, 100 + i % 7);
+            QCOMPARE(tree.actions(std::size_t(i)).size(), last ? 0u : 1u);
+            if (!last) {
+                const auto &action = tree.actions(std::size_t(i))[0];
+                QCOMPARE(action.childIndex, i + 1);
+                QCOMPARE(QString::fromStdString(tree.text(action.name)),
+                         QString("Bet %1").arg(i % 5));
+            }
+        }
+        const pf::ReadOutcome refused = pf::parse(project(61000, 23000));
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.error,
+                 QString("Damaged project file: results.treeNodeMeta[23000].pot is not a number"));
     }
 
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile()

@@ -1,3 +1,4 @@
+#include "app/platform_info.h"
 #include "app/system_info.h"
 
 #include <QSignalSpy>
@@ -86,6 +87,36 @@ private slots:
         const QString total = info.totalMemoryText();
         info.refreshAvailableMemory();
         QCOMPARE(info.totalMemoryText(), total);
+    }
+
+    // Kernels without MemAvailable (before 3.14, some containers) still give a figure.
+    void availableMemoryFallsBackWithoutMemAvailable_data()
+    {
+        QTest::addColumn<QByteArray>("meminfo");
+        QTest::addColumn<quint64>("bytes");
+        const QByteArray head = "MemTotal:       16000000 kB\nMemFree:         1000 kB\n";
+        QTest::newRow("MemAvailable") << head + "MemAvailable:    5000 kB\nBuffers: 200 kB\n"
+                                      << quint64(5000 * 1024);
+        QTest::newRow("free, buffers and cached")
+            << head + "Buffers:          200 kB\nCached:           30 kB\nSwapCached: 7 kB\n"
+            << quint64(1230 * 1024);
+        QTest::newRow("free alone") << head << quint64(1000 * 1024);
+        QTest::newRow("neither") << QByteArray("MemTotal: 16000000 kB\n") << quint64(0);
+        QTest::newRow("empty") << QByteArray() << quint64(0);
+    }
+    void availableMemoryFallsBackWithoutMemAvailable()
+    {
+        QFETCH(QByteArray, meminfo);
+        QFETCH(quint64, bytes);
+        QCOMPARE(quint64(tarvena_app::platform::availableMemoryFromMeminfo(
+                     std::string_view(meminfo.constData(), std::size_t(meminfo.size())))),
+                 bytes);
+    }
+
+    void thisMachineHasAvailableMemory()
+    {
+        QVERIFY(tarvena_app::platform::availablePhysicalMemory() > 0);
+        QVERIFY(tarvena_app::platform::totalPhysicalMemory() > 0);
     }
 };
 

@@ -113,6 +113,13 @@ private slots:
         QCOMPARE(controller.readTextFile(QUrl::fromLocalFile(target)).value("text").toString(),
                  QString("{\n  \"a\": \"é\"\n}"));
 
+        // Qt Quick's own dialog answers a typed name as a bare absolute path: the same file.
+        answer = controller.saveTextFile(QUrl(dir + "/typed #1.json"), "typed");
+        QCOMPARE(answer.value("ok").toBool(), true);
+        QCOMPARE(readBytes(dir + "/typed #1.json"), QByteArray("typed"));
+        QCOMPARE(controller.readTextFile(QUrl(dir + "/typed #1.json")).value("text").toString(),
+                 QString("typed"));
+
         // A path of blanks is a name like any other when saving.
         answer = controller.saveTextFile(QUrl::fromLocalFile(dir + "/   "), "x");
         QCOMPARE(answer.value("ok").toBool(), true);
@@ -128,7 +135,7 @@ private slots:
             {QUrl("file:"), "Empty file path"},
             {QUrl::fromLocalFile(dir + "/no/such/folder/x.json"), "Failed to open file: "},
             {QUrl::fromLocalFile(dir + "/plain.txt/x.json"), "Failed to open file: "},
-            {QUrl::fromLocalFile(dir), "Failed to "},
+            {QUrl::fromLocalFile(dir), "Not a regular file"},
         };
         const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden);
         for (const Failure &f : failures) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -54,10 +55,18 @@ void check_contents(const pf::Contents &c, std::string_view input)
     if (!c.hasResults && nodes != 0)
         tarvena_fuzz::finding("tree restored without results", input);
     if (const auto *tree = c.results.tree.get()) {
+        // A tree from the root: every node but the root is the child of exactly one action.
+        std::vector<int> parents(tree->size(), 0);
         for (std::size_t i = 0; i < tree->size(); ++i)
-            for (const auto &action : tree->actions(i))
+            for (const auto &action : tree->actions(i)) {
                 if (action.childIndex < -1 || action.childIndex >= nodes)
                     tarvena_fuzz::finding("child index outside the tree", input);
+                else if (action.childIndex >= 0)
+                    ++parents[std::size_t(action.childIndex)];
+            }
+        for (std::size_t i = 0; i < parents.size(); ++i)
+            if (parents[i] != (i == 0 ? 0 : 1))
+                tarvena_fuzz::finding("child indexes that do not form a tree", input);
     }
     check_rows(c.caches.handStrategy, nodes, input);
     check_rows(c.caches.actionStats, nodes, input);

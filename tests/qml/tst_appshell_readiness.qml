@@ -172,17 +172,18 @@ TestCase {
         tryCompare(shell, "canSolve", true)
     }
 
-    function test_estimateMustBeKnownAndSmallerThanTheFreeMemory_data() {
+    function test_estimateMustBeKnownAndSmallerThanKnownFreeMemory_data() {
         return [
             { tag: "equal", required: 8e9, available: 8e9, ready: false },
             { tag: "one byte less", required: 8e9, available: 8e9 + 1, ready: true },
             { tag: "failed estimate", required: 0, available: 8e9, ready: false },
-            { tag: "no available figure", required: 1e9, available: 0, ready: false },
+            // An unknown free-memory figure does not block the solve.
+            { tag: "no available figure", required: 1e9, available: 0, ready: true },
             { tag: "more than available", required: 9e9, available: 8e9, ready: false },
         ]
     }
 
-    function test_estimateMustBeKnownAndSmallerThanTheFreeMemory(data) {
+    function test_estimateMustBeKnownAndSmallerThanKnownFreeMemory(data) {
         const { shell, fake } = makeReadyShell()
         fake.setAvailableMemory(data.available)
         fake.applyMemoryEstimate(data.required)

@@ -108,6 +108,13 @@ TestCase {
               sent: "file:///tmp/p/spot.tarvenaproj" },
             { tag: "other suffix kept", url: "file:///tmp/p/spot.json",
               sent: "file:///tmp/p/spot.json" },
+            // Qt Quick's own dialog answers a typed name as a bare absolute path.
+            { tag: "bare path gets the project suffix", url: "/tmp/p/spot1",
+              sent: "/tmp/p/spot1.tarvenaproj" },
+            { tag: "bare path in a folder with a dot", url: "/tmp/my.dir/spot1",
+              sent: "/tmp/my.dir/spot1.tarvenaproj" },
+            { tag: "bare path with a hash in the name", url: "/tmp/p/spot#1",
+              sent: "/tmp/p/spot#1.tarvenaproj" },
             { tag: "no provider saves an empty record", url: "file:///tmp/p/a.tarvenaproj",
               sent: "file:///tmp/p/a.tarvenaproj", noProvider: true },
         ]
@@ -540,7 +547,10 @@ TestCase {
 
         // Saving hands the shell's record to the controller; afterwards nothing is unsaved.
         shell.navIndex = 0
+        const busy = findChild(shell, "busyOverlay")
         acceptFileDialog(home, "saveProjectDialog", "file:///tmp/p/quick")
+        // The file is written once the window's busy sign is on screen.
+        tryCompare(busy, "busy", false)
         compare(appController.lastSavedProject.projectState, shell.exportProjectState())
         compare(String(appController.lastSavedProject.fileUrl), "file:///tmp/p/quick.tarvenaproj")
 
@@ -554,6 +564,7 @@ TestCase {
         verify(openDialog.visible)
         openDialog.close()
         acceptFileDialog(home, "openProjectDialog", projectFile)
+        tryCompare(busy, "busy", false)
         compare(shell.boardText, "AhKd2c")
         compare(shell.startingPot, 60)
         compare(project.boardText, "AhKd2c")

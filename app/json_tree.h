@@ -1,0 +1,131 @@
+// A JSON text parsed into flat lists: one 16-byte entry per value (and per member name), and one
+// list of the positions of every container's children, so that a document of hundreds of
+// megabytes is parsed without an allocation per value and any element or member is reached at
+// once. Read-only once parsed.
+//
+// It reads what the platform document reads (QJsonDocument::fromJson), with the same values:
+// RFC 8259 with that parser's leniencies (control characters inside strings, an unknown escape
+// standing for its letter, "1." and ".5" as numbers); the top value is an object or an array;
+// strings are valid UTF-8; a number that does not fit a double is refused, and one with a whole
+// value within 64 bits is kept as an integer; containers nest at most kMaxDepth deep. Where an
+// object names a member twice the last one counts.
+//
+// Threads: parse on any thread; a parsed tree may be read from any number of threads.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvena_app {
+
+class JsonTree;
+
+// One value of a parsed tree, or "undefined" (a member that is not there). A cheap handle: it
+// points into its tree, which must outlive it.
+class JsonValue
+{
+public:
+    enum class Kind : std::uint8_t { Undefined, Null, Bool, Number, String, Array, Object };
+
+    JsonValue() = default;
+
+    Kind kind() const;
+    bool isUndefined() const { return m_tree == nullptr; }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isBool() const { return kind() == Kind::Bool; }
+    bool isDouble() const { return kind() == Kind::Number; } // any number, as QJsonValue has it
+    bool isString() const { return kind() == Kind::String; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isObject() const { return kind() == Kind::Object; }
+
+    bool toBool() const;           // false unless a true
+    double toDouble() const;       // 0 unless a number
+    std::string_view utf8() const; // the text of a string (unescaped), else empty
+    QString toString() const;      // likewise as a QString
+
+    // Elements of an array or members of an object; 0 for other values.
+    qsizetype size() const;
+    // Element i of an array (0 <= i < size()).
+    JsonValue at(qsizetype i) const;
+    // Name and value of member i of an object (0 <= i < size()), in the order of the text.
+    std::string_view keyAt(qsizetype i) const;
+    JsonValue valueAt(qsizetype i) const;
+    // The member named `key` (the last one of that name), or undefined.
+    JsonValue member(std::string_view key) const;
+
+    // The value as QJsonValue::toVariant gives it: null as a null std::nullptr_t variant, an
+    // integer as qlonglong, another number as double, arrays as QVariantList, objects as
+    // QVariantMap (a repeated name: the last member).
+    QVariant toVariant() const;
+
+private:
+    friend class JsonTree;
+    // Entry `entry` of `tree`, which `owner` keeps alive (null: the caller's tree). A container
+    // kept lazily is parsed here into a tree of its own.
+    JsonValue(const JsonTree *tree, std::uint32_t entry, std::shared_ptr<const JsonTree> owner);
+
+    const JsonTree *m_tree = nullptr;
+    std::uint32_t m_entry = 0;
+    std::shared_ptr<const JsonTree> m_owner;
+};
+
+class JsonTree
+{
+public:
+    static constexpr int kMaxDepth = 1024;
+    // Containers nested deeper than this (the top one at depth 1) are checked when the text is
+    // parsed but kept as their text, and parsed again, alone, when a value of them is asked for:
+    // the large lists of a document (a project's tree, one element per node) then take one entry
+    // per element instead of one per value, and the values of an element are read while they
+    // are in the nearest cache.
+    static constexpr int kEagerDepth = 3;
+
+    // The tree of `text`, or nothing when it is not a valid JSON document. `text` must outlive
+    // the tree (strings without escapes are read in place). Throws std::bad_alloc, and
+    // std::length_error for a text of 4 GiB or more.
+    static std::optional<JsonTree> parse(std::string_view text);
+
+    JsonValue root() const { return JsonValue(this, 0, nullptr); }
+
+private:
+    friend class JsonValue;
+    friend class JsonParser;
+
+    enum Flags : std::uint8_t {
+        kInteger = 1, // a number held as a 64-bit integer
+        kPooled = 2,  // a string held unescaped in the pool, not in place
+        kLazy = 4,    // a container kept as its text: `first` is its offset, `count` its length
+    };
+
+    // The tree of the lazy container `entry`.
+    std::shared_ptr<const JsonTree> expand(std::uint32_t entry) const;
+
+    struct Entry {
+        JsonValue::Kind kind = JsonValue::Kind::Null;
+        std::uint8_t flags = 0;
+        std::uint32_t count = 0; // elements, members, string bytes, lazy text bytes; 1 for true
+        union {
+            double number;
+            std::int64_t integer;
+            std::uint64_t first = 0; // position of the first child, of a string's or lazy text
+        };
+    };
+    static_assert(sizeof(Entry) == 16);
+
+    JsonTree() = default;
+
+    std::string_view m_text; // the whole text, also in the trees of lazy containers
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_children; // containers' children (objects: member names)
+    std::string m_pool;
+};
+
+} // namespace tarvena_app

@@ -1,0 +1,128 @@
+// The project reader's JSON parser against the platform's own (QJsonDocument): every text that
+// one accepts the other accepts with the same values, types included, and every text that one
+// refuses the other refuses; numbers in the writer's shortest form read back to the same bits.
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "app/json_tree.h"
+#include "controller_test_support.h"
+
+using tarvena_app::JsonTree;
+using tarvena_app::testing_support::sameVariant;
+
+namespace {
+
+std::string nested(int depth)
+{
+    return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+}
+
+QVariant platformVariant(const std::string &text, bool *ok)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    *ok = error.error == QJsonParseError::NoError && !document.isNull();
+    return document.toVariant();
+}
+
+class Accepted : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Accepted, GivesThePlatformDocumentsValues)
+{
+    const std::string &text = GetParam();
+    bool platformOk = false;
+    const QVariant expected = platformVariant(text, &platformOk);
+    ASSERT_TRUE(platformOk) << "the platform refuses it: " << text;
+    const std::optional<JsonTree> tree = JsonTree::parse(text);
+    ASSERT_TRUE(tree.has_value()) << text;
+    const QVariant got = tree->root().toVariant();
+    EXPECT_TRUE(sameVariant(got, expected)) << text << "\n got " << got.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonTree, Accepted,
+    ::testing::Values(
+        "{}", "[]", " \t\r\n{ } \n", R"({"a": {"b": [1, [2, []], {}]}, "c": null})",
+        R"([true, false, null, "", "text"])",
+        // escapes, surrogate pairs, raw multi-byte UTF-8
+        R"(["\" \\ \/ \b \f \n \r \t", "\u00e9\u20AC", "\ud83d\ude00", "caf\u00e9 au lait"])",
+        "[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"]",
+        // whole numbers are integers, others doubles, as the platform keeps them
+        "[0, -0, 7, -12, 9007199254740993, 9223372036854775807, -9223372036854775808]",
+        "[9223372036854775808, 12345678901234567890123]",
+        "[0.5, -0.0, 1e3, 1E-3, -12.5e+2, 2.5e-08, 0.1, 1.7976931348623157e308, 5e-324]",
+        // a name given twice: the last member counts
+        R"({"a": 1, "b": 2, "a": 3})", R"({"k": {"x": 1}, "k": [2]})", nested(1024),
+        // below the depth kept lazily (checked apart, read when asked for)
+        R"([[[[{"a": [1, {"b": "\u00e9\\"}], "c": -2.5e3}], [], {}]], [[["]"]]]])",
+        // the platform parser's leniencies
+        "[1., .5, -.5, 1.e5, 2.50, 1.0]", R"(["\x", "a\qb"])", "[\"tab\tand\x01\"]"));
+
+class Refused : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Refused, AsThePlatformDocumentRefusesIt)
+{
+    const std::string &text = GetParam();
+    bool platformOk = true;
+    platformVariant(text, &platformOk);
+    EXPECT_FALSE(platformOk) << "the platform accepts it: " << text;
+    EXPECT_FALSE(JsonTree::parse(text).has_value()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonTree, Refused,
+    ::testing::Values("", "   ", "{", "[1, 2", R"({"a": 1)", "[1,]", R"({"a": 1,})", R"({"a" 1})",
+                      R"({a: 1})", "[01]", "[-]", "[1e]", "[1e+]", "[+1]", "[x]", "[tru]", "[nul]",
+                      "[True]", R"(["\u12G4"])", "[1e-400]", "[\"unterminated]", "[\"\xff\"]",
+                      "[\"\xc0\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xe2\x82\"]", "[1] x", "{} {}",
+                      // below the depth kept lazily
+                      "[[[[1,]]]]", "[[[[01]]]]", R"([[[{"a" 1}]]])", R"([[[["\u12G4"]]]])",
+                      "[[[[\"x]]]]", "[[[[1}]]]", "[[[[1]]]", "[[[[1e400]]]]", "[1e400]",
+                      "[-1e400]", nested(1025), std::string("[1,\0 2]", 7)));
+
+// The writer's numbers (shortest text that reads back as the same double) keep every bit.
+TEST(JsonTree, ReadsTheShortestFormOfADoubleBackToTheSameBits)
+{
+    std::mt19937_64 random(45);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    QByteArray text = "[";
+    std::vector<double> written;
+    for (int i = 0; i < 20000; ++i) {
+        double value = 0.0;
+        if (i % 2 == 0) {
+            const std::uint64_t b = bits(random);
+            std::memcpy(&value, &b, sizeof value);
+            if (!std::isfinite(value))
+                continue;
+        } else {
+            value = double(float(std::uniform_real_distribution<double>(0.0, 1.0)(random)));
+        }
+        if (!written.empty())
+            text += ", ";
+        text += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        written.push_back(value);
+    }
+    text += "]";
+    const std::optional<JsonTree> tree =
+        JsonTree::parse(std::string_view(text.constData(), std::size_t(text.size())));
+    ASSERT_TRUE(tree.has_value());
+    ASSERT_EQ(tree->root().size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const double read = tree->root().at(i).toDouble();
+        ASSERT_EQ(std::memcmp(&read, &written[i], sizeof read), 0)
+            << QByteArray::number(written[i], 'g', QLocale::FloatingPointShortest).constData();
+    }
+}
+
+} // namespace
