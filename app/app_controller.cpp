@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/project_file.h"
+#include "app/queued_call.h"
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
@@ -336,9 +337,9 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         // The report travels by move: a large result is never copied on its way.
         started = m_session.start(request, [this, generation](SolveProgress report) {
             auto delivery = std::make_shared<SolveProgress>(std::move(report));
-            QMetaObject::invokeMethod(
-                this, [this, delivery, generation] { applySolveProgress(*delivery, generation); },
-                Qt::QueuedConnection);
+            postQueuedCall(this, [this, delivery, generation] {
+                applySolveProgress(*delivery, generation);
+            });
         });
     } catch (const std::exception &e) {
         setRunning(false);
