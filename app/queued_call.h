@@ -4,12 +4,11 @@
 // ThreadSanitizer builds: Debian's Qt is not built with the sanitizer, and the event queue that
 // carries the call is locked with futexes it cannot see, so everything the sending thread wrote
 // before posting would look raced with the call, and with whatever the receiving thread hands on
-// to a third thread. There the post is marked as a release and the call as an acquire of a token
-// that travels with the functor; other builds post the functor as it is.
+// to a third thread. There the post is marked as a release and the call as an acquire; other
+// builds post the functor as it is.
 #include <QMetaObject>
 #include <QObject>
 
-#include <memory>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -27,16 +26,21 @@ extern "C" void __tsan_release(void *addr);
 
 namespace tarvena_app {
 
+#ifdef TARVENA_TSAN_HANDOVER
+// The address the hand-over is marked on: a fixed one, since the call must not read what it
+// carries before it has acquired it.
+inline char queuedCallHandover = 0;
+#endif
+
 template <typename Functor>
 void postQueuedCall(QObject *receiver, Functor &&functor)
 {
 #ifdef TARVENA_TSAN_HANDOVER
-    auto token = std::make_shared<char>(0);
-    __tsan_release(token.get());
+    __tsan_release(&queuedCallHandover);
     QMetaObject::invokeMethod(
         receiver,
-        [token, call = std::forward<Functor>(functor)]() mutable {
-            __tsan_acquire(token.get());
+        [call = std::forward<Functor>(functor)]() mutable {
+            __tsan_acquire(&queuedCallHandover);
             call();
         },
         Qt::QueuedConnection);

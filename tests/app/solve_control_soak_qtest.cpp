@@ -127,6 +127,11 @@ private slots:
                     heapAfterFirstCount = heapInUse();
             }
         }
+        // Whatever came before, a solve still runs to "Done" (under a sanitizer the short spells
+        // above may end every solve before it finishes).
+        const int finishedInRounds = finished;
+        controller.startSolveWithConfig(tinyRiverRequest(5));
+        QTRY_VERIFY_WITH_TIMEOUT(finished > finishedInRounds, 60000);
         settle(controller);
         QVERIFY(!controller.running());
         QCOMPARE(controller.statusText(), QStringLiteral("Ready"));
@@ -136,10 +141,9 @@ private slots:
         const qint64 growth = heapInUse() - heapAfterFirstCount;
         std::fprintf(stderr, "%d rounds, %d solves done, project loads %s; heap after round %d "
                      "%lld bytes, at the end %lld (growth %lld)\n",
-                     rounds, finished, projectSaved ? "on" : "off", firstCount,
+                     rounds, finishedInRounds, projectSaved ? "on" : "off", firstCount,
                      static_cast<long long>(heapAfterFirstCount),
                      static_cast<long long>(heapInUse()), static_cast<long long>(growth));
-        QVERIFY(finished > 0);
         QVERIFY2(growth < 4 * 1024 * 1024,
                  qPrintable(QString("heap grew by %1 bytes").arg(growth)));
     }
