@@ -11,6 +11,7 @@
 #include "app/file_location.h"
 #include "app/project_checks.h"
 #include "app/project_file.h"
+#include "app/queued_call.h"
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
@@ -358,12 +359,9 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
                     // The queries answer when asked instead.
                 }
             }
-            QMetaObject::invokeMethod(
-                this,
-                [this, delivery, answers, generation] {
-                    applySolveProgress(*delivery, generation, *answers);
-                },
-                Qt::QueuedConnection);
+            postQueuedCall(this, [this, delivery, answers, generation] {
+                applySolveProgress(*delivery, generation, *answers);
+            });
         });
     } catch (const std::exception &e) {
         setRunning(false);

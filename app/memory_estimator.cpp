@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/queued_call.h"
 #include "app/session/solve_session.h"
 #include "app/system_info.h"
 
@@ -126,9 +127,7 @@ void MemoryEstimator::runWorker()
             text = QStringLiteral("—");
         }
         const quint64 sequence = job.sequence;
-        QMetaObject::invokeMethod(
-            this, [this, sequence, bytes, text] { apply(sequence, bytes, text); },
-            Qt::QueuedConnection);
+        postQueuedCall(this, [this, sequence, bytes, text] { apply(sequence, bytes, text); });
     }
 }
 

@@ -23,9 +23,9 @@ QVariantMap tinySpot(const QString &board, const QString &street, int iterations
     spot.insert("targetExploitability", 0.0);
     spot.insert("threadCount", 2);
     for (const char *seat : {"oop", "ip"}) {
-        for (const char *street : {"Flop", "Turn", "River"}) {
-            spot.insert(QString("%1%2BetSizesText").arg(seat, street), "50");
-            spot.insert(QString("%1%2RaiseSizesText").arg(seat, street), "100");
+        for (const char *sizedStreet : {"Flop", "Turn", "River"}) {
+            spot.insert(QString("%1%2BetSizesText").arg(seat, sizedStreet), "50");
+            spot.insert(QString("%1%2RaiseSizesText").arg(seat, sizedStreet), "100");
         }
     }
     return spot;

@@ -4,7 +4,8 @@
 // controller must end idle and ready, and the heap must not grow between the first and the last
 // hundred rounds beyond a small bound.
 //
-// TARVENA_SOAK_ROUNDS overrides the number of rounds (300).
+// TARVENA_SOAK_ROUNDS overrides the number of rounds (300); with fewer than 300 the heap is
+// first counted after a third of them.
 #include "app/app_controller.h"
 #include "app/session/background_release.h"
 
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -71,6 +73,7 @@ private slots:
         const int rounds = qEnvironmentVariableIntValue("TARVENA_SOAK_ROUNDS") > 0
                                ? qEnvironmentVariableIntValue("TARVENA_SOAK_ROUNDS")
                                : 300;
+        const int firstCount = std::clamp(rounds / 3, 1, 100);
         AppController controller;
         const QUrl projectUrl = QUrl::fromLocalFile(m_dir.filePath("soak.tarvenaproj"));
         bool projectSaved = false;
@@ -81,7 +84,7 @@ private slots:
         connect(&controller, &AppController::statusTextChanged, this, [&] {
             finished += controller.statusText() == QStringLiteral("Done") ? 1 : 0;
         });
-        qint64 heapAfterFirstHundred = -1;
+        qint64 heapAfterFirstCount = -1;
         for (int round = 1; round <= rounds; ++round) {
             switch (pick(8)) {
             case 0:
@@ -118,25 +121,29 @@ private slots:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             } while (spell.elapsed() < spellMs);
 
-            if (round == 100 || round == rounds) {
+            if (round == firstCount || round == rounds) {
                 settle(controller);
-                if (round == 100)
-                    heapAfterFirstHundred = heapInUse();
+                if (round == firstCount)
+                    heapAfterFirstCount = heapInUse();
             }
         }
+        // Whatever came before, a solve still runs to "Done" (under a sanitizer the short spells
+        // above may end every solve before it finishes).
+        const int finishedInRounds = finished;
+        controller.startSolveWithConfig(tinyRiverRequest(5));
+        QTRY_VERIFY_WITH_TIMEOUT(finished > finishedInRounds, 60000);
         settle(controller);
         QVERIFY(!controller.running());
         QCOMPARE(controller.statusText(), QStringLiteral("Ready"));
 
         // Caches and results were dropped by settle(); what remains is the controller's fixed
         // state, so the heap may differ by allocator noise only.
-        const qint64 growth = heapInUse() - heapAfterFirstHundred;
-        std::fprintf(stderr, "%d rounds, %d solves done, project loads %s; heap after round 100 "
+        const qint64 growth = heapInUse() - heapAfterFirstCount;
+        std::fprintf(stderr, "%d rounds, %d solves done, project loads %s; heap after round %d "
                      "%lld bytes, at the end %lld (growth %lld)\n",
-                     rounds, finished, projectSaved ? "on" : "off",
-                     static_cast<long long>(heapAfterFirstHundred),
+                     rounds, finishedInRounds, projectSaved ? "on" : "off", firstCount,
+                     static_cast<long long>(heapAfterFirstCount),
                      static_cast<long long>(heapInUse()), static_cast<long long>(growth));
-        QVERIFY(finished > 0);
         QVERIFY2(growth < 4 * 1024 * 1024,
                  qPrintable(QString("heap grew by %1 bytes").arg(growth)));
     }

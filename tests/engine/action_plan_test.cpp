@@ -607,7 +607,7 @@ TEST(ActionPlan, WorkerSettingFallsBackOnUnreadableValues)
 
 // Builds a tree far too large for memory under an address-space cap of 256 MiB above the current
 // use: 0 when the constructor ends in std::bad_alloc, 2 when it builds.
-int build_under_memory_cap()
+static int build_under_memory_cap()
 {
     const CardContext context = full_context("QsJh2h");
     // One-chip bets and small raises against a deep stack: astronomically many nodes.
