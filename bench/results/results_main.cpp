@@ -376,8 +376,12 @@ int run(int argc, char **argv)
         std::string computed;
         std::string again;
         for (std::size_t i = 0; i < query.firstMs.size(); ++i) {
-            computed += (i ? ", " : "") + std::to_string(query.firstMs[i]).substr(0, 7);
-            again += (i ? ", " : "") + std::to_string(query.againMs[i]).substr(0, 7);
+            if (i > 0) {
+                computed += ", ";
+                again += ", ";
+            }
+            computed += std::to_string(query.firstMs[i]).substr(0, 7);
+            again += std::to_string(query.againMs[i]).substr(0, 7);
         }
         std::printf("| %s at the root, after each solve | %s ms (again: %s ms) |\n",
                     query.name.c_str(), computed.c_str(), again.c_str());
