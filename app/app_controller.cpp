@@ -511,6 +511,10 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
     ResultSnapshot &result = *report.result;
     QString summary;
     clearNodeCaches();
+    // The answers' records came here already made into the caches' maps (`answers`); on a flop
+    // spot they are a few thousand rows, freed off this thread.
+    releaseInBackground(
+        std::make_shared<const std::vector<NodeAnswers>>(std::move(result.nodeAnswers)));
     if (!result.ok) {
         summary = tr("Solve failed: %1").arg(QString::fromStdString(result.error));
         clearResultMembers();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/session/result_queries.h"
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_session.h"
 #include "app/session/solve_setup.h"
@@ -72,6 +73,12 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
             nodes, context, config.compress, config.threadCount);
 
         treeBytes += NodeMetaTable::bytesFor(estimate.nodeCount, actionTotal);
+        // The answers made while the solve finishes, which come with the result.
+        for (const std::uint64_t index :
+             nodesAnsweredWhileFinishing(nodes, context.board_cards().size() == 3)) {
+            const tarvena::PlanNode &node = nodes[index];
+            treeBytes += nodeAnswersBytes(context.hands(node.player).size(), node.actions.size());
+        }
         estimate.treeBytes = treeBytes;
         estimate.strategyBytes = strategyBytes;
 

@@ -156,6 +156,42 @@ std::int32_t labelPot(const tarvena::Game &game, const tarvena::PlanNode &node)
     return node.pot >= 1 ? node.pot : game.config().starting_pot;
 }
 
+std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes,
+                                                       bool flopSpot)
+{
+    std::vector<std::uint64_t> answered;
+    if (nodes.empty())
+        return answered;
+    answered.push_back(0);
+    if (!flopSpot || nodes.front().kind != tarvena::kNodeDecision)
+        return answered;
+    // Breadth first from the root, through decision nodes only: a deal or a terminal ends a way.
+    std::vector<bool> seen(nodes.size(), false);
+    seen[0] = true;
+    for (std::size_t next = 0; next < answered.size(); ++next) {
+        for (const std::uint64_t child : nodes[answered[next]].children) {
+            if (child >= nodes.size() || seen[child] ||
+                nodes[child].kind != tarvena::kNodeDecision || nodes[child].actions.empty())
+                continue;
+            seen[child] = true;
+            answered.push_back(child);
+        }
+    }
+    return answered;
+}
+
+std::uint64_t nodeAnswersBytes(std::uint64_t hands, std::uint64_t actions)
+{
+    // Per combination row: the record (two card texts, a few category tags, a value and a
+    // probability per action) and its map of seven entries with lists; per hand class the grid's
+    // label, weight, dominant type and probabilities; the 21 buckets and the action totals.
+    const std::uint64_t rows = hands * (2048 + 160 * actions);
+    const std::uint64_t grid = 169 * (1024 + 128 * actions);
+    const std::uint64_t buckets = 21 * (512 + 64 * actions);
+    const std::uint64_t stats = 4096 + 512 * actions;
+    return rows + grid + buckets + stats + 65536;
+}
+
 NodeParents::NodeParents(const tarvena::Game &game) : m_nodeCount(game.nodes().size())
 {
     const std::vector<tarvena::GameNode> &nodes = game.nodes();

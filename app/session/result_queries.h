@@ -60,6 +60,17 @@ std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::Resu
                                                         std::string_view first,
                                                         std::string_view second);
 
+// The decision nodes whose answers the solve's worker makes while it finishes, root first: the
+// root, and on a spot that starts on the flop (`flopSpot`) every decision node before the first
+// deal, in breadth-first order. Those nodes' queries evaluate the largest subtrees of a result;
+// on a later street every node's subtree is small enough to be evaluated when asked.
+std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes,
+                                                       bool flopSpot);
+
+// A bound on the memory that the answers at one of those nodes take, as records and then as the
+// interface caches' maps: `hands` of the acting seat, `actions` of the node.
+std::uint64_t nodeAnswersBytes(std::uint64_t hands, std::uint64_t actions);
+
 // The board visible at `node`: the spot's flop, then the turn and river of the node's run-out as
 // far as dealt, at most five cards.
 std::vector<tarvena::CardCode> nodeBoard(const tarvena::Game &game, const tarvena::PlanNode &node);

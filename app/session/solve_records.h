@@ -90,7 +90,7 @@ struct ResultSnapshot {
     std::vector<std::string> rootActionTypes;
     std::vector<float> rootFrequencies;
     NodeMetaTable nodes;
-    // The answers at the root.
+    // The answers at the root, first, and on a flop spot at the decisions before the turn.
     std::vector<NodeAnswers> nodeAnswers;
 };
 

@@ -511,10 +511,13 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount, *stop);
             stopIfCancelled();
 
-            // 5. The answers to the result queries that the interface asks for first, at the
-            // root.
+            // 5. The answers to the result queries that the interface asks for first: at the
+            // root, and on a flop spot at the decisions before the turn, whose queries evaluate
+            // the largest subtrees. Each is made by the queries themselves, so the answers are
+            // the ones a later question would get.
             const ResultHandles result{game, solver, std::make_shared<const NodeParents>(*game)};
-            for (const std::uint64_t node : {std::uint64_t{0}}) {
+            const bool flopSpot = game->context().board_cards().size() == 3;
+            for (const std::uint64_t node : nodesAnsweredWhileFinishing(game->nodes(), flopSpot)) {
                 stopIfCancelled();
                 NodeAnswers answers;
                 answers.node = node;

@@ -5,6 +5,8 @@
 // decisions below the first river card) is written out with every number in hexadecimal and
 // compared with the answers kept in tests/app/data.
 //
+// On a flop spot the answers that come with the result cover the decisions before the turn too.
+//
 // With TARVENA_WRITE_QUERY_FIXTURE=1 the test writes the fixture instead of comparing.
 #include <cstdio>
 #include <deque>
@@ -211,6 +213,50 @@ TEST(QueryAnswers, TurnSpotAnswersAreTheRecordedOnes)
                                    std::istreambuf_iterator<char>());
         const std::string difference = firstDifference(expected, answers);
         EXPECT_TRUE(difference.empty()) << threads << " threads, " << difference;
+    }
+}
+
+TEST(QueryAnswers, FlopSpotAnswersComeWithTheResultForEveryDecisionBeforeTheTurn)
+{
+    // A flop spot's decisions before the first deal are answered while the solve finishes: the
+    // root first, then each of those decisions once, with the queries' own answers.
+    SolveConfig config = tarvena_app::testing_support::querySpot("KsQh7d", "flop", "50");
+    config.maxIterations = 2;
+    config.threadCount = 4;
+    SolveSession session;
+    const tarvena_app::SolveProgress final =
+        tarvena_app::testing_support::solveToEnd(session, config);
+    ASSERT_TRUE(final.result && final.result->ok) << final.status;
+    const auto game = session.resultHandles().game;
+    const auto &nodes = game->nodes();
+
+    std::vector<std::uint64_t> expected;
+    std::deque<std::uint64_t> queue{0};
+    while (!queue.empty()) {
+        const std::uint64_t index = queue.front();
+        queue.pop_front();
+        if (nodes[index].kind != tarvena::kNodeDecision)
+            continue;
+        expected.push_back(index);
+        for (const std::uint64_t child : nodes[index].children)
+            queue.push_back(child);
+    }
+    ASSERT_GT(expected.size(), 3u);
+    std::vector<std::uint64_t> kept;
+    for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers)
+        kept.push_back(answers.node);
+    EXPECT_EQ(kept, expected);
+
+    for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers) {
+        const std::uint64_t index = answers.node;
+        EXPECT_TRUE(answers.actionStats && answers.handStrategy && answers.handBuckets &&
+                    answers.handCombos)
+            << "node " << index;
+        EXPECT_EQ(answerText(answers),
+                  answerText(tarvena_app::NodeAnswers{
+                      index, session.nodeActionStats(index), session.nodeHandStrategy(index),
+                      session.nodeHandBuckets(index), session.nodeHandCombos(index)}))
+            << "node " << index;
     }
 }
 
