@@ -1682,6 +1682,22 @@
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Noch keine Läufe — klicke auf „Solve starten“, um hier einen Lauf aufzuzeichnen.</translation>
     </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>

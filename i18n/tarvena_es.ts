@@ -1682,6 +1682,22 @@
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Aún no hay solves — pulsa Iniciar solve para registrar uno aquí.</translation>
     </message>
+    <message>
+        <source>Running</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>

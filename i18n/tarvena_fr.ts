@@ -1682,6 +1682,22 @@
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Aucun solve — cliquez sur Lancer le solve pour en enregistrer un ici.</translation>
     </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>

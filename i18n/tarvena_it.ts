@@ -1682,6 +1682,22 @@
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Ancora nessun solve — clicca Avvia solve per registrarne uno qui.</translation>
     </message>
+    <message>
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>

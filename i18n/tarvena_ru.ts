@@ -1682,6 +1682,22 @@
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Расчётов пока нет — нажмите «Начать расчёт», чтобы записать его сюда.</translation>
     </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменён</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>TopBar</name>

@@ -35,6 +35,19 @@ Card {
                  "border": t ? t.danger : "#F85149" }
     }
 
+    // The status as shown: the rows keep their status in English, which the page compares.
+    function _statusLabel(status) {
+        if (status === "Running")
+            return qsTr("Running")
+        if (status === "Completed")
+            return qsTr("Completed")
+        if (status === "Cancelled")
+            return qsTr("Cancelled")
+        if (status === "Failed")
+            return qsTr("Failed")
+        return status
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
@@ -121,7 +134,7 @@ Card {
 
                         Rectangle {
                             objectName: "runStatusPill"
-                            Layout.preferredWidth: 90
+                            Layout.preferredWidth: Math.max(90, statusLabel.implicitWidth + 16)
                             Layout.preferredHeight: 18
                             radius: height / 2
                             color: row._pill.fill
@@ -129,8 +142,9 @@ Card {
                             border.color: row._pill.border
 
                             Text {
+                                id: statusLabel
                                 anchors.centerIn: parent
-                                text: row.status
+                                text: root._statusLabel(row.status)
                                 color: root._text
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold

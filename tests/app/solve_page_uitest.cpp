@@ -63,6 +63,22 @@ QStringList runStatuses(QObject *page)
     return statuses;
 }
 
+// The texts of the status pills the run list shows.
+QStringList pillTexts(QQuickItem *page)
+{
+    QStringList texts;
+    QList<QQuickItem *> pending{MainWindowHarness::itemBelow(page, "runList")};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item)
+            continue;
+        if (item->objectName() == "runStatusPill" && !item->childItems().isEmpty())
+            texts << item->childItems().first()->property("text").toString();
+        pending << item->childItems();
+    }
+    return texts;
+}
+
 } // namespace
 
 class SolvePageTest : public QObject
@@ -179,6 +195,11 @@ void SolvePageTest::germanRefusedStartIsMarkedFailed()
     h.saveScreenshot("solve-refused-de.png");
     QTRY_VERIFY_WITH_TIMEOUT(!h.controller().running(), 30000);
     QCOMPARE(runStatuses(page).first(), QString("Failed"));
+    // The rows show their status in German; the page keeps it in English.
+    const QStringList pills = pillTexts(page);
+    QVERIFY2(pills.contains(QString::fromUtf8("Fehlgeschlagen")), qPrintable(pills.join(", ")));
+    QVERIFY2(!pills.contains("Failed") && !pills.contains("Cancelled"),
+             qPrintable(pills.join(", ")));
     QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
 }
 
