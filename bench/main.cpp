@@ -6,6 +6,7 @@
 // --compress keeps regrets and strategy sums packed in 16 bits between visits.
 // Prints one line per exploitability measurement and, last, one RESULT line whose keys and order
 // other tools rely on.
+#include "bench_support.h"
 #include "spot_file.h"
 
 #include "solver_engine/card_context.h"
@@ -202,10 +203,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "tarvena_bench: %s\n", error.what());
-        return 1;
-    }
+    return tarvena_bench::run_reporting_errors("tarvena_bench", run, argc, argv);
 }

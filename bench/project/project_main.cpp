@@ -11,6 +11,8 @@
 // the one that was opened (a round trip that loses nothing). --keep leaves the saved file at
 // FILE. The load average is printed around the run, and each step's processor time (all threads
 // of the process), which a busy machine changes less than the elapsed time.
+#include "bench/bench_support.h"
+#include "bench/controller_spot.h"
 #include "bench/spot_file.h"
 
 #include <QCoreApplication>
@@ -42,39 +44,6 @@ namespace {
 
 using tarvena_app::AppController;
 
-QVariantMap requestOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
-{
-    QVariantMap cfg;
-    const qsizetype boardChars = static_cast<qsizetype>(spot.board.size());
-    cfg.insert("board", QString::fromStdString(spot.board));
-    cfg.insert("starting_street", boardChars >= 10 ? "river" : boardChars >= 8 ? "turn" : "flop");
-    cfg.insert("oop_range", QString::fromStdString(spot.oop_range));
-    cfg.insert("ip_range", QString::fromStdString(spot.ip_range));
-    cfg.insert("starting_pot", spot.pot);
-    cfg.insert("effective_stack", spot.stack);
-    cfg.insert("rake_percent", 0.0);
-    cfg.insert("rake_cap", 0);
-    cfg.insert("max_iterations", iterations);
-    cfg.insert("target_exploitability", 0.0);
-    cfg.insert("thread_count", threads);
-    const char *streets[] = {"flop", "turn", "river"};
-    for (const char *seat : {"oop", "ip"}) {
-        for (int street = 0; street < 3; ++street) {
-            const QString prefix = QString("%1_%2").arg(seat, streets[street]);
-            cfg.insert(prefix + "_bet_sizes", QString::fromStdString(spot.sizes[street * 2]));
-            cfg.insert(prefix + "_raise_sizes", QString::fromStdString(spot.sizes[street * 2 + 1]));
-            cfg.insert(prefix + "_add_all_in", spot.allin);
-            if (QString(seat) == "oop")
-                cfg.insert(prefix + "_dont_donk", false);
-        }
-    }
-    for (const char *seat : {"oop", "ip"}) {
-        cfg.insert(QString("%1_add_all_in_jam_threshold_enabled").arg(seat), false);
-        cfg.insert(QString("%1_add_all_in_jam_threshold_pct").arg(seat), 0.0);
-    }
-    return cfg;
-}
-
 // A project record as the interface exports it, with the spot's texts.
 QVariantMap projectStateOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
 {
@@ -103,23 +72,6 @@ void solve(AppController &controller, const QVariantMap &request)
     QObject::connect(&controller, &AppController::resultsChanged, &loop, [&] { loop.quit(); });
     controller.startSolveWithConfig(request);
     loop.exec();
-}
-
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-int parseCount(const char *option, const char *text)
-{
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 1 || value > 1000000)
-        throw std::invalid_argument(std::string(option) + " needs a positive integer");
-    return static_cast<int>(value);
 }
 
 struct Timing {
@@ -182,41 +134,31 @@ int run(int argc, char **argv)
             spotPath = QString::fromLocal8Bit(argv[i]);
             continue;
         }
-        if (i + 1 >= argc)
-            throw std::invalid_argument(std::string(argv[i]) + " needs a value");
-        if (std::strcmp(argv[i], "--threads") == 0)
-            threads = parseCount(argv[i], argv[i + 1]);
-        else if (std::strcmp(argv[i], "--iterations") == 0)
-            iterations = parseCount(argv[i], argv[i + 1]);
-        else if (std::strcmp(argv[i], "--repeat") == 0)
-            repeat = parseCount(argv[i], argv[i + 1]);
+        const char *value = tarvena_bench::option_value(argc, argv, i);
+        if (std::strcmp(argv[i], "--repeat") == 0)
+            repeat = tarvena_bench::parse_positive_count(argv[i], value);
         else if (std::strcmp(argv[i], "--file") == 0)
-            projectPath = QFileInfo(QString::fromLocal8Bit(argv[i + 1])).absoluteFilePath();
+            projectPath = QFileInfo(QString::fromLocal8Bit(value)).absoluteFilePath();
         else if (std::strcmp(argv[i], "--keep") == 0)
-            keepPath = QFileInfo(QString::fromLocal8Bit(argv[i + 1])).absoluteFilePath();
-        else
+            keepPath = QFileInfo(QString::fromLocal8Bit(value)).absoluteFilePath();
+        else if (!tarvena_bench::read_solve_option(argv[i], value, threads, iterations))
             throw std::invalid_argument(std::string("unknown option ") + argv[i]);
         ++i;
     }
     if (spotPath.isEmpty() == projectPath.isEmpty())
         throw std::invalid_argument("give either a spot or --file PROJECT");
 
-    QTemporaryDir settingsDir;
-    qputenv("XDG_CONFIG_HOME", settingsDir.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("QT_LOGGING_RULES", "*.info=false");
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("TarvenaBench");
-    QCoreApplication::setApplicationName("TarvenaBench");
+    // Settings and statistics of this run go to a folder of its own.
+    const tarvena_bench::BenchCoreApplication app(argc, argv);
 
     QTemporaryDir workDir;
     AppController controller;
-    const std::string loadBefore = loadAverage();
+    const std::string loadBefore = tarvena_bench::load_average();
     QVariantMap projectState;
     std::string what;
     if (!spotPath.isEmpty()) {
         const tarvena_bench::BenchSpot spot = tarvena_bench::load_spot(spotPath.toStdString());
-        solve(controller, requestOf(spot, threads, iterations));
+        solve(controller, tarvena_bench::request_of(spot, threads, iterations));
         projectState = projectStateOf(spot, threads, iterations);
         what = "spot " + spot.name + ", " + std::to_string(threads) + " threads, " +
                std::to_string(iterations) + " iterations";
@@ -253,7 +195,7 @@ int run(int argc, char **argv)
     }
     const qint64 bytes = QFileInfo(savedPath).size();
     const bool same = contentOf(savedPath) == contentOf(againPath);
-    const std::string loadAfter = loadAverage();
+    const std::string loadAfter = tarvena_bench::load_average();
 
     std::printf("%s, %d nodes, through the controller, %d runs each\n", what.c_str(),
                 controller.treeNodeCount(), repeat);
@@ -277,10 +219,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "tarvena_project_bench: %s\n", error.what());
-        return 1;
-    }
+    return tarvena_bench::run_reporting_errors("tarvena_project_bench", run, argc, argv);
 }

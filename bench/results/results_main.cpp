@@ -12,6 +12,8 @@
 // Memory figures come from /proc/self/status (VmRSS, and VmHWM reset through
 // /proc/self/clear_refs before each solve), so they count the whole process, large pages and
 // Qt's own allocations included.
+#include "bench/bench_support.h"
+#include "bench/controller_spot.h"
 #include "bench/spot_file.h"
 
 #include <QCoreApplication>
@@ -78,39 +80,6 @@ double settledResidentBytes()
     return residentBytes();
 }
 
-QVariantMap requestOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
-{
-    QVariantMap cfg;
-    const qsizetype boardChars = static_cast<qsizetype>(spot.board.size());
-    cfg.insert("board", QString::fromStdString(spot.board));
-    cfg.insert("starting_street", boardChars >= 10 ? "river" : boardChars >= 8 ? "turn" : "flop");
-    cfg.insert("oop_range", QString::fromStdString(spot.oop_range));
-    cfg.insert("ip_range", QString::fromStdString(spot.ip_range));
-    cfg.insert("starting_pot", spot.pot);
-    cfg.insert("effective_stack", spot.stack);
-    cfg.insert("rake_percent", 0.0);
-    cfg.insert("rake_cap", 0);
-    cfg.insert("max_iterations", iterations);
-    cfg.insert("target_exploitability", 0.0);
-    cfg.insert("thread_count", threads);
-    const char *streets[] = {"flop", "turn", "river"};
-    for (const char *seat : {"oop", "ip"}) {
-        for (int street = 0; street < 3; ++street) {
-            const QString prefix = QString("%1_%2").arg(seat, streets[street]);
-            cfg.insert(prefix + "_bet_sizes", QString::fromStdString(spot.sizes[street * 2]));
-            cfg.insert(prefix + "_raise_sizes", QString::fromStdString(spot.sizes[street * 2 + 1]));
-            cfg.insert(prefix + "_add_all_in", spot.allin);
-            if (QString(seat) == "oop")
-                cfg.insert(prefix + "_dont_donk", false);
-        }
-    }
-    for (const char *seat : {"oop", "ip"}) {
-        cfg.insert(QString("%1_add_all_in_jam_threshold_enabled").arg(seat), false);
-        cfg.insert(QString("%1_add_all_in_jam_threshold_pct").arg(seat), 0.0);
-    }
-    return cfg;
-}
-
 // Ticks on the interface thread every millisecond; the longest gap between two ticks in a window
 // is the longest time the thread could not run its event loop there.
 class StallWatch
@@ -127,13 +96,7 @@ public:
     // Longest gap between ticks (ms) among the gaps that overlap [from, to].
     double longestGap(double from, double to) const
     {
-        double longest = 0.0;
-        for (std::size_t i = 1; i < m_ticks.size(); ++i) {
-            if (m_ticks[i] < from || m_ticks[i - 1] > to)
-                continue;
-            longest = std::max(longest, m_ticks[i] - m_ticks[i - 1]);
-        }
-        return longest;
+        return tarvena_bench::longest_gap(m_ticks, from, to);
     }
 
 private:
@@ -141,14 +104,6 @@ private:
     QTimer m_timer;
     std::vector<double> m_ticks;
 };
-
-// Runs the event loop for `ms` milliseconds.
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct SolveFigures {
     double lastIterationToDoneMs = -1.0;
@@ -212,7 +167,7 @@ public:
         QObject::disconnect(results);
         const double resultsAt = m_watch.now();
         // The lists are in place once every part of them is: let any deferred work run.
-        runFor(1500);
+        tarvena_bench::run_events_for(1500);
         figures.peakBytes = peakResidentBytes();
         figures.residentWithResultBytes = settledResidentBytes();
         figures.lastIterationToDoneMs = doneAt - lastIterationAt;
@@ -228,7 +183,7 @@ public:
     {
         const double clearAt = m_watch.now();
         m_controller.clearResults();
-        runFor(3000);
+        tarvena_bench::run_events_for(3000);
         return m_watch.longestGap(clearAt, clearAt + 3000.0);
     }
 
@@ -240,24 +195,6 @@ private:
     StallWatch m_watch;
 };
 
-// The first three fields of /proc/loadavg: the machine's load while the figures were taken.
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-int parseCount(const char *option, const char *text)
-{
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 1 || value > 1000000)
-        throw std::invalid_argument(std::string(option) + " needs a positive integer");
-    return static_cast<int>(value);
-}
-
 int run(int argc, char **argv)
 {
     if (argc < 2) {
@@ -268,32 +205,21 @@ int run(int argc, char **argv)
     int threads = 8;
     int iterations = 2;
     for (int i = 2; i < argc; ++i) {
-        if (i + 1 >= argc)
-            throw std::invalid_argument(std::string(argv[i]) + " needs a value");
-        if (std::strcmp(argv[i], "--threads") == 0)
-            threads = parseCount(argv[i], argv[i + 1]);
-        else if (std::strcmp(argv[i], "--iterations") == 0)
-            iterations = parseCount(argv[i], argv[i + 1]);
-        else
+        if (!tarvena_bench::read_solve_option(argv[i], tarvena_bench::option_value(argc, argv, i),
+                                              threads, iterations))
             throw std::invalid_argument(std::string("unknown option ") + argv[i]);
         ++i;
     }
 
     // Settings and statistics of this run go to a folder of its own.
-    QTemporaryDir settingsDir;
-    qputenv("XDG_CONFIG_HOME", settingsDir.path().toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-    qputenv("QT_LOGGING_RULES", "*.info=false");
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("TarvenaBench");
-    QCoreApplication::setApplicationName("TarvenaBench");
+    const tarvena_bench::BenchCoreApplication app(argc, argv);
 
     AppController controller;
-    const QVariantMap request = requestOf(spot, threads, iterations);
+    const QVariantMap request = tarvena_bench::request_of(spot, threads, iterations);
     Bench bench(controller, request, iterations);
 
     const double estimate = bench.estimateBytes();
-    const std::string loadBefore = loadAverage();
+    const std::string loadBefore = tarvena_bench::load_average();
 
     // Result queries at the root after each solve: the first call computes (and caches), the
     // second is answered from the cache; pocket values are never cached, so both calls compute.
@@ -334,14 +260,14 @@ int run(int argc, char **argv)
                 std::fprintf(stderr, "warning: no pocket values at the root\n");
         });
         // Let the stall watch tick again, so that the queries' time counts in no later window.
-        runFor(200);
+        tarvena_bench::run_events_for(200);
     };
 
     const SolveFigures first = bench.solve();
     timeQueries();
     const SolveFigures second = bench.solve(); // replaces the first result and its caches
     timeQueries();
-    const std::string loadAfter = loadAverage();
+    const std::string loadAfter = tarvena_bench::load_average();
     const double clearStallMs = bench.clear();
     const double residentAfterClear = settledResidentBytes();
 
@@ -395,10 +321,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "tarvena_results_bench: %s\n", error.what());
-        return 1;
-    }
+    return tarvena_bench::run_reporting_errors("tarvena_results_bench", run, argc, argv);
 }

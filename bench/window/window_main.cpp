@@ -21,6 +21,8 @@
 // It prints a table, one line per step `STEP name=... stall_ms=... time_ms=...` (project steps
 // also `bytes=...`), and the load average before and after. Project files go to a temporary
 // folder unless --dir names one.
+#include "bench/bench_support.h"
+#include "bench/controller_spot.h"
 #include "bench/spot_file.h"
 
 #include <QDir>
@@ -54,56 +56,6 @@ namespace {
 
 using tarvena_app::AppController;
 
-// The first three fields of /proc/loadavg.
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-int parseCount(const char *option, const char *text)
-{
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 1 || value > 1000000)
-        throw std::invalid_argument(std::string(option) + " needs a positive integer");
-    return static_cast<int>(value);
-}
-
-// The shell's project record of a benchmark spot.
-QVariantMap projectStateOf(const tarvena_bench::BenchSpot &spot, int threads, int iterations)
-{
-    const QString board = QString::fromStdString(spot.board);
-    QString spaced;
-    for (qsizetype i = 0; i + 1 < board.size(); i += 2)
-        spaced += (spaced.isEmpty() ? "" : " ") + board.mid(i, 2);
-    const qsizetype chars = board.size();
-    QVariantMap state{{"boardText", spaced},
-                      {"oopRangeText", QString::fromStdString(spot.oop_range)},
-                      {"ipRangeText", QString::fromStdString(spot.ip_range)},
-                      {"startingPot", spot.pot},
-                      {"effectiveStack", spot.stack},
-                      {"startingStreet", chars >= 10 ? "river" : chars >= 8 ? "turn" : "flop"},
-                      {"maxIterations", iterations},
-                      {"targetExploitability", 0.0},
-                      {"rakePercent", 0.0},
-                      {"rakeCap", 0},
-                      {"threadCount", threads}};
-    const char *streets[] = {"Flop", "Turn", "River"};
-    for (const QString seat : {"oop", "ip"}) {
-        for (int street = 0; street < 3; ++street) {
-            state.insert(seat + streets[street] + "BetSizesText",
-                         QString::fromStdString(spot.sizes[street * 2]));
-            state.insert(seat + streets[street] + "RaiseSizesText",
-                         QString::fromStdString(spot.sizes[street * 2 + 1]));
-            state.insert(seat + streets[street] + "AddAllIn", spot.allin);
-        }
-    }
-    return state;
-}
-
 struct StepFigures {
     std::string name;
     double stallMs = 0.0;
@@ -133,22 +85,11 @@ public:
     // Longest gap between ticks among those that overlap [from, to].
     double longestGap(double from, double to) const
     {
-        double longest = 0.0;
-        for (std::size_t i = 1; i < m_ticks.size(); ++i) {
-            if (m_ticks[i] < from || m_ticks[i - 1] > to)
-                continue;
-            longest = std::max(longest, m_ticks[i] - m_ticks[i - 1]);
-        }
-        return longest;
+        return tarvena_bench::longest_gap(m_ticks, from, to);
     }
 
     // Runs the event loop for `ms` milliseconds.
-    static void runFor(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    static void runFor(int ms) { tarvena_bench::run_events_for(ms); }
 
     // Runs the event loop until `done` holds (checked every millisecond) or `timeoutMs` passes.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs)
@@ -363,15 +304,10 @@ int run(int argc, char **argv)
     int iterations = 2;
     QString folder;
     for (int i = 2; i < argc; ++i) {
-        if (i + 1 >= argc)
-            throw std::invalid_argument(std::string(argv[i]) + " needs a value");
-        if (std::strcmp(argv[i], "--threads") == 0)
-            threads = parseCount(argv[i], argv[i + 1]);
-        else if (std::strcmp(argv[i], "--iterations") == 0)
-            iterations = parseCount(argv[i], argv[i + 1]);
-        else if (std::strcmp(argv[i], "--dir") == 0)
-            folder = QString::fromLocal8Bit(argv[i + 1]);
-        else
+        const char *value = tarvena_bench::option_value(argc, argv, i);
+        if (std::strcmp(argv[i], "--dir") == 0)
+            folder = QString::fromLocal8Bit(value);
+        else if (!tarvena_bench::read_solve_option(argv[i], value, threads, iterations))
             throw std::invalid_argument(std::string("unknown option ") + argv[i]);
         ++i;
     }
@@ -393,11 +329,11 @@ int run(int argc, char **argv)
     AppController &c = h.controller();
     QQuickItem *shell = h.shell();
     WindowBench bench(h, iterations);
-    const std::string loadBefore = loadAverage();
+    const std::string loadBefore = tarvena_bench::load_average();
 
     // The spot, through the shell as a project opened on the setup page.
     h.callShell("resetToNewProject");
-    h.callShell("applyProjectState", projectStateOf(spot, threads, iterations));
+    h.callShell("applyProjectState", tarvena_bench::project_state_of(spot, threads, iterations));
     if (!WindowBench::waitFor([&] { return shell->property("canSolve").toBool(); }, 60000))
         throw std::runtime_error("the spot cannot be solved");
 
@@ -488,7 +424,7 @@ int run(int argc, char **argv)
     bench.cancelIn("cancel_init", "Init:");
     bench.cancelIn("cancel_iterations", "Iter 1 |");
     bench.cancelIn("cancel_finalizing", "Finalizing");
-    const std::string loadAfter = loadAverage();
+    const std::string loadAfter = tarvena_bench::load_average();
 
     std::printf("spot %s, %d threads, %d iterations, main window (%s)\n", spot.name.c_str(),
                 threads, iterations, qPrintable(QGuiApplication::platformName()));
@@ -516,10 +452,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "tarvena_window_bench: %s\n", error.what());
-        return 1;
-    }
+    return tarvena_bench::run_reporting_errors("tarvena_window_bench", run, argc, argv);
 }
