@@ -51,6 +51,7 @@
 
 #include "app/app_controller.h"
 #include "main_window_harness.h"
+#include "page_drivers.h"
 
 namespace {
 
@@ -400,13 +401,17 @@ int run(int argc, char **argv)
     h.click(h.item("tab0"));
     WindowBench::runFor(200);
     h.click(h.item("heroSaveButton"));
-    bench.action("project_save",
-                 [&] { return chooseFile(h, "saveProjectDialog", projectFile); });
+    // The file is read or written once the busy sign is on screen: a step ends with the sign.
+    const auto chooseAndWait = [&](const char *dialogName) {
+        return chooseFile(h, dialogName, projectFile) && WindowBench::waitFor(
+            [&] { return !h.item("busyOverlay")->property("busy").toBool(); }, 600000);
+    };
+    bench.action("project_save", [&] { return chooseAndWait("saveProjectDialog"); });
     bench.setLastBytes(QFileInfo(projectFile).size());
     if (!QFileInfo::exists(projectFile))
         throw std::runtime_error("the project was not saved: " + c.lastProjectError().toStdString());
     h.click(h.item("heroOpenButton"));
-    bench.action("project_open", [&] { return chooseFile(h, "openProjectDialog", projectFile); });
+    bench.action("project_open", [&] { return chooseAndWait("openProjectDialog"); });
     bench.setLastBytes(QFileInfo(projectFile).size());
     if (shell->property("navIndex").toInt() != 3)
         throw std::runtime_error("the opened project shows no results: " +
@@ -416,7 +421,9 @@ int run(int argc, char **argv)
     backToRoot();
     bench.action("lock_mode", [&] { return h.click(h.item("nodeLockModeButton")); });
     log = bench.statusCount();
-    bench.action("resolve_start", [&] { return h.click(h.item("reSolveButton")); });
+    // Re-solve sits below the matrix: scrolled into view as a user would.
+    bench.action("resolve_start",
+                 [&] { return page_drivers::clickScrolledTo(h, h.item("reSolveButton")); });
     resultAt = bench.waitForResult();
     bench.solveStep("result_results_page", log, "Finalizing", resultAt);
 
