@@ -35,35 +35,6 @@ QVariantMap riverSpot()
     return spot;
 }
 
-// Opens the start page's save dialog, types `name` and presses Save.
-void saveUnderTypedName(MainWindowHarness &h, const QString &name)
-{
-    QVERIFY(h.click(h.item("heroSaveButton")));
-    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
-    QVERIFY(dialog);
-    QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
-    QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
-    QVERIFY(file_dialog_driver::fileDialogClosed(h));
-    // The file is read or written once the window's busy sign is on screen.
-    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
-}
-
-// Opens the start page's open dialog, picks `name` from its list and presses Open.
-void openPicked(MainWindowHarness &h, const QString &name)
-{
-    QVERIFY(h.click(h.item("heroOpenButton")));
-    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
-    QVERIFY(dialog);
-    QVERIFY(file_dialog_driver::pickFile(h, dialog, name));
-    QQuickItem *open = file_dialog_driver::visibleButton(dialog, "Open");
-    QVERIFY(open);
-    QTRY_VERIFY(open->isEnabled());
-    QVERIFY(h.click(open));
-    QVERIFY(file_dialog_driver::fileDialogClosed(h));
-    // The file is read or written once the window's busy sign is on screen.
-    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
-}
-
 // The controller's figures of the results on show.
 QVariantList resultFigures(tarvena_app::AppController &c)
 {
@@ -107,7 +78,8 @@ private slots:
         // Saved from the start page under a bare name: the file gets the project suffix.
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(shell->property("navIndex").toInt(), 0);
-        saveUnderTypedName(h, "river");
+        QVERIFY(h.click(h.item("heroSaveButton")));
+        QVERIFY(file_dialog_driver::saveUnderTypedName(h, "river"));
         QVERIFY(QFile::exists(m_dir.filePath("river.tarvenaproj")));
 
         // A new spot throws the results away without asking: they are saved.
@@ -116,7 +88,8 @@ private slots:
         QCOMPARE(h.controller().resultIterations(), 0);
 
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        openPicked(h, "river.tarvenaproj");
+        QVERIFY(h.click(h.item("heroOpenButton")));
+        QVERIFY(file_dialog_driver::openPicked(h, "river.tarvenaproj"));
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QCOMPARE(shell->property("boardText").toString(), QString("Ah Td 8c 5s 3h"));
         QCOMPARE(resultFigures(h.controller()), solved);
@@ -135,7 +108,8 @@ private slots:
         damaged.write(text.replace("\"resultIterations\":", "\"resultIterations\":-"));
         damaged.close();
         h.pressKey(Qt::Key_1, Qt::ControlModifier);
-        openPicked(h, "damaged.tarvenaproj");
+        QVERIFY(h.click(h.item("heroOpenButton")));
+        QVERIFY(file_dialog_driver::openPicked(h, "damaged.tarvenaproj"));
         QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
         QVERIFY(problem);
         const QString error = h.controller().lastProjectError();

@@ -91,33 +91,6 @@ QQuickItem *rootBoxNamed(MainWindowHarness &h, const QString &name)
     }
 }
 
-// Types `name` into the save dialog on show and presses its Save button.
-void saveUnderTypedName(MainWindowHarness &h, const QString &name)
-{
-    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
-    QVERIFY(dialog);
-    QVERIFY(file_dialog_driver::typeFileName(h, dialog, name));
-    QVERIFY(h.click(file_dialog_driver::acceptButton(dialog)));
-    QVERIFY(file_dialog_driver::fileDialogClosed(h));
-    // The file is read or written once the window's busy sign is on screen.
-    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
-}
-
-// Picks `name` from the list of the open dialog on show and presses its Open button.
-void openPicked(MainWindowHarness &h, const QString &name)
-{
-    QQuickItem *dialog = file_dialog_driver::shownFileDialog(h);
-    QVERIFY(dialog);
-    QVERIFY(file_dialog_driver::pickFile(h, dialog, name));
-    QQuickItem *open = file_dialog_driver::visibleButton(dialog, "Open");
-    QVERIFY(open);
-    QTRY_VERIFY(open->isEnabled());
-    QVERIFY(h.click(open));
-    QVERIFY(file_dialog_driver::fileDialogClosed(h));
-    // The file is read or written once the window's busy sign is on screen.
-    QTRY_VERIFY(!h.item("busyOverlay")->property("busy").toBool());
-}
-
 // The first visible button below `root` whose text is `text`, or null.
 QQuickItem *buttonShowing(QQuickItem *root, const QString &text)
 {
@@ -252,7 +225,7 @@ private slots:
         QVERIFY(h.click(h.item("tab0")));
         QCOMPARE(shell->property("navIndex").toInt(), 0);
         QVERIFY(h.click(h.item("heroSaveButton")));
-        saveUnderTypedName(h, "locked-river");
+        QVERIFY(file_dialog_driver::saveUnderTypedName(h, "locked-river"));
         const QString saved = m_dir.filePath("locked-river.tarvenaproj");
         QVERIFY(QFile::exists(saved));
 
@@ -266,7 +239,7 @@ private slots:
         // Open it again: the results page shows the same figures and the lock.
         QVERIFY(h.click(h.item("tab0")));
         QVERIFY(h.click(h.item("heroOpenButton")));
-        openPicked(h, "locked-river.tarvenaproj");
+        QVERIFY(file_dialog_driver::openPicked(h, "locked-river.tarvenaproj"));
         QCOMPARE(shell->property("navIndex").toInt(), 3);
         QCOMPARE(shell->property("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
         QCOMPARE(firstDifference(projectFigures(c), solved), QString());
@@ -309,7 +282,7 @@ private slots:
 
             QVERIFY(h.click(h.item("tab0")));
             QVERIFY(h.click(h.item("heroOpenButton")));
-            openPicked(h, QFileInfo(path).fileName());
+            QVERIFY(file_dialog_driver::openPicked(h, QFileInfo(path).fileName()));
             ++refusals;
             QCOMPARE(c.lastProjectError(), copy.reason);
             QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");

@@ -126,4 +126,36 @@ inline bool fileDialogClosed(MainWindowHarness &h)
     return QTest::qWaitFor([&] { return !visibleItem(windowRoot(h), "fileDialogListView"); }, 5000);
 }
 
+// Waits until the window's busy sign is gone: a project is read or written once it is on screen.
+inline bool busySignGone(MainWindowHarness &h)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QQuickItem *overlay = h.item("busyOverlay");
+            return overlay && !overlay->property("busy").toBool();
+        },
+        5000);
+}
+
+// Types `name` into the save dialog on show, presses its Save button and waits until the dialog
+// has closed and the project is written.
+inline bool saveUnderTypedName(MainWindowHarness &h, const QString &name)
+{
+    QQuickItem *dialog = shownFileDialog(h);
+    return dialog && typeFileName(h, dialog, name) && h.click(acceptButton(dialog)) &&
+           fileDialogClosed(h) && busySignGone(h);
+}
+
+// Picks `name` from the list of the open dialog on show, presses its Open button and waits until
+// the dialog has closed and the project is read.
+inline bool openPicked(MainWindowHarness &h, const QString &name)
+{
+    QQuickItem *dialog = shownFileDialog(h);
+    if (!dialog || !pickFile(h, dialog, name))
+        return false;
+    QQuickItem *open = visibleButton(dialog, "Open");
+    return open && QTest::qWaitFor([&] { return open->isEnabled(); }, 5000) && h.click(open) &&
+           fileDialogClosed(h) && busySignGone(h);
+}
+
 } // namespace file_dialog_driver
