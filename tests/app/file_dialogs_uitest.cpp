@@ -33,27 +33,6 @@ namespace fd = file_dialog_driver;
 
 namespace {
 
-// A river spot small enough to solve in a moment.
-QVariantMap tinyRiverSpot()
-{
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"},
-                     {"oopRangeText", "JJ,TT"},
-                     {"ipRangeText", "KK,65s"},
-                     {"startingPot", 100},
-                     {"effectiveStack", 100},
-                     {"startingStreet", "river"},
-                     {"maxIterations", 40},
-                     {"targetExploitability", 0.0},
-                     {"threadCount", 2}};
-    for (const QString seat : {"oop", "ip"}) {
-        for (const QString street : {"Flop", "Turn", "River"}) {
-            spot.insert(seat + street + "BetSizesText", "50");
-            spot.insert(seat + street + "RaiseSizesText", "100");
-        }
-    }
-    return spot;
-}
-
 QVariantList resultFigures(tarvena_app::AppController &c)
 {
     return {c.resultIterations(),  c.resultExploitability(), c.resultEvOop(),  c.resultEvIp(),
@@ -135,7 +114,7 @@ private slots:
         QQuickItem *shell = h.shell();
         auto &c = h.controller();
         h.callShell("resetToNewProject");
-        h.callShell("applyProjectState", tinyRiverSpot());
+        h.callShell("applyProjectState", page_drivers::tinyRiverSpot("JJ,TT", "KK,65s"));
         QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
         h.pressKey(Qt::Key_F5);
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);

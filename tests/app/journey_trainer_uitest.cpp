@@ -15,30 +15,6 @@
 
 namespace {
 
-// A river spot small enough to solve in a moment.
-QVariantMap tinyRiverSpot()
-{
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"},
-                     {"oopRangeText", "JJ,TT,AKs"},
-                     {"ipRangeText", "KK,65s,QJs"},
-                     {"startingPot", 100},
-                     {"effectiveStack", 100},
-                     {"startingStreet", "river"},
-                     {"maxIterations", 40},
-                     {"targetExploitability", 0.0},
-                     {"rakePercent", 0.0},
-                     {"rakeCap", 0},
-                     {"threadCount", 2}};
-    for (const QString seat : {"oop", "ip"}) {
-        for (const QString street : {"Flop", "Turn", "River"}) {
-            spot.insert(seat + street + "BetSizesText", "50");
-            spot.insert(seat + street + "RaiseSizesText", "100");
-            spot.insert(seat + street + "AddAllIn", false);
-        }
-    }
-    return spot;
-}
-
 // The prompt's button of action `index` among the buttons it shows now.
 QQuickItem *promptButton(MainWindowHarness &h, int index)
 {
@@ -116,7 +92,9 @@ private slots:
         // Home, Quick Solve, the tiny spot, the solve page to "Done", the results.
         QVERIFY(h.click(h.item("quickAction_solve")));
         QCOMPARE(shell->property("navIndex").toInt(), 1);
-        h.callShell("applyProjectState", tinyRiverSpot());
+        h.callShell("applyProjectState",
+                    page_drivers::withoutRakeOrAllIn(
+                        page_drivers::tinyRiverSpot("JJ,TT,AKs", "KK,65s,QJs")));
         QVERIFY(page_drivers::clickWhenEnabled(h, h.item("continueToSolveButton")));
         QQuickItem *solvePage = h.item("solvePage");
         QVERIFY(page_drivers::clickWhenEnabled(

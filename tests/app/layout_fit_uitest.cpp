@@ -22,30 +22,6 @@ namespace {
 
 const QStringList kLanguages{"en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"};
 
-// A river spot small enough to solve in a moment.
-QVariantMap tinyRiverSpot()
-{
-    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"},
-                     {"oopRangeText", "JJ,TT,AKs"},
-                     {"ipRangeText", "KK,65s,QJs"},
-                     {"startingPot", 100},
-                     {"effectiveStack", 100},
-                     {"startingStreet", "river"},
-                     {"maxIterations", 40},
-                     {"targetExploitability", 0.0},
-                     {"rakePercent", 0.0},
-                     {"rakeCap", 0},
-                     {"threadCount", 2}};
-    for (const QString seat : {"oop", "ip"}) {
-        for (const QString street : {"Flop", "Turn", "River"}) {
-            spot.insert(seat + street + "BetSizesText", "50");
-            spot.insert(seat + street + "RaiseSizesText", "100");
-            spot.insert(seat + street + "AddAllIn", false);
-        }
-    }
-    return spot;
-}
-
 // Texts that elide on purpose.
 layout_check::Options checkOptions()
 {
@@ -175,7 +151,9 @@ private slots:
 
         // A solved river spot.
         QVERIFY(h.click(h.item("quickAction_solve")));
-        h.callShell("applyProjectState", tinyRiverSpot());
+        h.callShell("applyProjectState",
+                    page_drivers::withoutRakeOrAllIn(
+                        page_drivers::tinyRiverSpot("JJ,TT,AKs", "KK,65s,QJs")));
         QTRY_VERIFY(h.shell()->property("canSolve").toBool());
         QVERIFY(waitForPage(h, "tab2", "solvePage"));
         QQuickItem *solvePage = h.item("solvePage");

@@ -6,10 +6,45 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QVariantMap>
 
 #include "main_window_harness.h"
 
 namespace page_drivers {
+
+// A river spot small enough to solve in a moment, as the shell's project record: Ks Qh 7d 4c 2s,
+// 100 in the pot and behind, 50% bets and 100% raises for both seats, 40 iterations on 2 threads.
+// Rake and all-in settings stay the new project's.
+inline QVariantMap tinyRiverSpot(const QString &oopRange, const QString &ipRange)
+{
+    QVariantMap spot{{"boardText", "Ks Qh 7d 4c 2s"},
+                     {"oopRangeText", oopRange},
+                     {"ipRangeText", ipRange},
+                     {"startingPot", 100},
+                     {"effectiveStack", 100},
+                     {"startingStreet", "river"},
+                     {"maxIterations", 40},
+                     {"targetExploitability", 0.0},
+                     {"threadCount", 2}};
+    for (const QString seat : {"oop", "ip"}) {
+        for (const QString street : {"Flop", "Turn", "River"}) {
+            spot.insert(seat + street + "BetSizesText", "50");
+            spot.insert(seat + street + "RaiseSizesText", "100");
+        }
+    }
+    return spot;
+}
+
+// `spot` without rake and without an added all-in on any street.
+inline QVariantMap withoutRakeOrAllIn(QVariantMap spot)
+{
+    spot.insert("rakePercent", 0.0);
+    spot.insert("rakeCap", 0);
+    for (const QString seat : {"oop", "ip"})
+        for (const QString street : {"Flop", "Turn", "River"})
+            spot.insert(seat + street + "AddAllIn", false);
+    return spot;
+}
 
 // Clicks `item` once it is enabled (a button that waits for the controller), waiting up to 20 s.
 inline bool clickWhenEnabled(MainWindowHarness &h, QQuickItem *item)
