@@ -2,10 +2,12 @@
 // Runs a functor on the thread of a QObject by a queued call, from any thread.
 //
 // ThreadSanitizer builds: Debian's Qt is not built with the sanitizer, and the event queue that
-// carries the call is locked with futexes it cannot see, so everything the sending thread wrote
-// before posting would look raced with the call, and with whatever the receiving thread hands on
-// to a third thread. There the post is marked as a release and the call as an acquire; other
-// builds post the functor as it is.
+// carries the call is locked with futexes it cannot see. Everything the sending thread wrote
+// before posting (the functor, and the event and slot object Qt allocates for it) would look
+// raced with the call and with its destruction on the receiving thread. There the post is made
+// under a mutex the sanitizer sees, and the call and the functor's destruction take that mutex
+// first; since the call cannot be delivered before the post has returned, this orders them after
+// the post without ever waiting in practice. Other builds post the functor as it is.
 #include <QMetaObject>
 #include <QObject>
 
@@ -20,29 +22,52 @@
 #endif
 
 #ifdef TARVENA_TSAN_HANDOVER
-extern "C" void __tsan_acquire(void *addr);
-extern "C" void __tsan_release(void *addr);
+#include <mutex>
 #endif
 
 namespace tarvena_app {
 
 #ifdef TARVENA_TSAN_HANDOVER
-// The address the hand-over is marked on: a fixed one, since the call must not read what it
-// carries before it has acquired it.
-inline char queuedCallHandover = 0;
+// Recursive: the functor's moved-from copies are destroyed on the sending thread while it holds
+// the mutex.
+inline std::recursive_mutex &queuedCallMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+template <typename Functor>
+class QueuedCallHandover
+{
+public:
+    explicit QueuedCallHandover(Functor call) : m_call(std::move(call)) {}
+    QueuedCallHandover(QueuedCallHandover &&) = default;
+    QueuedCallHandover(const QueuedCallHandover &) = default;
+    QueuedCallHandover &operator=(const QueuedCallHandover &) = delete;
+    QueuedCallHandover &operator=(QueuedCallHandover &&) = delete;
+    // Runs before the captured values are destroyed, also for a call that is never delivered.
+    ~QueuedCallHandover() { std::lock_guard lock(queuedCallMutex()); }
+
+    void operator()()
+    {
+        {
+            std::lock_guard lock(queuedCallMutex());
+        }
+        m_call();
+    }
+
+private:
+    Functor m_call;
+};
 #endif
 
 template <typename Functor>
 void postQueuedCall(QObject *receiver, Functor &&functor)
 {
 #ifdef TARVENA_TSAN_HANDOVER
-    __tsan_release(&queuedCallHandover);
+    std::lock_guard lock(queuedCallMutex());
     QMetaObject::invokeMethod(
-        receiver,
-        [call = std::forward<Functor>(functor)]() mutable {
-            __tsan_acquire(&queuedCallHandover);
-            call();
-        },
+        receiver, QueuedCallHandover<std::decay_t<Functor>>(std::forward<Functor>(functor)),
         Qt::QueuedConnection);
 #else
     QMetaObject::invokeMethod(receiver, std::forward<Functor>(functor), Qt::QueuedConnection);
