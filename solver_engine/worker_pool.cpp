@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace tarvena {
 
@@ -206,8 +207,12 @@ void parallel_for_chunks(ThreadPool *pool, std::uint64_t threads, std::uint64_t 
 
     std::unique_lock<std::mutex> lock(state->mutex);
     state->done.wait(lock, [&state] { return state->outstanding == 0; });
-    if (state->error)
-        std::rethrow_exception(state->error);
+    // The error is taken out of the state before it is raised: the last task may still hold the
+    // state, and must not be the one that frees the exception while the caller reads it.
+    if (std::exception_ptr error = std::exchange(state->error, nullptr)) {
+        lock.unlock();
+        std::rethrow_exception(std::move(error));
+    }
 }
 
 bool lanes_available(const ThreadPool *pool, std::uint64_t threads, std::uint64_t count)
