@@ -175,19 +175,18 @@ void SolvePageTest::germanRefusedStartIsMarkedFailed()
     QVERIFY(h.click(h.item("tab2")));
 
     // A start, then the results cleared at once: the controller is idle again while the
-    // cancelled worker still winds down, and a second start right away is refused. A worker
-    // that ended before the second click lets it run: try again.
+    // cancelled worker still winds down, and a start right away is refused. A worker that
+    // ended before the next click lets it run: clear and click again.
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
     bool refused = false;
-    for (int attempt = 0; attempt < 20 && !refused; ++attempt) {
-        QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
-        QVERIFY(h.click(start));
-        QVERIFY(h.controller().running());
-        h.controller().clearResults();
-        QVERIFY(start->isEnabled());
+    for (int click = 0; click < 40 && !refused; ++click) {
         QVERIFY(h.click(start));
         refused = h.controller().statusCode() == QString("already_running");
-        if (!refused)
+        if (!refused) {
+            QVERIFY(h.controller().running());
             h.controller().clearResults();
+            QVERIFY(start->isEnabled());
+        }
     }
     QVERIFY(refused);
     QCOMPARE(h.controller().statusText(), alreadyRunning);
