@@ -1,8 +1,8 @@
 // The solve page in the real window with the real controller: a turn spot of benchmark size is
 // started from the page and shows moving progress, Cancel stops it, and a second, short run
-// completes with a result; Cancel clicked while the solve is still setting up ("Init: ...") ends
-// it before its first iteration with a prompt "Cancelled". In German, a start refused while the
-// previous worker still finishes is marked Failed like in English.
+// completes with a result; Cancel clicked while a flop solve is still setting up ("Init: ...")
+// ends it before its first iteration with a prompt "Cancelled". In German, a start refused while
+// the previous worker still builds its game is marked Failed like in English.
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
 #include <QQmlContext>
@@ -47,6 +47,18 @@ QVariantMap turnSpot(int maxIterations)
             p.insert(QString("%1%2AddAllIn").arg(seat, street), true);
         }
     }
+    return p;
+}
+
+// The benchmark's flop tree (turnSpot's sizes on the flop "QsJh2h") with two hands a side: about
+// half a second goes to building its game, during which the worker does not look at a cancel.
+QVariantMap flopTreeOfFewHands()
+{
+    QVariantMap p = turnSpot(1000);
+    p.insert("boardText", "QsJh2h");
+    p.insert("startingStreet", "flop");
+    p.insert("oopRangeText", "AA,KK");
+    p.insert("ipRangeText", "AKs,87s");
     return p;
 }
 
@@ -170,22 +182,31 @@ void SolvePageTest::germanRefusedStartIsMarkedFailed()
     auto *start = page->findChild<QQuickItem *>("startSolveButton");
     QVERIFY(start);
     h.callShell("resetToNewProject");
-    h.callShell("applyProjectState", turnSpot(1000));
+    h.callShell("applyProjectState", flopTreeOfFewHands());
     QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
     QVERIFY(h.click(h.item("tab2")));
 
-    // A start, then the results cleared at once: the controller is idle again while the
-    // cancelled worker still winds down, and a start right away is refused. A worker that
-    // ended before the next click lets it run: clear and click again.
+    // A start, and the results cleared while the worker builds its game: the controller is idle
+    // again while the cancelled worker still has to finish that step, and a start then is
+    // refused. Should the game have been built just before the clearing, the worker ends at
+    // once and the next start runs: that round is repeated.
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
     bool refused = false;
-    for (int click = 0; click < 40 && !refused; ++click) {
+    for (int round = 0; round < 10 && !refused; ++round) {
+        QVERIFY(h.click(start));
+        refused = h.controller().statusCode() == QString("already_running");
+        if (refused)
+            break; // the worker of the round before was still building
+        QVERIFY(h.controller().running());
+        QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(),
+                                  QString("Init: building game object..."), 30000);
+        h.controller().clearResults();
+        QVERIFY(start->isEnabled());
         QVERIFY(h.click(start));
         refused = h.controller().statusCode() == QString("already_running");
         if (!refused) {
-            QVERIFY(h.controller().running());
             h.controller().clearResults();
-            QVERIFY(start->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
         }
     }
     QVERIFY(refused);
@@ -215,7 +236,7 @@ void SolvePageTest::cancelDuringInitEndsBeforeTheFirstIteration()
                      [&] { statuses << c.statusText(); });
 
     h.callShell("resetToNewProject");
-    h.callShell("applyProjectState", turnSpot(1000));
+    h.callShell("applyProjectState", flopTreeOfFewHands());
     QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
     QVERIFY(h.click(h.item("tab2")));
     auto *start = page->findChild<QQuickItem *>("startSolveButton");
@@ -223,7 +244,7 @@ void SolvePageTest::cancelDuringInitEndsBeforeTheFirstIteration()
     QVERIFY(start && cancel);
     QTRY_VERIFY(start->isEnabled());
 
-    // Start, then Cancel at once: the worker is still setting the solve up.
+    // Start, then Cancel at once: the worker is still building the game.
     QVERIFY(h.click(start));
     QVERIFY(c.running());
     QVERIFY(cancel->isEnabled());

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QVariantMap>
+#include <QtQuickTest/quicktest.h>
 
 #include "main_window_harness.h"
 
@@ -61,7 +62,8 @@ inline bool clickInView(MainWindowHarness &h, QQuickItem *page, QQuickItem *item
     if (!scroller)
         return false;
     QQuickItem *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
-    QTest::qWait(0);
+    // Where the item stands and how tall the page is are known once the window has laid out.
+    QQuickTest::qWaitForPolish(page->window(), 2000);
     const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
     const qreal maxY = scroller->property("contentHeight").toReal() - scroller->height();
     scroller->setProperty("contentY", qBound<qreal>(0, y - 120, qMax<qreal>(0, maxY)));
@@ -138,7 +140,8 @@ inline QQuickItem *libraryRow(QQuickItem *page, const QString &player, const QSt
                 if (child->objectName() == player + "LibraryRow:" + name && child->isVisible())
                     row = child;
             }
-            return row != nullptr;
+            // New rows stand at the list's top until the list has placed them.
+            return row != nullptr && !QQuickTest::qIsPolishScheduled(page->window());
         },
         5000);
     return listed ? row : nullptr;
