@@ -126,7 +126,10 @@ void SolvePageTest::turnSpotRunsIsCancelledAndRunsAgain()
     };
 
     h.callShell("resetToNewProject");
-    h.callShell("applyProjectState", turnSpot(1000));
+    // A target no run reaches before its Cancel, however fast the machine.
+    QVariantMap spot = turnSpot(1000);
+    spot.insert("targetExploitability", 0.01);
+    h.callShell("applyProjectState", spot);
     // The real memory estimate arrives from its own thread.
     QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
     QVERIFY(h.click(h.item("tab2")));
