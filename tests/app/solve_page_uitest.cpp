@@ -190,26 +190,20 @@ void SolvePageTest::germanRefusedStartIsMarkedFailed()
     QVERIFY(h.click(h.item("tab2")));
 
     // A start, and the results cleared while the worker builds its game: the controller is idle
-    // again while the cancelled worker still has to finish that step, and a start then is
+    // again while the cancelled worker still has to finish that step, and the next start is
     // refused. Should the game have been built just before the clearing, the worker ends at
-    // once and the next start runs: that round is repeated.
+    // once and the next start runs: it is cleared the same way and Start clicked again.
     QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
     bool refused = false;
-    for (int round = 0; round < 10 && !refused; ++round) {
-        QVERIFY(h.click(start));
-        refused = h.controller().statusCode() == QString("already_running");
-        if (refused)
-            break; // the worker of the round before was still building
-        QVERIFY(h.controller().running());
-        QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(),
-                                  QString("Init: building game object..."), 30000);
-        h.controller().clearResults();
-        QVERIFY(start->isEnabled());
+    for (int click = 0; click < 10 && !refused; ++click) {
         QVERIFY(h.click(start));
         refused = h.controller().statusCode() == QString("already_running");
         if (!refused) {
+            QVERIFY(h.controller().running());
+            QTRY_COMPARE_WITH_TIMEOUT(h.controller().statusText(),
+                                      QString("Init: building game object..."), 30000);
             h.controller().clearResults();
-            QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+            QVERIFY(start->isEnabled());
         }
     }
     QVERIFY(refused);
