@@ -115,11 +115,18 @@ function stamp(date) {
 
 // Copies the value of `key` in the settings element `settings` to the key `key` + "_keptAside_"
 // + the local date and time (with "_2", "_3", ... when that key is taken) and syncs the store.
+// A value that is not text is kept as text: a list of texts (an INI line without its quotes)
+// joined by ", " as the line read, since the settings element cannot store a script list.
 // Answers the key written, or "" when `key` holds nothing.
 function keepAside(settings, key, date) {
     var value = settings.value(key)
     if (isAbsent(value))
         return ""
+    if (typeof value !== "string") {
+        // A list of texts reaches script as a sequence, not as an Array.
+        value = typeof value === "object" && typeof value.length === "number"
+                ? Array.prototype.join.call(value, ", ") : String(value)
+    }
     var base = key + "_keptAside_" + stamp(date)
     var name = base
     for (var k = 2; !isAbsent(settings.value(name)); ++k)

@@ -165,6 +165,11 @@ TestCase {
               stored: '{"id":"p1","name":"Deep 200bb"}', want: [], note: profilesNote },
             { tag: "profiles not JSON", list: "profiles", key: "settings_profiles/profilesJson",
               stored: "Deep 200bb", want: [], note: profilesNote },
+            // What an INI line edited by hand without its quotes reads as.
+            { tag: "profiles stored as a list of texts", list: "profiles",
+              key: "settings_profiles/profilesJson",
+              stored: ['[{"id":"p1"', '"name":"Deep 200bb"}]'], want: [], note: profilesNote,
+              aside: '[{"id":"p1", "name":"Deep 200bb"}]' },
             { tag: "profiles with bad entries", list: "profiles",
               key: "settings_profiles/profilesJson",
               stored: JSON.stringify([profile("p1", "Deep 200bb", { "starting_pot": 200 }),
@@ -224,8 +229,12 @@ TestCase {
         writeGoodStore()
         const [category, key] = data.key.split("/")
         const store = category === "settings_profiles" ? profileStore : rangeStore
-        store.setValue(key, data.stored)
-        store.sync()
+        if (Array.isArray(data.stored)) {
+            settingsProbe.setTextList(data.key, data.stored)
+        } else {
+            store.setValue(key, data.stored)
+            store.sync()
+        }
         const before = settingsProbe.allSettings()
         const fileBefore = settingsProbe.settingsFileText()
 
@@ -248,7 +257,7 @@ TestCase {
         verify(/^[a-z_A-Z]+\/[A-Za-z]+_keptAside_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d$/.test(diff.added[0]),
                diff.added[0])
         verify(diff.added[0].startsWith(data.key + "_keptAside_"))
-        compare(after[diff.added[0]], data.stored, "the damaged text, as it was")
+        compare(after[diff.added[0]], data.aside || data.stored, "the damaged text, as it was")
         compare(storedList(data.list), inUse(s, data.list), "the new list is stored")
         verify(!s.dialog.visible, "told once")
 
@@ -258,7 +267,7 @@ TestCase {
         compare(inUse(s, data.list), newList)
         compare(s.page._unreadAtStart, [])
         verify(!s.dialog.visible)
-        compare(settingsProbe.allSettings()[diff.added[0]], data.stored)
+        compare(settingsProbe.allSettings()[diff.added[0]], data.aside || data.stored)
     }
 
     // Several damaged lists at start-up: one message names them all; each list is kept aside only

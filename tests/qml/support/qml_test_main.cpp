@@ -34,6 +34,15 @@ public:
         return all;
     }
 
+    // Stores a list of texts under "category/key", as an INI line of texts separated by commas
+    // and without quotes reads.
+    Q_INVOKABLE void setTextList(const QString &key, const QStringList &texts) const
+    {
+        QSettings settings;
+        settings.setValue(key, texts);
+        settings.sync();
+    }
+
     // Empties the store.
     Q_INVOKABLE void clearAll() const
     {
