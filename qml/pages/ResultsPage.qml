@@ -554,15 +554,16 @@ Item {
     }
 
     // "Re-solve": the last solve again with every stored lock applied. Over results that are not
-    // saved it asks first, once; refused, nothing starts.
+    // saved it asks first, once; refused, nothing starts. While a solve runs the controller
+    // ignores it, so there is nothing to ask.
     function reSolve() {
         if (!root.controller)
             return
         const start = function () {
-            if (root.controller && root.controller.running !== true)
+            if (root.controller)
                 root.controller.reSolveWithNodeLocks()
         }
-        if (typeof root.resultsGuard === "function")
+        if (typeof root.resultsGuard === "function" && root.controller.running !== true)
             root.resultsGuard(start)
         else
             start()

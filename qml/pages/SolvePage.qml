@@ -450,7 +450,7 @@ Item {
     }
 
     function _startSolveNow() {
-        if (!root.canSolve || !root.controller || root._running)
+        if (!root.canSolve || !root.controller)
             return
         const request = SolveRequest.build(root)
         root._appendRun(root._runSummary())

@@ -153,6 +153,14 @@ TestCase {
         compare(starts(s), 2)
     }
 
+    // Re-solve pressed while a solve runs is ignored by the controller: nothing is asked.
+    function test_reSolveDuringASolveAsksNothing() {
+        const s = makeShell("unsaved")
+        s.fake.running = true
+        s.resultsPage.reSolve()
+        verify(!s.prompt.visible)
+    }
+
     // A solve that ended without results (cancelled) leaves nothing to lose.
     function test_clearedResultsAreNothingToLose() {
         const s = makeShell("unsaved")
