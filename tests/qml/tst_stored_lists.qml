@@ -161,6 +161,11 @@ TestCase {
               stored: '[{"id":"p1","name":"Deep 200bb","createdAt":"2026-01-02T10:00:00.000Z",'
                       + '"data":{"starting_pot":200}},{"id":"p2","name":"Shal',
               want: p1, note: profilesNote },
+            { tag: "profiles damaged inside", list: "profiles",
+              key: "settings_profiles/profilesJson",
+              stored: '[{"id":"p1","name":"Deep, \\"200bb\\" [x]","data":{}},{oops},'
+                      + '{"id":"p3","name":"Mid"}]',
+              want: [["p1", 'Deep, "200bb" [x]', {}], ["p3", "Mid", {}]], note: profilesNote },
             { tag: "profiles not a list", list: "profiles", key: "settings_profiles/profilesJson",
               stored: '{"id":"p1","name":"Deep 200bb"}', want: [], note: profilesNote },
             { tag: "profiles not JSON", list: "profiles", key: "settings_profiles/profilesJson",
