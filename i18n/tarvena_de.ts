@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Einstellungen speichern</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Einige gespeicherte Einstellungsprofile konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Einige gespeicherte eigene Ranges konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Einige gespeicherte Range-Überschreibungen konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Gespeicherte Einstellungen nicht gelesen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

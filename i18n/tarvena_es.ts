@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Guardar ajustes</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Algunos perfiles de ajustes guardados no se pudieron leer y se han apartado.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Algunos rangos propios guardados no se pudieron leer y se han apartado.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Algunas sobrescrituras de rangos guardadas no se pudieron leer y se han apartado.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Ajustes guardados no leídos</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Enregistrer les réglages</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Certains profils de paramètres enregistrés n&apos;ont pas pu être lus et ont été mis de côté.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Certaines ranges perso enregistrées n&apos;ont pas pu être lues et ont été mises de côté.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Certains remplacements de ranges enregistrés n&apos;ont pas pu être lus et ont été mis de côté.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Paramètres enregistrés non lus</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Salva impostazioni</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Alcuni profili di impostazioni salvati non sono stati letti e sono stati messi da parte.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Alcuni range personali salvati non sono stati letti e sono stati messi da parte.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Alcune sovrascritture di range salvate non sono state lette e sono state messe da parte.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Impostazioni salvate non lette</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

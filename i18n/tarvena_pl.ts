@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Zapisz ustawienia</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Niektórych zapisanych profili ustawień nie udało się odczytać; odłożono je na bok.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Niektórych zapisanych własnych range nie udało się odczytać; odłożono je na bok.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Niektórych zapisanych nadpisań range nie udało się odczytać; odłożono je na bok.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Nie odczytano zapisanych ustawień</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

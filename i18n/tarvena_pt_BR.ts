@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Salvar configurações</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Alguns perfis de configurações salvos não puderam ser lidos e foram guardados à parte.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Alguns ranges personalizados salvos não puderam ser lidos e foram guardados à parte.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Algumas sobrescritas de ranges salvas não puderam ser lidas e foram guardadas à parte.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Configurações salvas não lidas</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

@@ -579,6 +579,22 @@
         <source>Save settings</source>
         <translation>Сохранить настройки</translation>
     </message>
+    <message>
+        <source>Some saved settings profiles could not be read and were kept aside.</source>
+        <translation>Некоторые сохранённые профили настроек не удалось прочитать; они отложены в сторону.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read and were kept aside.</source>
+        <translation>Некоторые сохранённые собственные диапазоны не удалось прочитать; они отложены в сторону.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read and were kept aside.</source>
+        <translation>Некоторые сохранённые переопределения диапазонов не удалось прочитать; они отложены в сторону.</translation>
+    </message>
+    <message>
+        <source>Saved Settings Not Read</source>
+        <translation>Сохранённые настройки не прочитаны</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSaveProfileDialog</name>

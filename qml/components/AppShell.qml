@@ -216,6 +216,7 @@ Item {
             currentIndex: root.navIndex
 
             HomePage {
+                id: homePageItem
                 objectName: "homePage"
                 theme: root.theme
                 type: root.type
@@ -261,6 +262,7 @@ Item {
                 type: root.type
                 controller: root.controller
                 canSolve: root.canSolve
+                resultsGuard: root.runReplacingResults
                 onGoToResults: root.navIndex = 3
             }
 
@@ -272,6 +274,7 @@ Item {
                 boardText: root.resultsBoardText
                 rakePercent: root.resultsRakePercent
                 rakeCap: root.resultsRakeCap
+                resultsGuard: root.runReplacingResults
             }
 
             SettingsPage {
@@ -411,9 +414,21 @@ Item {
             navIndex = index
     }
 
+    // Runs `work`, a solve that replaces the results on hand, at once, or once the user agreed to
+    // discard them when they are not saved (the start page's question before a new spot).
+    function runReplacingResults(work) {
+        homePageItem.runReplacingResults(work)
+    }
+
     // F5: shows the solve page and starts a solve of the shell's project when the spot can be
-    // solved and no solve runs.
+    // solved and no solve runs; over results that are not saved, only once the user agreed.
     function startSolveFromShell() {
+        if (!canSolve || !controller || controller.running === true)
+            return
+        runReplacingResults(_startSolveNow)
+    }
+
+    function _startSolveNow() {
         if (!canSolve || !controller || controller.running === true)
             return
         navIndex = 2

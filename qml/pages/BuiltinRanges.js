@@ -1,6 +1,7 @@
 .pragma library
 .import "RangeTree.js" as Tree
 .import "PopulationTemplate.js" as Template
+.import "StoredLists.js" as StoredLists
 
 // The built-in range libraries: the Standard tree built from the flat list of
 // "standard_ranges.json", the Population template, the developer overrides keyed by a range's
@@ -321,16 +322,52 @@ function sanitizeOverrideMap(obj) {
     return out
 }
 
-// The stored form of an override map: "" for a blank or unreadable text.
-function parseOverrideText(text) {
-    var t = _text(text)
-    if (t.trim().length === 0)
-        return {}
-    try {
-        return sanitizeOverrideMap(JSON.parse(t))
-    } catch (e) {
-        return {}
+// One stored override: true when it can be used, false when it holds something that must be
+// kept, null when it holds nothing (no range text).
+function _usableOverride(key, value) {
+    if (StoredLists.isAbsent(value) || (typeof value === "string" && value.trim().length === 0))
+        return null
+    return StoredLists.isName(key) && StoredLists.isTextLike(value)
+}
+
+// The overrides of a stored value: { map, complete }. `map` holds every usable override, read
+// from an object of key and range text or from the older list of { key, value }; `complete` is
+// false when the value held anything else (text that is not JSON, a value of another kind, an
+// entry without a key or with a value that is no text), which must then be kept. Entries without
+// a range text hold nothing and are passed over.
+function readOverrides(stored) {
+    var parsed = StoredLists.parse(stored)
+    if (!parsed.ok)
+        return { "map": {}, "complete": false }
+    var value = parsed.value
+    if (StoredLists.isAbsent(value))
+        return { "map": {}, "complete": true }
+    var entries = []
+    var complete = parsed.whole
+    if (Array.isArray(value)) {
+        for (var i = 0; i < value.length; ++i) {
+            if (StoredLists.isAbsent(value[i]))
+                continue
+            if (StoredLists.isRecord(value[i]))
+                entries.push([value[i].key, value[i].value])
+            else
+                complete = false
+        }
+    } else if (StoredLists.isRecord(value)) {
+        for (var key in value)
+            entries.push([key, value[key]])
+    } else {
+        return { "map": {}, "complete": false }
     }
+    var usable = []
+    for (var k = 0; k < entries.length; ++k) {
+        var ok = _usableOverride(entries[k][0], entries[k][1])
+        if (ok === true)
+            usable.push({ "key": entries[k][0], "value": entries[k][1] })
+        else if (ok === false)
+            complete = false
+    }
+    return { "map": sanitizeOverrideMap(usable), "complete": complete }
 }
 
 function _override(overrides, key) {

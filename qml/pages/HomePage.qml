@@ -41,8 +41,10 @@ Item {
     // arrived since then.
     property string _cleanStateJson: ""
     property bool _resultsSinceClean: false
-    // The action waiting for the discard confirmation: "new", "quick" or "open".
+    // The action waiting for the discard confirmation: "new", "quick", "open" or "work" (the
+    // function `_pendingWork`, which replaces the results).
     property string _pendingAction: ""
+    property var _pendingWork: null
     // One of the page's modal boxes (file choosers, questions, problems) is open.
     readonly property bool _dialogOpen: saveProjectDialog.visible || openProjectDialog.visible
                                         || discardChangesDialog.visible
@@ -94,6 +96,27 @@ Item {
         return _resultsSinceClean || JSON.stringify(_currentState()) !== _cleanStateJson
     }
 
+    // True when results are on hand that were produced since the last save, load or new spot.
+    function hasUnsavedResults() {
+        return _resultsSinceClean && !!root._controller
+                && Number(root._controller.resultIterations) > 0
+    }
+
+    // Runs `work`, which replaces the results on hand (a solve), at once, or after the user agreed
+    // to discard them when they are not saved. Asked again while the question is open, nothing
+    // happens.
+    function runReplacingResults(work) {
+        if (discardChangesDialog.visible)
+            return
+        if (!hasUnsavedResults()) {
+            work()
+            return
+        }
+        _pendingWork = work
+        _pendingAction = "work"
+        discardChangesDialog.open()
+    }
+
     // Runs `action` at once, or after the user agreed to discard unsaved work.
     function _requestAction(action) {
         if (!_hasUnsavedWork()) {
@@ -113,6 +136,11 @@ Item {
             _markClean()
         } else if (action === "open") {
             openProjectDialog.open()
+        } else if (action === "work") {
+            const work = _pendingWork
+            _pendingWork = null
+            if (typeof work === "function")
+                work()
         }
     }
 
@@ -236,7 +264,10 @@ Item {
             root._pendingAction = ""
             root._runAction(action)
         }
-        onRejected: root._pendingAction = ""
+        onRejected: {
+            root._pendingAction = ""
+            root._pendingWork = null
+        }
     }
 
     MessageDialog {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.settings
 import Tarvena
@@ -7,6 +8,7 @@ import "ProjectSetup.js" as Setup
 import "../components/RangeText.js" as RangeText
 import "SettingsProfiles.js" as Profiles
 import "RangeTree.js" as RangeTree
+import "StoredLists.js" as StoredLists
 
 // The set-up page of a spot: board, game settings, bet sizing per player and street, and the two
 // players' ranges. The page owns no project state: each of the 36 project fields below is bound
@@ -120,14 +122,28 @@ Item {
     // The list's first value is set while the page is being created, before the store is read:
     // writing starts once it has been read.
     property bool _profilesRead: false
+    // The stored text holds something that could not be read: it is kept aside before the list
+    // is next written.
+    property bool _profilesUnread: false
+    // What the store held at start-up that could not be read ("profiles", "customRanges",
+    // "overrides"); the user is told once. Null until the page has looked.
+    property var _unreadAtStart: null
 
     onSettingsProfilesChanged: {
         if (root._profilesRead)
             root.persistSettingsProfiles()
     }
+    // A list read in full is written back cleaned (an id made now is kept); one that could not
+    // be read in full stays as it is in the store until the user changes the list.
     Component.onCompleted: {
+        const read = root._readStoredSettingsProfiles()
+        root._profilesUnread = !read.complete
+        root.settingsProfiles = read.profiles
         root._profilesRead = true
-        root.settingsProfiles = root._loadPersistedSettingsProfiles()
+        if (read.complete)
+            root.persistSettingsProfiles()
+        const unread = read.complete ? [] : ["profiles"]
+        Qt.callLater(() => root._tellUnreadSettings(unread))
     }
 
     Settings {
@@ -217,18 +233,51 @@ Item {
         return Profiles.sanitize(arr, root._newNodeId)
     }
 
+    function _readStoredSettingsProfiles() {
+        return Profiles.read(settingsProfileStore.value("profilesJson", ""), root._newNodeId)
+    }
+
     function _loadPersistedSettingsProfiles() {
-        return Profiles.parseStored(settingsProfileStore.value("profilesJson", ""), root._newNodeId)
+        return root._readStoredSettingsProfiles().profiles
     }
 
     // Written at once (the settings element would otherwise write some time later); a text the
-    // store already holds is not written again.
+    // store already holds is not written again. A stored text that could not be read is first
+    // kept aside under a dated key.
     function persistSettingsProfiles() {
         const json = JSON.stringify(root._sanitizeSettingsProfiles(root.settingsProfiles))
         if (String(settingsProfileStore.value("profilesJson", "")) === json)
             return
+        if (root._profilesUnread) {
+            StoredLists.keepAside(settingsProfileStore, "profilesJson", new Date())
+            root._profilesUnread = false
+        }
         settingsProfileStore.setValue("profilesJson", json)
         settingsProfileStore.sync()
+    }
+
+    // Tells the user once what the store held at start-up that could not be read (and stays in
+    // the store): `profileKinds` from the page, the rest from the range library, which has read
+    // its lists by now.
+    function _tellUnreadSettings(profileKinds) {
+        const kinds = profileKinds.concat(rangeLibrary.unreadAtStart)
+        root._unreadAtStart = kinds
+        if (kinds.length > 0)
+            keptAsideDialog.open()
+    }
+
+    function _unreadSettingsText(kinds) {
+        root._i18nRev // re-evaluated on a change of language
+        const lines = []
+        if (!kinds)
+            return ""
+        if (kinds.indexOf("profiles") >= 0)
+            lines.push(qsTr("Some saved settings profiles could not be read and were kept aside."))
+        if (kinds.indexOf("customRanges") >= 0)
+            lines.push(qsTr("Some saved custom ranges could not be read and were kept aside."))
+        if (kinds.indexOf("overrides") >= 0)
+            lines.push(qsTr("Some saved range overrides could not be read and were kept aside."))
+        return lines.join("\n\n")
     }
 
     // Profile names follow the rule of range names: the trimmed name, else "name (2)", ...
@@ -718,6 +767,15 @@ Item {
         onSelectRequested: id => root._loadProfileSelectedId = id
         onLoadRequested: root._loadSelectedProfile()
         onDeleteRequested: root._askToDeleteSelectedProfile()
+    }
+
+    MessageDialog {
+        id: keptAsideDialog
+        objectName: "keptAsideDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Saved Settings Not Read")
+        text: root._unreadSettingsText(root._unreadAtStart)
+        buttons: MessageDialog.Ok
     }
 
     ProjectDeleteProfileDialog {

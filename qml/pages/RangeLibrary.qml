@@ -2,6 +2,7 @@ import QtQuick
 import Qt.labs.settings
 import "RangeTree.js" as Tree
 import "BuiltinRanges.js" as Builtin
+import "StoredLists.js" as StoredLists
 
 // The project page's range library for both players: per player the shown category (0 Standard,
 // 1 Population, 2 Custom), the selected item, the open folders, the click weight and the three
@@ -68,8 +69,8 @@ Item {
         root.ipSelectedId = ""
         root.ipOpenFolderIds = ({})
     }
-    // Every assignment of a Custom tree is stored, from the load at start-up on (the initial
-    // empty lists are not).
+    // Every assignment of a Custom tree is stored, after the load at start-up (which stores a
+    // tree only when it was read in full).
     property bool _storing: false
     onOopCustomRangesChanged: {
         if (root._storing)
@@ -80,6 +81,12 @@ Item {
             root.persistCustomRanges("ip")
     }
 
+    // The settings keys whose stored text held something that could not be read: key to true.
+    // Such a text stays as it is until its list is next written, and is kept aside then.
+    property var _unreadKeys: ({})
+    // What the store held at start-up that could not be read: "customRanges" and "overrides".
+    property var unreadAtStart: []
+
     // Start-up: the overrides, then the built-in trees with them applied, then the Custom trees.
     Component.onCompleted: {
         root.oopStandardOverrides = root._loadPersistedStandardOverrides("oop")
@@ -87,8 +94,43 @@ Item {
         root.oopExploitOverrides = root._loadPersistedExploitOverrides("oop")
         root.ipExploitOverrides = root._loadPersistedExploitOverrides("ip")
         root._loadBundledPresetRanges()
-        root._storing = true
         root.loadCustomRanges()
+        root._storing = true
+        const kinds = []
+        if (root._unreadKeys["oopCustomRangesJson"] || root._unreadKeys["ipCustomRangesJson"])
+            kinds.push("customRanges")
+        for (const key in root._unreadKeys) {
+            if (key.endsWith("OverridesJson")) {
+                kinds.push("overrides")
+                break
+            }
+        }
+        root.unreadAtStart = kinds
+    }
+
+    // The reading of the stored list under `key` by `reader` (RangeTree.read or
+    // BuiltinRanges.readOverrides); a reading that is not complete marks the key.
+    function _readStored(key, reader) {
+        const read = reader(rangeSettings.value(key, ""))
+        if (!read.complete) {
+            const unread = Object.assign({}, root._unreadKeys)
+            unread[key] = true
+            root._unreadKeys = unread
+        }
+        return read
+    }
+
+    // Writes `text` under `key` at once, after keeping aside a stored text that could not be
+    // read.
+    function _writeStored(key, text) {
+        if (root._unreadKeys[key] === true) {
+            StoredLists.keepAside(rangeSettings, key, new Date())
+            const unread = Object.assign({}, root._unreadKeys)
+            delete unread[key]
+            root._unreadKeys = unread
+        }
+        rangeSettings.setValue(key, text)
+        rangeSettings.sync()
     }
 
     Settings {
@@ -188,32 +230,27 @@ Item {
     function persistCustomRanges(player) {
         if (player !== "oop" && player !== "ip")
             return
-        rangeSettings.setValue(player + "CustomRangesJson", Tree.toJson(root[player + "CustomRanges"]))
-        rangeSettings.sync()
+        root._writeStored(player + "CustomRangesJson", Tree.toJson(root[player + "CustomRanges"]))
     }
 
-    // The stored tree of a player, or null when there is none that holds a node.
+    // The usable part of the stored tree of a player, or null when it holds no node.
     function _loadPersistedCustomRanges(player) {
-        const text = String(rangeSettings.value(root._key(player) + "CustomRangesJson", "") || "")
-        if (text.trim().length === 0)
-            return null
-        let parsed
-        try {
-            parsed = JSON.parse(text)
-        } catch (e) {
-            return null
-        }
-        const tree = Tree.sanitize(parsed)
+        const tree = root._readStored(root._key(player) + "CustomRangesJson", Tree.read).tree
         return tree.length > 0 ? tree : null
     }
 
+    // The stored trees become the Custom trees. A tree read in full is written back cleaned (an
+    // older layout is stored in the current one from then on); one that could not be read in
+    // full stays as it is in the store until the user changes that tree.
     function loadCustomRanges() {
-        const oop = root._loadPersistedCustomRanges("oop")
-        if (oop)
-            root.oopCustomRanges = oop
-        const ip = root._loadPersistedCustomRanges("ip")
-        if (ip)
-            root.ipCustomRanges = ip
+        for (const p of ["oop", "ip"]) {
+            const tree = root._loadPersistedCustomRanges(p)
+            if (!tree)
+                continue
+            root[p + "CustomRanges"] = tree
+            if (root._unreadKeys[p + "CustomRangesJson"] !== true)
+                root.persistCustomRanges(p)
+        }
     }
 
     // ---- Changes of a Custom tree ----
@@ -443,8 +480,7 @@ Item {
         if (player !== "oop" && player !== "ip")
             return false
         root[player + kind + "Overrides"] = ({})
-        rangeSettings.setValue(player + kind + "OverridesJson", "")
-        rangeSettings.sync()
+        root._writeStored(player + kind + "OverridesJson", "")
         root[player + "SelectedId"] = ""
         root[player + "OpenFolderIds"] = ({})
         root._loadBundledPresetRanges()
@@ -453,9 +489,8 @@ Item {
 
     function _persistOverrides(player, kind) {
         const p = root._key(player)
-        rangeSettings.setValue(p + kind + "OverridesJson",
-                               JSON.stringify(Builtin.sanitizeOverrideMap(root[p + kind + "Overrides"])))
-        rangeSettings.sync()
+        root._writeStored(p + kind + "OverridesJson",
+                          JSON.stringify(Builtin.sanitizeOverrideMap(root[p + kind + "Overrides"])))
     }
 
     function canOverrideStandard(player) {
@@ -491,13 +526,13 @@ Item {
     }
 
     function _loadPersistedStandardOverrides(player) {
-        return Builtin.parseOverrideText(rangeSettings.value(root._key(player)
-                                                             + "StandardOverridesJson", ""))
+        return root._readStored(root._key(player) + "StandardOverridesJson",
+                                Builtin.readOverrides).map
     }
 
     function _loadPersistedExploitOverrides(player) {
-        return Builtin.parseOverrideText(rangeSettings.value(root._key(player)
-                                                             + "ExploitOverridesJson", ""))
+        return root._readStored(root._key(player) + "ExploitOverridesJson",
+                                Builtin.readOverrides).map
     }
 
     function _sanitizeOverrideMap(obj) {

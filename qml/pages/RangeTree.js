@@ -1,4 +1,5 @@
 .pragma library
+.import "StoredLists.js" as StoredLists
 
 // Range library trees: lists of nodes, a range {id, type "range", name, value} or a folder
 // {id, type "folder", name, children}. Every function here is pure: trees are read and new
@@ -185,4 +186,55 @@ function flatten(tree, openIds, displayName) {
 // Compact JSON of a clean tree, keys in the order id, type, name, value or children.
 function toJson(tree) {
     return JSON.stringify(sanitize(tree))
+}
+
+// A stored node that can be used: an object with a name, and every other field it has of its
+// kind (id and value as text, type as a string, a folder's children as a list).
+function _usableNode(node) {
+    if (!StoredLists.isRecord(node) || !StoredLists.isName(node.name))
+        return false
+    if (!StoredLists.isAbsent(node.id) && !StoredLists.isTextLike(node.id))
+        return false
+    if (!StoredLists.isAbsent(node.type) && typeof node.type !== "string")
+        return false
+    if (node.type === "folder" || Array.isArray(node.children))
+        return StoredLists.isAbsent(node.children) || Array.isArray(node.children)
+    return StoredLists.isAbsent(node.value) || StoredLists.isTextLike(node.value)
+}
+
+// The usable nodes of a stored list, at every depth: an unusable node is left out with its
+// content, and `state.complete` becomes false. Nodes that are null are passed over.
+function _usableNodes(nodes, state) {
+    var out = []
+    for (var i = 0; i < nodes.length; ++i) {
+        var node = nodes[i]
+        if (StoredLists.isAbsent(node))
+            continue
+        if (!_usableNode(node)) {
+            state.complete = false
+            continue
+        }
+        if (node.type === "folder" || Array.isArray(node.children)) {
+            out.push({ "id": node.id, "type": "folder", "name": node.name,
+                       "children": _usableNodes(node.children || [], state) })
+        } else {
+            out.push(node)
+        }
+    }
+    return out
+}
+
+// The tree of a stored value: { tree, complete }. `tree` is the cleaned tree of every usable
+// node; `complete` is false when the value held anything else (text that is not a JSON list, or
+// a node that is not a range or folder), which must then be kept.
+function read(stored) {
+    var parsed = StoredLists.parse(stored)
+    if (!parsed.ok)
+        return { "tree": [], "complete": false }
+    if (StoredLists.isAbsent(parsed.value))
+        return { "tree": [], "complete": true }
+    if (!Array.isArray(parsed.value))
+        return { "tree": [], "complete": false }
+    var state = { "complete": parsed.whole }
+    return { "tree": sanitize(_usableNodes(parsed.value, state)), "complete": state.complete }
 }

@@ -114,7 +114,7 @@ Rectangle {
                 theme: root.theme
                 text: qsTr("Re-solve")
                 enabled: !!(root.page && root.page.controller) && root._lockable
-                onClicked: root.page.controller.reSolveWithNodeLocks()
+                onClicked: root.page.reSolve()
             }
         }
 

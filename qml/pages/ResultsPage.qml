@@ -22,6 +22,10 @@ Item {
     property var theme: null
     property var type: null
     property var controller: null
+    // A function (work) that runs `work`, a solve replacing the results on hand, once the user
+    // agreed to discard them when they are not saved; the shell sets it. Without it a re-solve
+    // starts at once.
+    property var resultsGuard: null
     // The solved board; the base board of every path.
     property string boardText: ""
     // The board of the current path: `boardText` followed by the cards chosen along it.
@@ -547,6 +551,22 @@ Item {
         if (root.controller)
             root.controller.clearNodeLocks(nodeIndex)
         refreshHandMatrix()
+    }
+
+    // "Re-solve": the last solve again with every stored lock applied. Over results that are not
+    // saved it asks first, once; refused, nothing starts. While a solve runs the controller
+    // ignores it, so there is nothing to ask.
+    function reSolve() {
+        if (!root.controller)
+            return
+        const start = function () {
+            if (root.controller)
+                root.controller.reSolveWithNodeLocks()
+        }
+        if (typeof root.resultsGuard === "function" && root.controller.running !== true)
+            root.resultsGuard(start)
+        else
+            start()
     }
 
     // "Standard mode": leaves node-lock mode and keeps every lock ("Reset weights" clears them);

@@ -1,4 +1,5 @@
 .pragma library
+.import "StoredLists.js" as StoredLists
 
 // Settings profiles of the project page: named copies of the game and sizing settings, kept in
 // the settings store as compact JSON. No QML here: the page holds the list and the dialogs.
@@ -99,18 +100,40 @@ function sanitize(arr, makeId) {
     return out
 }
 
-// The list read from its stored JSON text; blank or unreadable text gives an empty list.
-function parseStored(text, makeId) {
-    var t = _text(text)
-    if (t.trim() === "")
-        return []
-    var parsed
-    try {
-        parsed = JSON.parse(t)
-    } catch (e) {
-        return []
+// A stored element that is a profile: an object with a name, and every other field it has of its
+// kind (an id and a time as text, the settings as a map).
+function _usable(element) {
+    return StoredLists.isRecord(element) && StoredLists.isName(element.name)
+            && (StoredLists.isAbsent(element.id) || StoredLists.isTextLike(element.id))
+            && (StoredLists.isAbsent(element.createdAt)
+                || StoredLists.isTextLike(element.createdAt))
+            && (_emptyLike(element.data) || StoredLists.isRecord(element.data))
+}
+
+// The profiles of a stored value: { profiles, complete }. `profiles` are the cleaned profiles of
+// every usable element; `complete` is false when the value held anything else (text that is not a
+// JSON list, or an element that is not a profile), which must then be kept. Elements that hold
+// nothing (null, false, 0, empty text) are passed over.
+function read(stored, makeId) {
+    var parsed = StoredLists.parse(stored)
+    if (!parsed.ok)
+        return { "profiles": [], "complete": false }
+    if (StoredLists.isAbsent(parsed.value))
+        return { "profiles": [], "complete": true }
+    if (!Array.isArray(parsed.value))
+        return { "profiles": [], "complete": false }
+    var usable = []
+    var complete = parsed.whole
+    for (var i = 0; i < parsed.value.length; ++i) {
+        var element = parsed.value[i]
+        if (_emptyLike(element))
+            continue
+        if (_usable(element))
+            usable.push(element)
+        else
+            complete = false
     }
-    return sanitize(parsed, makeId)
+    return { "profiles": sanitize(usable, makeId), "complete": complete }
 }
 
 // The current settings of `page` as a snapshot map.

@@ -19,6 +19,10 @@ Item {
     property var controller: null
     // The shell's readiness rule (board, ranges, sizing and enough memory).
     property bool canSolve: true
+    // A function (work) that runs `work`, a solve replacing the results on hand, once the user
+    // agreed to discard them when they are not saved; the shell sets it. Without it the solve
+    // starts at once.
+    property var resultsGuard: null
 
     // ---- Project fields, bound from the shell's fields of the same names ----
     property string boardText: ""
@@ -434,7 +438,18 @@ Item {
     }
 
     // ---- Controls ----
+    // Start Solve: over results that are not saved, only once the user agreed to discard them;
+    // refused, nothing starts and no run is recorded.
     function startSolve() {
+        if (!root.canSolve || !root.controller)
+            return
+        if (typeof root.resultsGuard === "function")
+            root.resultsGuard(root._startSolveNow)
+        else
+            root._startSolveNow()
+    }
+
+    function _startSolveNow() {
         if (!root.canSolve || !root.controller)
             return
         const request = SolveRequest.build(root)

@@ -180,6 +180,8 @@ private slots:
         QCOMPARE(c.nodeLocks(0).size(), 1);
         h.saveScreenshot("results-lock-preview.png");
         QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
+        // The results it replaces are not saved: the user agrees to discard them.
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
         QVERIFY(c.running());
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
@@ -195,6 +197,7 @@ private slots:
 
         // A fresh solve (F5) forgets the lock and solves JJ freely again.
         h.pressKey(Qt::Key_F5);
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
         QVERIFY(c.nodeLocks(0).isEmpty());

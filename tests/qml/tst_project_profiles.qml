@@ -226,16 +226,15 @@ TestCase {
         compare(shell.boardText, "QsJh2h", "the board is no part of a profile")
     }
 
-    // The stored list is cleaned at start-up and written back; an id made then is kept.
+    // A stored list read in full is cleaned at start-up and written back; an id made then is
+    // kept. (Lists that cannot be read in full are left as they are: tst_stored_lists.qml.)
     function test_startUpRewritesTheStore_data() {
         return [
-            { tag: "not JSON", stored: "{nope", want: [] },
-            { tag: "not a list", stored: "{\"name\":\"A\"}", want: [] },
             { tag: "blank", stored: "   ", want: [] },
             { tag: "elements cleaned", stored: JSON.stringify([
                     { "id": "k1", "name": "  Kept ", "createdAt": "2026-01-01T00:00:00.000Z",
                       "data": { "rake_cap": 3 }, "extra": 1 },
-                    null, 0, "", { "id": "k2", "name": "   " }, { "name": "New id" },
+                    null, 0, "", { "name": "New id" },
                     { "id": " ", "name": "Blank id", "data": 0 }]),
               want: [{ "id": "k1", "name": "Kept", "createdAt": "2026-01-01T00:00:00.000Z",
                        "data": { "rake_cap": 3 } },

@@ -147,6 +147,49 @@ inline QQuickItem *libraryRow(QQuickItem *page, const QString &player, const QSt
     return listed ? row : nullptr;
 }
 
+// The visible button with this text in the window's overlay, where Qt Quick's own message boxes
+// show (the pages' buttons of the same text are not searched); null when there is none.
+inline QQuickItem *overlayButton(MainWindowHarness &h, const QString &text)
+{
+    QQuickItem *root = h.window()->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    QList<QQuickItem *> items;
+    for (QQuickItem *child : root->childItems())
+        if (child->inherits("QQuickOverlay"))
+            items << child;
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+            return item;
+        items << item->childItems();
+    }
+    return nullptr;
+}
+
+// The question asked before results that are not saved are replaced ("Discard Unsaved Work?").
+inline QObject *discardQuestion(MainWindowHarness &h)
+{
+    QQuickItem *home = h.item("homePage");
+    return home ? home->findChild<QObject *>("discardChangesDialog") : nullptr;
+}
+
+// Waits for that question and answers it with its button `answer` ("OK" or "Cancel"); true once
+// it has closed.
+inline bool answerDiscardQuestion(MainWindowHarness &h, const QString &answer)
+{
+    QObject *dialog = discardQuestion(h);
+    const auto shown = [dialog] { return dialog->property("visible").toBool(); };
+    if (!dialog || !QTest::qWaitFor(shown, 5000))
+        return false;
+    QQuickItem *button = nullptr;
+    if (!QTest::qWaitFor([&] { return (button = overlayButton(h, answer)) != nullptr; }, 5000))
+        return false;
+    return h.click(button) && QTest::qWaitFor([&] { return !shown(); }, 5000);
+}
+
 // The box of results tree level `level` whose action is `name`, or null.
 inline QQuickItem *treeActionBox(MainWindowHarness &h, int level, const QString &name)
 {

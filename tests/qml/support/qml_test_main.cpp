@@ -8,11 +8,56 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
+
+// `settingsProbe`: the whole settings store as the program's QSettings sees it, and the bytes of
+// its file, so that a test can tell that nothing else was written.
+class SettingsProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Every key ("category/key") with its value.
+    Q_INVOKABLE QVariantMap allSettings() const
+    {
+        QSettings settings;
+        QVariantMap all;
+        for (const QString &key : settings.allKeys())
+            all.insert(key, settings.value(key));
+        return all;
+    }
+
+    // Stores a list of texts under "category/key", as an INI line of texts separated by commas
+    // and without quotes reads.
+    Q_INVOKABLE void setTextList(const QString &key, const QStringList &texts) const
+    {
+        QSettings settings;
+        settings.setValue(key, texts);
+        settings.sync();
+    }
+
+    // Empties the store.
+    Q_INVOKABLE void clearAll() const
+    {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+
+    // The settings file's text; empty when there is no file.
+    Q_INVOKABLE QString settingsFileText() const
+    {
+        QFile file(QSettings().fileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
 
 class Setup : public QObject
 {
@@ -29,6 +74,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("settingsProbe"),
+                                                  new SettingsProbe(engine));
         installFake(engine, QStringLiteral("appController"),
                     QStringLiteral("FakeAppController.qml"));
         installFake(engine, QStringLiteral("languageManager"),

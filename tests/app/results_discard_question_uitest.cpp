@@ -1,0 +1,112 @@
+// A finished result is never thrown away without asking, in the real window with the real
+// controller: after a Quick Solve of a small spot, Start Solve asks "Discard Unsaved Work?" and
+// Cancel keeps the result (the Results tab stays open on the same result, nothing starts, no run
+// is recorded); F5 asks too and closing the question with Escape keeps the result as well; OK
+// starts the solve; a re-solve from the results page asks once, and OK re-solves.
+//
+// With TARVENA_SCREENSHOT_DIR set (under Xvfb), the question is saved as
+// discard-question-start-solve.png.
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "main_window_harness.h"
+#include "page_drivers.h"
+
+class ResultsDiscardQuestionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("GravitaneTest");
+        QCoreApplication::setApplicationName("GravitaneDiscardQuestionTest");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    }
+
+    void aSolveOverUnsavedResultsAsksFirst()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        auto &c = h.controller();
+        QObject *question = page_drivers::discardQuestion(h);
+        QVERIFY(question);
+
+        // Quick Solve, made a small river spot, solved from the solve page.
+        QVERIFY(h.click(h.item("quickAction_solve")));
+        h.callShell("applyProjectState",
+                    page_drivers::tinyRiverSpot("AA,KK,JJ,AKs,98s", "QQ,TT,AQs,KJs,65s"));
+        QVERIFY(page_drivers::clickWhenEnabled(h, h.item("continueToSolveButton")));
+        QQuickItem *solvePage = h.item("solvePage");
+        QQuickItem *start = MainWindowHarness::itemBelow(solvePage, "startSolveButton");
+        QVERIFY(page_drivers::clickWhenEnabled(h, start));
+        QVERIFY(!question->property("visible").toBool()); // no results yet: nothing to ask
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+        QTRY_VERIFY(!c.running());
+        const int iterations = c.resultIterations();
+        QVERIFY(iterations > 0);
+        const QVariantMap strategy = c.nodeHandStrategy(0);
+        QVERIFY(!strategy.isEmpty());
+        const auto runs = [solvePage] {
+            return solvePage->property("runHistoryModel").value<QObject *>()->property("count");
+        };
+        const QVariant runsBefore = runs();
+
+        // Start Solve asks; Cancel keeps the result and starts nothing.
+        QSignalSpy runningChanges(&c, &tarvena_app::AppController::runningChanged);
+        QSignalSpy resultChanges(&c, &tarvena_app::AppController::resultsChanged);
+        QVERIFY(page_drivers::clickWhenEnabled(h, start));
+        QTRY_VERIFY(question->property("visible").toBool());
+        QCOMPARE(question->property("title").toString(), QString("Discard Unsaved Work?"));
+        h.saveScreenshot("discard-question-start-solve.png");
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "Cancel"));
+        QCOMPARE(runningChanges.count(), 0);
+        QCOMPARE(resultChanges.count(), 0);
+        QCOMPARE(c.statusText(), QString("Done"));
+        QCOMPARE(runs(), runsBefore);
+        QVERIFY(h.item("tab3")->isEnabled());
+        QVERIFY(h.click(h.item("tab3")));
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QCOMPARE(c.resultIterations(), iterations);
+        QCOMPARE(c.nodeHandStrategy(0), strategy);
+
+        // F5 on the results page asks too; closing the question with Escape is a Cancel.
+        h.pressKey(Qt::Key_F5);
+        QTRY_VERIFY(question->property("visible").toBool());
+        h.pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QCOMPARE(runningChanges.count(), 0);
+        QCOMPARE(c.resultIterations(), iterations);
+        QCOMPARE(c.nodeHandStrategy(0), strategy);
+
+        // F5 again, OK: the solve page shows and the spot is solved anew.
+        h.pressKey(Qt::Key_F5);
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
+        QCOMPARE(shell->property("navIndex").toInt(), 2);
+        QTRY_VERIFY(runningChanges.count() >= 2 && !c.running());
+        QCOMPARE(c.statusText(), QString("Done"));
+        QVERIFY(resultChanges.count() > 0);
+        QCOMPARE(c.resultIterations(), iterations);
+
+        // A re-solve from the results page asks once; OK re-solves.
+        QVERIFY(h.click(h.item("tab3")));
+        QVERIFY(h.click(h.item("nodeLockModeButton")));
+        QSignalSpy questionShown(question, SIGNAL(visibleChanged()));
+        runningChanges.clear();
+        resultChanges.clear();
+        QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
+        QTRY_VERIFY(runningChanges.count() >= 2 && !c.running());
+        QCOMPARE(c.statusText(), QString("Done"));
+        QCOMPARE(questionShown.count(), 2); // shown once, closed once
+        QVERIFY(resultChanges.count() > 0);
+
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(ResultsDiscardQuestionTest)
+#include "results_discard_question_uitest.moc"
