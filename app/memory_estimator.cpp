@@ -128,6 +128,10 @@ void MemoryEstimator::runWorker()
                 text = formatBytes(bytes);
             } else if (!estimate.ok) {
                 problem = estimate.problem;
+                if (problem.kind == RequestProblem::Kind::none) {
+                    problem.kind = RequestProblem::Kind::other; // a failure always has a why
+                    problem.message = "Unknown error";
+                }
             }
         } catch (...) {
             text = QStringLiteral("—");
