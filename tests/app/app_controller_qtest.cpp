@@ -37,6 +37,8 @@ std::vector<TextRefusal> textRefusals()
     for (int i = 1; i <= 200; ++i)
         twoHundred << QString::number(i);
     return {
+        {"river on a flop", "board", "Ks Qh 7d",
+         "the starting street river does not match a board of 3 cards"},
         {"street of another board", "starting_street", "flop",
          "the starting street flop does not match a board of 5 cards"},
         {"street name in capitals", "starting_street", "River",
