@@ -76,9 +76,7 @@ std::string toCompactLatin1(const QString &text)
 
 } // namespace
 
-AppController::AppController(QObject *parent) : AppController(SystemInfo::MemoryReader{}, parent)
-{
-}
+AppController::AppController(QObject *parent) : AppController(SystemInfo::MemoryReader{}, parent) {}
 
 AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *parent)
     : QObject(parent), m_systemInfo(std::move(availableMemory))

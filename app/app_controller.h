@@ -42,8 +42,8 @@ class AppController : public QObject
     // Why the newest estimate request has no estimate, or why its solve would not fit, as a
     // translated sentence: a refused range or size list ("OOP range: weight 50 of 98s is above
     // 1"), too many sizes, not enough memory. Empty while the estimate is fine or none was asked.
-    Q_PROPERTY(QString solveEstimateProblem READ solveEstimateProblem NOTIFY
-                   solveRequiredMemoryChanged)
+    Q_PROPERTY(
+        QString solveEstimateProblem READ solveEstimateProblem NOTIFY solveRequiredMemoryChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)

@@ -25,7 +25,10 @@ public:
     const std::string &place() const { return place_; }
 
     // The same error, said of the text found at `place`.
-    InputError at(std::string place) const { return InputError(sentence_, args_, std::move(place)); }
+    InputError at(std::string place) const
+    {
+        return InputError(sentence_, args_, std::move(place));
+    }
 
 private:
     std::string sentence_;

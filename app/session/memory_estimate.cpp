@@ -96,7 +96,7 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
             estimate.problem.kind = RequestProblem::Kind::outOfMemory; // while reporting
         }
         setError(error, estimate.problem.message.empty() ? "not enough memory"
-                                                          : estimate.problem.message.c_str());
+                                                         : estimate.problem.message.c_str());
     }
     return estimate;
 }

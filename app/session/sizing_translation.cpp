@@ -1,5 +1,6 @@
 #include "app/session/sizing_translation.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -199,9 +200,13 @@ std::string sizeToken(std::string_view piece, bool raiseList)
 std::vector<std::string> tokensOf(std::string_view text, bool raiseList, bool addAllIn)
 {
     const std::vector<std::string_view> pieces = piecesOf(text);
-    if (pieces.size() > kMaxSizesPerList) {
+    // The all-in is not counted: it adds one action however many sizes there are, and the
+    // Add All-In switch appends it to a full list.
+    const auto sizeCount = static_cast<std::size_t>(std::count_if(
+        pieces.begin(), pieces.end(), [](std::string_view p) { return p != "a" && p != "A"; }));
+    if (sizeCount > kMaxSizesPerList) {
         throw InputError("too many sizes: %1 (at most %2)",
-                         {std::to_string(pieces.size()), std::to_string(kMaxSizesPerList)});
+                         {std::to_string(sizeCount), std::to_string(kMaxSizesPerList)});
     }
     std::vector<std::string> tokens;
     bool hasAllIn = false;

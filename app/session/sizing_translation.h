@@ -24,10 +24,11 @@
 
 namespace tarvena_app {
 
-// The most sizes one list may hold. Every size of a list is tried at every decision that uses the
-// list, and raises repeat it at each level, so the tree grows with about the depth-th power of the
-// count: two lists of a few dozen sizes already give a tree no machine holds, and counting it
-// takes as long as building it. No study uses more than a handful of sizes per list.
+// The most sizes one list may hold, the all-in "a" not counted. Every size of a list is tried at
+// every decision that uses the list, and raises repeat it at each level, so the tree grows with
+// about the depth-th power of the count: two lists of a few dozen sizes already give a tree no
+// machine holds, and counting it takes as long as building it. No study uses more than a handful
+// of sizes per list.
 inline constexpr std::size_t kMaxSizesPerList = 10;
 
 // One list of sizing text read into the engine's sizes. Pieces are separated by commas; blanks

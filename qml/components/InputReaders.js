@@ -57,7 +57,7 @@ var SENTENCES = [
     QT_TRANSLATE_NOOP("InputReaders", "IP river raise sizes")
 ]
 
-// The most sizes one list may hold (the session's kMaxSizesPerList).
+// The most sizes one list may hold, the all-in "a" not counted (the session's kMaxSizesPerList).
 var MAX_SIZES_PER_LIST = 10
 
 function _problem(sentence, args) {
@@ -376,9 +376,9 @@ function _sizeProblem(piece, raiseList) {
 }
 
 // Why the solve will refuse one size list (a bet list, or a raise list with `raiseList`), or null
-// when it takes it: at most MAX_SIZES_PER_LIST sizes separated by commas, each a pot percentage
-// ("75", "75%"), a relative raise ("2.5x", raise lists), chips ("100c", "50c3r" in raise lists),
-// a geometric size ("2e", "2%150e") or the all-in "a".
+// when it takes it: at most MAX_SIZES_PER_LIST sizes (and the all-in) separated by commas, each a
+// pot percentage ("75", "75%"), a relative raise ("2.5x", raise lists), chips ("100c", "50c3r" in
+// raise lists), a geometric size ("2e", "2%150e") or the all-in "a".
 function sizingProblem(text, raiseList) {
     const t = text === undefined || text === null ? "" : String(text)
     const pieces = []
@@ -387,8 +387,10 @@ function sizingProblem(text, raiseList) {
         if (piece !== "")
             pieces.push(piece)
     }
-    if (pieces.length > MAX_SIZES_PER_LIST)
-        return _problem(SENTENCES[14], [String(pieces.length), String(MAX_SIZES_PER_LIST)])
+    // The all-in is not counted: it adds one action however many sizes there are.
+    const sizeCount = pieces.filter(function (p) { return p !== "a" && p !== "A" }).length
+    if (sizeCount > MAX_SIZES_PER_LIST)
+        return _problem(SENTENCES[14], [String(sizeCount), String(MAX_SIZES_PER_LIST)])
     for (const piece of pieces) {
         const problem = _sizeProblem(piece, raiseList === true)
         if (problem)

@@ -61,6 +61,9 @@ TEST(SizingNormalizer, AddsUnitsAndTheAllInTokenOnce)
         {"2a", true, "2a,a"}, // only a lone "a" counts as the all-in token already present
         {"50c3r", false, "50c3r"},
         {"1e-9", false, "1e-9%"},
+        // A full list with the switch's all-in reads again as the same list.
+        {"1,2,3,4,5,6,7,8,9,10", true, "1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a"},
+        {"1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a", true, "1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a"},
         {"1e2%", false, "1e2%"},
     };
     for (const Case &c : cases)
@@ -147,8 +150,10 @@ TEST(StreetSizing, NamesSeatStreetAndTextsInErrors)
          "OOP turn raise sizes: relative raise 1x must be above 1x"},
         {sizing("50", ""), sizing("75", "50c0r"), "river",
          "IP river raise sizes: raise cap of 50c0r must be at least 1"},
-        {sizing("50", ""), sizing("1e999", ""), "flop", "IP flop bet sizes: size 1e999 is too large"},
-        {sizing("50", "3/4"), sizing("50", ""), "turn", "OOP turn raise sizes: '3/4' is not a size"},
+        {sizing("50", ""), sizing("1e999", ""), "flop",
+         "IP flop bet sizes: size 1e999 is too large"},
+        {sizing("50", "3/4"), sizing("50", ""), "turn",
+         "OOP turn raise sizes: '3/4' is not a size"},
         {sizing("50", ""), sizing("1;2", ""), "river", "IP river bet sizes: '1;2' is not a size"},
         {sizing("%", ""), sizing("50", ""), "flop", "OOP flop bet sizes: '%' is not a size"},
         {sizing("1,2,3,4,5,6,7,8,9,10,11", ""), sizing("50", ""), "flop",

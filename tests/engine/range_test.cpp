@@ -38,8 +38,8 @@ TEST(Range, GivesTheKnownComboCounts)
         {"A2o+", 144},    {"A2+", 192},        {"77+", 48},     {"T9s+", 20},
         {"AK+", 16},      {"K9o+", 48},        {"Ah2d+", 12},   {"A5s-A2s", 16},
         {"99-22", 48},    {"KQs-65s", 32},     {"AA-A2", 198},  {"AA,KK:0.5", 12},
-        {"AK,AKs:0", 12}, {"AKs QQ\t,\nKd2c", 11}, {",,AA,,", 6},   {"", 0},
-        {"aks,kQo", 16},  {"AA:1", 6},         {"QQ+,AKs", 22}, {"AA:0.25,AA:0", 0},
+        {"AK,AKs:0", 12}, {",,AA,,", 6},        {"", 0},         {"AA:0.25,AA:0", 0},
+        {"aks,kQo", 16},  {"AA:1", 6},         {"QQ+,AKs", 22}, {"AKs QQ\t,\nKd2c", 11},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -151,8 +151,8 @@ TEST(Range, ReadsWeightNumbersInAllTheirForms)
         float weight;
     };
     const Case cases[] = {
-        {"AA:0.5", 0.5f},  {"AA:.25", 0.25f}, {"AA:1.", 1.0f},      {"AA:1e-1", 0.1f},
-        {"AA:+0.5", 0.5f}, {"AA:0", 0.0f},    {"AA:1E0", 1.0f},     {"AA:1e-50", 0.0f},
+        {"AA:0.5", 0.5f},  {"AA:.25", 0.25f},   {"AA:1.", 1.0f},   {"AA:1e-1", 0.1f},
+        {"AA:+0.5", 0.5f}, {"AA:0", 0.0f},      {"AA:1E0", 1.0f},  {"AA:1e-50", 0.0f},
         {"AA:-0", 0.0f},   {"AA:1e-40", 1e-40f}, {"AA:0.99999999999999999", 1.0f},
     };
     for (const Case &c : cases) {

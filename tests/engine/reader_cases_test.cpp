@@ -58,9 +58,12 @@ std::string readOutcome(const ReaderCase &c)
 }
 
 // Words of the C++ library and of the readers' insides that a user's message must not hold.
-const char *const kLibraryWords[] = {"stof",        "stod",      "strto",   "from_chars",
-                                     "std::",       "argument",  "hex=",    "Failed to parse",
-                                     "out of range", "invalid character", "token", "Sizing:"};
+const char *const kLibraryWords[] = {"stof",         "stod",
+                                     "strto",        "from_chars",
+                                     "std::",        "argument",
+                                     "hex=",         "Failed to parse",
+                                     "out of range", "invalid character",
+                                     "token",        "Sizing:"};
 
 void expectPlainWords(const std::string &message, const std::string &context)
 {
@@ -75,8 +78,8 @@ TEST(ReaderCases, TheSolveReadsEveryTextAsTheTableSays)
     for (const ReaderCase &c : cases) {
         ASSERT_TRUE(c.reader == "range" || c.reader == "bet" || c.reader == "raise")
             << "line " << c.line << ": unknown reader " << c.reader;
-        EXPECT_EQ(readOutcome(c), c.outcome) << "line " << c.line << ": " << c.reader << " '"
-                                             << c.text << "'";
+        EXPECT_EQ(readOutcome(c), c.outcome)
+            << "line " << c.line << ": " << c.reader << " '" << c.text << "'";
         expectPlainWords(c.outcome, "line " + std::to_string(c.line));
     }
 }
@@ -85,11 +88,11 @@ TEST(ReaderCases, TheSolveReadsEveryTextAsTheTableSays)
 // text too, and nothing else than an input error leaves them.
 TEST(ReaderCases, RefusalsOfOtherTextsSpeakOfTheText)
 {
-    const char *const texts[] = {"AK:abc",  "AKs-",     "A5s-K4s", "QQ+:2",  "AhAh+",   "T9o-T2s",
-                                 "99-88:x", "Ah Kd Qc", "1/2 pot", "33;75",  "7b",      "50%150e",
-                                 "2.5x5",   "c",        "e5",      "1ee2",   "+-5",     "5c-3r",
-                                 "∞",       "½",        "50c3",    "3e%",    "x2",      ".",
-                                 "e%",      "2147483648e", "-1e",  "0.0001x", "a%",    "%a"};
+    const char *const texts[] = {"AK:abc",  "AKs-",        "A5s-K4s", "QQ+:2",   "AhAh+", "T9o-T2s",
+                                 "99-88:x", "Ah Kd Qc",    "1/2 pot", "33;75",   "7b",    "50%150e",
+                                 "2.5x5",   "c",           "e5",      "1ee2",    "+-5",   "5c-3r",
+                                 "∞",       "½",           "50c3",    "3e%",     "x2",    ".",
+                                 "e%",      "2147483648e", "-1e",     "0.0001x", "a%",    "%a"};
     for (const char *text : texts) {
         for (const char *reader : {"range", "bet", "raise"}) {
             const std::string outcome = readOutcome({0, reader, text, ""});
