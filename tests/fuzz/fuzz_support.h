@@ -8,6 +8,7 @@
 #include <exception>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "solver_engine/input_error.h"
@@ -33,13 +34,15 @@ inline void expect_message(const std::exception &error,
     finding("unexpected error message", message);
 }
 
-// A refusal of typed text is a sentence about the text: it never names the functions that read it.
+// A refusal of typed text is a sentence about the text: its wording (the sentence and the place,
+// not the pieces of the text it quotes) never names the functions that read it.
 inline void expect_plain_sentence(const tarvena::InputError &error)
 {
-    const std::string_view message = error.what();
-    for (std::string_view word : {"stof", "strto", "from_chars", "std::", "argument", "hex="}) {
-        if (message.find(word) != std::string_view::npos)
-            finding("a refusal names a library function", message);
+    for (const std::string &wording : {error.sentence(), error.place()}) {
+        for (std::string_view word : {"stof", "strto", "from_chars", "std::", "argument", "hex="}) {
+            if (wording.find(word) != std::string::npos)
+                finding("a refusal names a library function", wording);
+        }
     }
 }
 
