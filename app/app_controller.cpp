@@ -15,6 +15,7 @@
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
+#include "app/session/solve_setup.h"
 #include "app/text_files.h"
 
 namespace tarvena_app {
@@ -75,12 +76,25 @@ std::string toCompactLatin1(const QString &text)
 
 } // namespace
 
-AppController::AppController(QObject *parent) : QObject(parent)
+AppController::AppController(QObject *parent) : AppController(SystemInfo::MemoryReader{}, parent) {}
+
+AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *parent)
+    : QObject(parent), m_systemInfo(std::move(availableMemory))
 {
     connect(&m_systemInfo, &SystemInfo::availableMemoryChanged, this,
             &AppController::systemMemoryChanged);
-    connect(&m_memoryEstimator, &MemoryEstimator::estimateChanged, this,
-            &AppController::solveRequiredMemoryChanged);
+    // The estimate's problem says "not enough memory" with both figures while the estimate does
+    // not fit, so it changes with the available memory too.
+    connect(&m_systemInfo, &SystemInfo::availableMemoryChanged, this, [this] {
+        const bool memoryShortNow = memoryShort();
+        if (memoryShortNow || m_memoryShort)
+            emit solveRequiredMemoryChanged();
+        m_memoryShort = memoryShortNow;
+    });
+    connect(&m_memoryEstimator, &MemoryEstimator::estimateChanged, this, [this] {
+        m_memoryShort = memoryShort();
+        emit solveRequiredMemoryChanged();
+    });
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
     setStatus(QStringLiteral("ready"), tr("Ready"));
@@ -336,6 +350,16 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     const QString numbers = numberProblem(cfg);
     if (!numbers.isEmpty()) {
         setStatus(QStringLiteral("not_ready"), numbers);
+        return;
+    }
+    // The request's texts as the worker will read them, refused here with the same reasons as
+    // the memory estimate gives, before anything is built: a starting street that is not the
+    // board's, a range or a size list the readers refuse, too many sizes in a list.
+    try {
+        checkRequestTexts(request);
+    } catch (...) {
+        setStatus(QStringLiteral("not_ready"),
+                  tr("Not ready: %1").arg(problemText(currentRequestProblem())));
         return;
     }
     request.threadCount = std::clamp<std::uint64_t>(
@@ -599,6 +623,59 @@ void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 void AppController::clearSolveMemoryEstimate()
 {
     m_memoryEstimator.clear();
+}
+
+bool AppController::memoryShort() const
+{
+    const quint64 need = m_memoryEstimator.bytes();
+    const quint64 available = m_systemInfo.availableMemoryBytes();
+    return need > 0 && available > 0 && need >= available;
+}
+
+QString AppController::solveEstimateProblem() const
+{
+    const RequestProblem &problem = m_memoryEstimator.problem();
+    if (problem.kind != RequestProblem::Kind::none)
+        return problemText(problem);
+    if (memoryShort()) {
+        return tr("not enough memory: the solve needs %1, %2 available")
+            .arg(solveRequiredMemoryText(), systemAvailableMemoryText());
+    }
+    return QString();
+}
+
+QString AppController::problemText(const RequestProblem &problem)
+{
+    switch (problem.kind) {
+    case RequestProblem::Kind::none:
+        return QString();
+    case RequestProblem::Kind::input: {
+        // The places are filled in one pass, so a piece holding "%1" stays as it is.
+        const QString sentence =
+            QCoreApplication::translate("InputReaders", problem.sentence.c_str());
+        QString text;
+        for (qsizetype i = 0; i < sentence.size(); ++i) {
+            const QChar next = i + 1 < sentence.size() ? sentence.at(i + 1) : QChar();
+            const int place = next.digitValue() - 1;
+            if (sentence.at(i) == QLatin1Char('%') && place >= 0 &&
+                place < static_cast<int>(problem.args.size())) {
+                text += QString::fromStdString(problem.args[static_cast<std::size_t>(place)]);
+                ++i;
+            } else {
+                text += sentence.at(i);
+            }
+        }
+        if (problem.place.empty())
+            return text;
+        return QCoreApplication::translate("InputReaders", problem.place.c_str()) +
+               QStringLiteral(": ") + text;
+    }
+    case RequestProblem::Kind::outOfMemory:
+        return tr("not enough memory to set up this spot");
+    case RequestProblem::Kind::other:
+        break;
+    }
+    return tr("this spot cannot be set up: %1").arg(QString::fromStdString(problem.message));
 }
 
 // --- text files, resources and notices -------------------------------------------------------

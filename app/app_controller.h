@@ -39,6 +39,11 @@ class AppController : public QObject
                    solveRequiredMemoryChanged)
     Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY
                    solveRequiredMemoryChanged)
+    // Why the newest estimate request has no estimate, or why its solve would not fit, as a
+    // translated sentence: a refused range or size list ("OOP range: weight 50 of 98s is above
+    // 1"), too many sizes, not enough memory. Empty while the estimate is fine or none was asked.
+    Q_PROPERTY(
+        QString solveEstimateProblem READ solveEstimateProblem NOTIFY solveRequiredMemoryChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
@@ -72,6 +77,8 @@ class AppController : public QObject
 
 public:
     explicit AppController(QObject *parent = nullptr);
+    // `availableMemory` replaces the system's available-memory query (tests).
+    explicit AppController(SystemInfo::MemoryReader availableMemory, QObject *parent = nullptr);
     ~AppController() override;
 
     QString appDir() const;
@@ -83,6 +90,7 @@ public:
     qulonglong systemAvailableMemoryBytes() const { return m_systemInfo.availableMemoryBytes(); }
     QString solveRequiredMemoryText() const { return m_memoryEstimator.text(); }
     qulonglong solveRequiredMemoryBytes() const { return m_memoryEstimator.bytes(); }
+    QString solveEstimateProblem() const;
     bool running() const { return m_running; }
     double progress() const { return m_progress; }
     QString statusText() const { return m_statusText; }
@@ -149,6 +157,9 @@ public:
     // Whether two adjacent characters of the trimmed text are both rank characters.
     static bool rangeHasHand(const QString &text);
     static bool cfgHasText(const QVariantMap &cfg, const QString &key);
+    // A request's problem in the interface's language: a refusal of typed text in the words of
+    // the interface's own readers (translation context "InputReaders"), the place in front.
+    static QString problemText(const RequestProblem &problem);
 
     // Replaces what hands the notice folder and file to the desktop (tests).
     void setDesktopOpener(Notices::DesktopOpener opener) { m_notices.setOpener(std::move(opener)); }
@@ -178,6 +189,8 @@ private:
     void clearResultMembers();
     QString strictBoardProblem(const QVariantMap &cfg) const;
     QString numberProblem(const QVariantMap &cfg) const;
+    // Whether the shown estimate does not fit into the available memory.
+    bool memoryShort() const;
 
     bool m_running = false;
     double m_progress = 0.0;
@@ -202,6 +215,7 @@ private:
     ActivityStatistics m_statistics;
     Notices m_notices;
     ProgressLogThrottle m_progressLog;
+    bool m_memoryShort = false; // memoryShort() when solveRequiredMemoryChanged was last emitted
 
     // Every accepted start, clear and project load moves this on; reports of an older
     // generation may only end the running state, never touch results or status.

@@ -9,6 +9,7 @@
 
 #include "app/queued_call.h"
 #include "app/session/solve_session.h"
+#include "app/session/solve_setup.h"
 #include "app/system_info.h"
 
 namespace tarvena_app {
@@ -83,9 +84,11 @@ void MemoryEstimator::clear()
         std::lock_guard<std::mutex> lock(m_shared->mutex);
         m_shared->waiting.reset();
     }
-    if (m_bytes != 0 || m_text != QStringLiteral("—")) {
+    if (m_bytes != 0 || m_text != QStringLiteral("—") ||
+        m_problem.kind != RequestProblem::Kind::none) {
         m_bytes = 0;
         m_text = QStringLiteral("—");
+        m_problem = RequestProblem{};
         emit estimateChanged();
     }
     setPending(false);
@@ -117,27 +120,43 @@ void MemoryEstimator::runWorker()
         }
         quint64 bytes = 0;
         QString text = QStringLiteral("—");
+        RequestProblem problem;
         try {
             const MemoryEstimate estimate = shared->estimate(job.config);
             if (estimate.ok && estimate.totalBytes > 0) {
                 bytes = estimate.totalBytes;
                 text = formatBytes(bytes);
+            } else if (!estimate.ok) {
+                problem = estimate.problem;
+                if (problem.kind == RequestProblem::Kind::none) {
+                    problem.kind = RequestProblem::Kind::other; // a failure always has a why
+                    problem.message = "Unknown error";
+                }
             }
         } catch (...) {
             text = QStringLiteral("—");
+            try {
+                problem = currentRequestProblem();
+            } catch (...) {
+                problem.kind = RequestProblem::Kind::outOfMemory;
+            }
         }
         const quint64 sequence = job.sequence;
-        postQueuedCall(this, [this, sequence, bytes, text] { apply(sequence, bytes, text); });
+        postQueuedCall(this, [this, sequence, bytes, text, problem] {
+            apply(sequence, bytes, text, problem);
+        });
     }
 }
 
-void MemoryEstimator::apply(quint64 sequence, quint64 bytes, const QString &text)
+void MemoryEstimator::apply(quint64 sequence, quint64 bytes, const QString &text,
+                            const RequestProblem &problem)
 {
     if (sequence != m_sequence)
         return;
-    if (bytes != m_bytes || text != m_text) {
+    if (bytes != m_bytes || text != m_text || !(problem == m_problem)) {
         m_bytes = bytes;
         m_text = text;
+        m_problem = problem;
         emit estimateChanged();
     }
     setPending(false);

@@ -50,17 +50,20 @@ public:
 
     QString text() const { return m_text; }    // "—" when unknown
     quint64 bytes() const { return m_bytes; }  // 0 when unknown
+    // Why the newest answered request has no estimate; kind none while there is one, or none
+    // was asked for.
+    const RequestProblem &problem() const { return m_problem; }
     bool pending() const { return m_pending; } // a request is not answered yet
 
 signals:
-    void estimateChanged(); // text or bytes changed
+    void estimateChanged(); // text, bytes or problem changed
     void pendingChanged();
 
 private:
     struct Shared;
 
     void runWorker();
-    void apply(quint64 sequence, quint64 bytes, const QString &text);
+    void apply(quint64 sequence, quint64 bytes, const QString &text, const RequestProblem &problem);
     void setPending(bool pending);
 
     std::shared_ptr<Shared> m_shared;
@@ -69,6 +72,7 @@ private:
     quint64 m_sequence = 0; // number of the newest request
     QString m_text;
     quint64 m_bytes = 0;
+    RequestProblem m_problem;
     bool m_pending = false;
 };
 

@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>drei bis fünf Board-Karten wählen</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>alle zwölf Größenlisten ausfüllen</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>in beiden Ranges mindestens eine Hand wählen</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>Pot, Stack und Iterationslimit müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>Speicherbedarf des Solves wird geschätzt…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>keine Speicherschätzung für diesen Spot</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Play-vs.-Solution-Statistik leeren</translation>
+        <translation>Statistik „Spiel gegen die Lösung“ leeren</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>Alle Play-vs.-Solution-Statistiken leeren (heute + gesamt)?</translation>
+        <translation>Die gesamte Statistik „Spiel gegen die Lösung“ leeren (heute + gesamt)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Play vs. Solution</translation>
+        <translation>Spiel gegen die Lösung</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Ø EV-Verlust (heute / gesamt)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; ist keine Hand</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: den höheren Rang zuerst schreiben</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 enthält dieselbe Karte zweimal</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: ein Paar ist weder suited noch offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; ist keine Spanne</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: das höhere Ende der Spanne zuerst schreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; nennt keine Hand</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>Gewicht von %1 fehlt</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>Gewicht %1 von %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>Gewicht %1 von %2 ist größer als 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>Gewicht %1 von %2 ist kleiner als 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; ist kein Prozentwert</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>Prozentwert %1 ist größer als 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>Prozentwert %1 ist kleiner als 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>zu viele Größen: %1 (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; ist keine Größe</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>Größe %1 ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>Größe %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>relativer Raise %1 ist nur bei den Raise-Größen erlaubt</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>relativer Raise %1 muss größer als 1x sein</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>Raise-Limit %1 ist nur bei den Raise-Größen erlaubt</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>Raise-Limit von %1 muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>Chip-Betrag %1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>geometrische Größe %1 braucht mindestens eine Straße</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>die Startstraße %1 passt nicht zu einem Board mit %2 Karten</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>OOP-Range</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>IP-Range</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>OOP-Flop-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>OOP-Flop-Raise-Größen</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>OOP-Turn-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>OOP-Turn-Raise-Größen</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>OOP-River-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>OOP-River-Raise-Größen</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>IP-Flop-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>IP-Flop-Raise-Größen</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>IP-Turn-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>IP-Turn-Raise-Größen</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>IP-River-Bet-Größen</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>IP-River-Raise-Größen</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Spieleinstellungen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,10 +716,21 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2 eingeben</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 wurde nicht übernommen: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation>Projekt einrichten</translation>
+        <translation>Projekt-Setup</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Setup nötig</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Gespeicherte Einstellungen nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Nicht bereit</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Neu lösen</translation>
+        <translation>Erneut solven</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1331,7 +1532,7 @@
     </message>
     <message>
         <source>Play vs solution</source>
-        <translation>Play vs. Solution</translation>
+        <translation>Spiel gegen die Lösung</translation>
     </message>
     <message>
         <source>EV (OOP)</source>
@@ -1782,7 +1983,7 @@
     </message>
     <message>
         <source>Freq: %1%</source>
-        <translation>Freq: %1%</translation>
+        <translation>Häuf.: %1%</translation>
     </message>
     <message>
         <source>EV: %1%2</source>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Nicht bereit: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>nicht genug Speicher: der Solve braucht %1, verfügbar sind %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>nicht genug Speicher, um diesen Spot aufzusetzen</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>dieser Spot lässt sich nicht aufsetzen: %1</translation>
     </message>
 </context>
 </TS>

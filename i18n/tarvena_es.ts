@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>elige de tres a cinco cartas del board</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>rellena las doce listas de tamaños</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>elige al menos una mano en ambos rangos</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>el bote, el stack y el límite de iteraciones deben ser mayores que 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>estimando la memoria que necesita el solve…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>no hay estimación de memoria para este spot</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Borrar estadísticas Jugar vs. solución</translation>
+        <translation>Borrar estadísticas de Jugar contra la solución</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>¿Borrar todas las estadísticas Jugar vs. solución (hoy + total)?</translation>
+        <translation>¿Borrar todas las estadísticas de Jugar contra la solución (hoy + total)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Jugar vs. solución</translation>
+        <translation>Jugar contra la solución</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Pérdida media de EV (hoy / total)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; no es una mano</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: escribe primero la carta más alta</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 tiene la misma carta dos veces</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: una pareja no es ni suited ni offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; no es un intervalo</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: escribe primero el extremo más alto del intervalo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; no nombra ninguna mano</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>falta el peso de %1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>el peso %1 de %2 no es un número</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>el peso %1 de %2 es mayor que 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>el peso %1 de %2 es menor que 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; no es un porcentaje</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>el porcentaje %1 es mayor que 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>el porcentaje %1 es menor que 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>demasiados tamaños: %1 (como máximo %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; no es un tamaño</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>el tamaño %1 no es un número positivo</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>el tamaño %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>el raise relativo %1 solo se permite entre los tamaños de raise</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>el raise relativo %1 debe ser mayor que 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>el límite de raises %1 solo se permite entre los tamaños de raise</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>el límite de raises de %1 debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>la cantidad de fichas %1 debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>el tamaño geométrico %1 necesita al menos una calle</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>la calle inicial %1 no corresponde a un board de %2 cartas</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Rango OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Rango IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Tamaños de bet OOP en el flop</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Tamaños de raise OOP en el flop</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Tamaños de bet OOP en el turn</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Tamaños de raise OOP en el turn</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Tamaños de bet OOP en el river</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Tamaños de raise OOP en el river</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Tamaños de bet IP en el flop</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Tamaños de raise IP en el flop</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Tamaños de bet IP en el turn</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Tamaños de raise IP en el turn</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Tamaños de bet IP en el river</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Tamaños de raise IP en el river</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Ajustes de juego</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,6 +716,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>introduce un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 no se aceptó: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Falta configurar</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Ajustes guardados no leídos</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>No listo</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Volver a resolver</translation>
+        <translation>Repetir solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1331,7 +1532,7 @@
     </message>
     <message>
         <source>Play vs solution</source>
-        <translation>Jugar vs. solución</translation>
+        <translation>Jugar contra la solución</translation>
     </message>
     <message>
         <source>EV (OOP)</source>
@@ -1587,7 +1788,7 @@
     </message>
     <message>
         <source>Solving...</source>
-        <translation>Resolviendo...</translation>
+        <translation>Solve en curso...</translation>
     </message>
     <message>
         <source>Start Solve</source>
@@ -1763,7 +1964,7 @@
     </message>
     <message>
         <source>Solving</source>
-        <translation>Resolviendo</translation>
+        <translation>Solve en curso</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>No listo: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>memoria insuficiente: el solve necesita %1 y hay %2 disponibles</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>memoria insuficiente para preparar este spot</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>no se puede preparar este spot: %1</translation>
     </message>
 </context>
 </TS>

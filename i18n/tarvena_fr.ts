@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>choisissez de trois à cinq cartes de board</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>remplissez les douze listes de tailles</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>sélectionnez au moins une main dans chaque range</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>le pot, le tapis et la limite d&apos;itérations doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>estimation de la mémoire nécessaire au solve…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>aucune estimation de mémoire pour ce spot</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Effacer les stats Jeu vs solution</translation>
+        <translation>Effacer les stats de Jouer contre la solution</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>Effacer toutes les stats Jeu vs solution (aujourd&apos;hui + total) ?</translation>
+        <translation>Effacer toutes les stats de Jouer contre la solution (aujourd&apos;hui + total) ?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Jeu vs solution</translation>
+        <translation>Jouer contre la solution</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perte d&apos;EV moy. (aujourd&apos;hui / total)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; n&apos;est pas une main</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1 : écrivez d&apos;abord le rang le plus haut</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 contient deux fois la même carte</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1 : une paire n&apos;est ni suited ni offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; n&apos;est pas un intervalle</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1 : écrivez d&apos;abord l&apos;extrémité haute de l&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; ne désigne aucune main</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>le poids de %1 manque</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>le poids %1 de %2 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>le poids %1 de %2 dépasse 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>le poids %1 de %2 est inférieur à 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; n&apos;est pas un pourcentage</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>le pourcentage %1 dépasse 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>le pourcentage %1 est inférieur à 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>trop de tailles : %1 (au plus %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; n&apos;est pas une taille</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>la taille %1 n&apos;est pas un nombre positif</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>la taille %1 est trop grande</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>le raise relatif %1 n&apos;est permis que parmi les tailles de raise</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>le raise relatif %1 doit dépasser 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>le plafond de raises %1 n&apos;est permis que parmi les tailles de raise</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>le plafond de raises de %1 doit valoir au moins 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>le montant en jetons %1 doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>la taille géométrique %1 demande au moins une street</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>la street de départ %1 ne correspond pas à un board de %2 cartes</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Range OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Tailles de bet OOP au flop</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Tailles de raise OOP au flop</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Tailles de bet OOP au turn</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Tailles de raise OOP au turn</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Tailles de bet OOP à la river</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Tailles de raise OOP à la river</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Tailles de bet IP au flop</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Tailles de raise IP au flop</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Tailles de bet IP au turn</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Tailles de raise IP au turn</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Tailles de bet IP à la river</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Tailles de raise IP à la river</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Paramètres de jeu</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,6 +716,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>saisissez un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 n&apos;a pas été pris : %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Configuration requise</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Paramètres enregistrés non lus</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Pas prêt</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Résoudre à nouveau</translation>
+        <translation>Relancer le solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1331,7 +1532,7 @@
     </message>
     <message>
         <source>Play vs solution</source>
-        <translation>Jeu vs solution</translation>
+        <translation>Jouer contre la solution</translation>
     </message>
     <message>
         <source>EV (OOP)</source>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Pas prêt : %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>mémoire insuffisante : le solve demande %1, %2 disponibles</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>mémoire insuffisante pour préparer ce spot</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>impossible de préparer ce spot : %1</translation>
     </message>
 </context>
 </TS>

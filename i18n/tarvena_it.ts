@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>scegli da tre a cinque carte del board</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>compila tutte e dodici le liste di size</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>seleziona almeno una mano in entrambi i range</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>piatto, stack e limite di iterazioni devono essere maggiori di 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>stima della memoria richiesta dal solve…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>nessuna stima di memoria per questo spot</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Azzera statistiche Gioco vs soluzione</translation>
+        <translation>Azzera statistiche di Gioca contro la soluzione</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>Azzerare tutte le statistiche Gioco vs soluzione (oggi + totale)?</translation>
+        <translation>Azzerare tutte le statistiche di Gioca contro la soluzione (oggi + totale)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Gioco vs soluzione</translation>
+        <translation>Gioca contro la soluzione</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perdita media di EV (oggi / totale)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; non è una mano</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: scrivi prima la carta più alta</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 contiene due volte la stessa carta</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: una coppia non è né suited né offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; non è un intervallo</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: scrivi prima l&apos;estremo più alto dell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; non indica nessuna mano</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>manca il peso di %1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>il peso %1 di %2 non è un numero</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>il peso %1 di %2 è maggiore di 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>il peso %1 di %2 è minore di 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; non è una percentuale</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>la percentuale %1 è maggiore di 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>la percentuale %1 è minore di 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>troppe size: %1 (al massimo %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; non è una size</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>la size %1 non è un numero positivo</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>la size %1 è troppo grande</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>il raise relativo %1 è ammesso solo tra le size di raise</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>il raise relativo %1 deve essere maggiore di 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>il limite di raise %1 è ammesso solo tra le size di raise</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>il limite di raise di %1 deve essere almeno 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>l&apos;importo in chip %1 deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>la size geometrica %1 richiede almeno una street</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>la street iniziale %1 non corrisponde a un board di %2 carte</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Range OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Size di bet OOP al flop</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Size di raise OOP al flop</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Size di bet OOP al turn</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Size di raise OOP al turn</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Size di bet OOP al river</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Size di raise OOP al river</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Size di bet IP al flop</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Size di raise IP al flop</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Size di bet IP al turn</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Size di raise IP al turn</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Size di bet IP al river</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Size di raise IP al river</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Impostazioni di gioco</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,10 +716,21 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>inserisci un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 non è stato accettato: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation>Impostazione progetto</translation>
+        <translation>Setup del progetto</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Da configurare</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Impostazioni salvate non lette</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Non pronto</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Risolvi di nuovo</translation>
+        <translation>Ripeti il solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1331,7 +1532,7 @@
     </message>
     <message>
         <source>Play vs solution</source>
-        <translation>Gioco vs soluzione</translation>
+        <translation>Gioca contro la soluzione</translation>
     </message>
     <message>
         <source>EV (OOP)</source>
@@ -1435,7 +1636,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Licenses</source>
@@ -1571,7 +1772,7 @@
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation>Rake: %1% (cap %2)</translation>
+        <translation>Rake: %1% (tetto %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Non pronto: il limite di iterazioni deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Non pronto: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>memoria insufficiente: il solve richiede %1, disponibili %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>memoria insufficiente per preparare questo spot</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>impossibile preparare questo spot: %1</translation>
     </message>
 </context>
 </TS>

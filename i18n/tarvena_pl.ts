@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>%1 combos</source>
-        <translation>Kombinacje: %1</translation>
+        <translation>%1 kombinacji</translation>
     </message>
     <message>
         <source>%1% equity</source>
@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>wybierz od trzech do pięciu kart boardu</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>wypełnij wszystkie dwanaście list wielkości</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>wybierz co najmniej jedną rękę w obu range&apos;ach</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>pula, stack i limit iteracji muszą być większe od 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>szacowanie pamięci potrzebnej do solve&apos;a…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>brak oszacowania pamięci dla tego spotu</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Wyczyść statystyki Gra vs rozwiązanie</translation>
+        <translation>Wyczyść statystyki Gry przeciw rozwiązaniu</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>Wyczyścić wszystkie statystyki Gra vs rozwiązanie (dziś + łącznie)?</translation>
+        <translation>Wyczyścić wszystkie statystyki Gry przeciw rozwiązaniu (dziś + łącznie)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Gra vs rozwiązanie</translation>
+        <translation>Gra przeciw rozwiązaniu</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Śr. strata EV (dziś / łącznie)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; nie jest ręką</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: najpierw wpisz wyższą kartę</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 zawiera dwa razy tę samą kartę</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: para nie jest ani suited, ani offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; nie jest przedziałem</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: najpierw wpisz wyższy koniec przedziału</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; nie wskazuje żadnej ręki</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>brak wagi dla %1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>waga %1 dla %2 nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>waga %1 dla %2 jest większa niż 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>waga %1 dla %2 jest mniejsza niż 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; nie jest procentem</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>procent %1 jest większy niż 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>procent %1 jest mniejszy niż 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>za dużo wielkości: %1 (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; nie jest wielkością</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>wielkość %1 nie jest liczbą dodatnią</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>wielkość %1 jest za duża</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>względny raise %1 jest dozwolony tylko wśród wielkości raise&apos;ów</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>względny raise %1 musi być większy niż 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>limit raise&apos;ów %1 jest dozwolony tylko wśród wielkości raise&apos;ów</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>limit raise&apos;ów w %1 musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>kwota w żetonach %1 musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>wielkość geometryczna %1 wymaga co najmniej jednej ulicy</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>ulica początkowa %1 nie pasuje do boardu (liczba kart: %2)</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Range OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Wielkości betów OOP na flopie</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Wielkości raise&apos;ów OOP na flopie</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Wielkości betów OOP na turnie</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Wielkości raise&apos;ów OOP na turnie</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Wielkości betów OOP na riverze</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Wielkości raise&apos;ów OOP na riverze</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Wielkości betów IP na flopie</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Wielkości raise&apos;ów IP na flopie</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Wielkości betów IP na turnie</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Wielkości raise&apos;ów IP na turnie</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Wielkości betów IP na riverze</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Wielkości raise&apos;ów IP na riverze</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Ustawienia gry</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,6 +716,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>wpisz liczbę od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 nie zostało przyjęte: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Wymaga konfiguracji</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Nie odczytano zapisanych ustawień</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Niegotowe</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Rozwiąż ponownie</translation>
+        <translation>Ponów solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1587,7 +1788,7 @@
     </message>
     <message>
         <source>Solving...</source>
-        <translation>Liczenie...</translation>
+        <translation>Solve w toku...</translation>
     </message>
     <message>
         <source>Start Solve</source>
@@ -1763,7 +1964,7 @@
     </message>
     <message>
         <source>Solving</source>
-        <translation>Liczenie</translation>
+        <translation>Solve w toku</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Niegotowe: limit iteracji może wynosić co najwyżej %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Niegotowe: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>za mało pamięci: solve wymaga %1, dostępne %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>za mało pamięci, by przygotować ten spot</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>nie można przygotować tego spotu: %1</translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,33 @@
     </message>
 </context>
 <context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>escolha de três a cinco cartas do board</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>preencha as doze listas de tamanhos</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>selecione ao menos uma mão nos dois ranges</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>o pote, o stack e o limite de iterações precisam ser maiores que 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>estimando a memória de que o solve precisa…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>nenhuma estimativa de memória para este spot</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
@@ -134,11 +161,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Limpar estatísticas Jogo vs. solução</translation>
+        <translation>Limpar estatísticas de Jogar contra a solução</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>Limpar todas as estatísticas Jogo vs. solução (hoje + total)?</translation>
+        <translation>Limpar todas as estatísticas de Jogar contra a solução (hoje + total)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -335,7 +362,7 @@
     </message>
     <message>
         <source>Engine</source>
-        <translation>Engine</translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Gravitane Core</source>
@@ -354,7 +381,7 @@
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Jogo vs. solução</translation>
+        <translation>Jogar contra a solução</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -371,6 +398,165 @@
     <message>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perda média de EV (hoje / total)</translation>
+    </message>
+</context>
+<context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>&apos;%1&apos; não é uma mão</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: escreva primeiro a carta mais alta</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1 tem a mesma carta duas vezes</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: um par não é nem suited nem offsuit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>&apos;%1&apos; não é um intervalo</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: escreva primeiro a ponta mais alta do intervalo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>&apos;%1&apos; não indica nenhuma mão</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>falta o peso de %1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>o peso %1 de %2 não é um número</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>o peso %1 de %2 é maior que 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>o peso %1 de %2 é menor que 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>&apos;%1&apos; não é uma porcentagem</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>a porcentagem %1 é maior que 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>a porcentagem %1 é menor que 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>tamanhos demais: %1 (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>&apos;%1&apos; não é um tamanho</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>o tamanho %1 não é um número positivo</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>o tamanho %1 é grande demais</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>o raise relativo %1 só é permitido entre os tamanhos de raise</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>o raise relativo %1 precisa ser maior que 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>o limite de raises %1 só é permitido entre os tamanhos de raise</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>o limite de raises de %1 precisa ser pelo menos 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>o valor em fichas %1 precisa ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>o tamanho geométrico %1 precisa de pelo menos uma street</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>a street inicial %1 não corresponde a um board de %2 cartas</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Range OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Range IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Tamanhos de bet OOP no flop</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Tamanhos de raise OOP no flop</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Tamanhos de bet OOP no turn</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Tamanhos de raise OOP no turn</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Tamanhos de bet OOP no river</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Tamanhos de raise OOP no river</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Tamanhos de bet IP no flop</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Tamanhos de raise IP no flop</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Tamanhos de bet IP no turn</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Tamanhos de raise IP no turn</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Tamanhos de bet IP no river</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Tamanhos de raise IP no river</translation>
     </message>
 </context>
 <context>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Configurações do jogo</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,10 +716,21 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>digite um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 não foi aceito: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation>Configuração do projeto</translation>
+        <translation>Setup do projeto</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Configuração pendente</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Configurações salvas não lidas</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Não pronto</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1466,7 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Resolver de novo</translation>
+        <translation>Refazer o solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
@@ -1571,7 +1772,7 @@
     </message>
     <message>
         <source>Rake: %1% (cap %2)</source>
-        <translation>Rake: %1% (cap %2)</translation>
+        <translation>Rake: %1% (teto %2)</translation>
     </message>
     <message>
         <source>OOP: %1</source>
@@ -1587,7 +1788,7 @@
     </message>
     <message>
         <source>Solving...</source>
-        <translation>Resolvendo...</translation>
+        <translation>Solve em andamento...</translation>
     </message>
     <message>
         <source>Start Solve</source>
@@ -1763,7 +1964,7 @@
     </message>
     <message>
         <source>Solving</source>
-        <translation>Resolvendo</translation>
+        <translation>Solve em andamento</translation>
     </message>
 </context>
 <context>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Não pronto: o limite de iterações deve ser no máximo %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Não pronto: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>memória insuficiente: o solve precisa de %1, há %2 disponíveis</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>memória insuficiente para montar este spot</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>não é possível montar este spot: %1</translation>
     </message>
 </context>
 </TS>

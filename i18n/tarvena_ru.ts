@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>%1 combos</source>
-        <translation>Комбо: %1</translation>
+        <translation>%1 комбо</translation>
     </message>
     <message>
         <source>%1% equity</source>
@@ -73,6 +73,33 @@
     <message>
         <source>Failed to read file</source>
         <translation>Не удалось прочитать файл</translation>
+    </message>
+</context>
+<context>
+    <name>AppShell</name>
+    <message>
+        <source>choose three to five board cards</source>
+        <translation>выберите от трёх до пяти карт борда</translation>
+    </message>
+    <message>
+        <source>fill in all twelve size lists</source>
+        <translation>заполните все двенадцать списков размеров</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>выберите хотя бы одну руку в обоих диапазонах</translation>
+    </message>
+    <message>
+        <source>the pot, the stack and the iteration limit must be above 0</source>
+        <translation>банк, стек и лимит итераций должны быть больше 0</translation>
+    </message>
+    <message>
+        <source>estimating the memory the solve needs…</source>
+        <translation>оценка памяти, нужной для расчёта…</translation>
+    </message>
+    <message>
+        <source>no memory estimate for this spot</source>
+        <translation>нет оценки памяти для этого спота</translation>
     </message>
 </context>
 <context>
@@ -374,6 +401,165 @@
     </message>
 </context>
 <context>
+    <name>InputReaders</name>
+    <message>
+        <source>&apos;%1&apos; is not a hand</source>
+        <translation>«%1» — не рука</translation>
+    </message>
+    <message>
+        <source>%1: write the higher rank first</source>
+        <translation>%1: сначала укажите старшую карту</translation>
+    </message>
+    <message>
+        <source>%1 holds the same card twice</source>
+        <translation>%1: одна и та же карта дважды</translation>
+    </message>
+    <message>
+        <source>%1: a pair is neither suited nor offsuit</source>
+        <translation>%1: пара не бывает ни одномастной, ни разномастной</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a span</source>
+        <translation>«%1» — не интервал</translation>
+    </message>
+    <message>
+        <source>%1: write the higher end of the span first</source>
+        <translation>%1: сначала укажите старший конец интервала</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no hand</source>
+        <translation>«%1» не задаёт ни одной руки</translation>
+    </message>
+    <message>
+        <source>weight of %1 is missing</source>
+        <translation>не указан вес для %1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is not a number</source>
+        <translation>вес %1 для %2 — не число</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is above 1</source>
+        <translation>вес %1 для %2 больше 1</translation>
+    </message>
+    <message>
+        <source>weight %1 of %2 is below 0</source>
+        <translation>вес %1 для %2 меньше 0</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a percentage</source>
+        <translation>«%1» — не процент</translation>
+    </message>
+    <message>
+        <source>percentage %1 is above 100%</source>
+        <translation>процент %1 больше 100%</translation>
+    </message>
+    <message>
+        <source>percentage %1 is below 0%</source>
+        <translation>процент %1 меньше 0%</translation>
+    </message>
+    <message>
+        <source>too many sizes: %1 (at most %2)</source>
+        <translation>слишком много размеров: %1 (не больше %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a size</source>
+        <translation>«%1» — не размер</translation>
+    </message>
+    <message>
+        <source>size %1 is not a positive number</source>
+        <translation>размер %1 — не положительное число</translation>
+    </message>
+    <message>
+        <source>size %1 is too large</source>
+        <translation>размер %1 слишком велик</translation>
+    </message>
+    <message>
+        <source>relative raise %1 is only allowed among raise sizes</source>
+        <translation>относительный рейз %1 допустим только среди размеров рейза</translation>
+    </message>
+    <message>
+        <source>relative raise %1 must be above 1x</source>
+        <translation>относительный рейз %1 должен быть больше 1x</translation>
+    </message>
+    <message>
+        <source>raise cap %1 is only allowed among raise sizes</source>
+        <translation>лимит рейзов %1 допустим только среди размеров рейза</translation>
+    </message>
+    <message>
+        <source>raise cap of %1 must be at least 1</source>
+        <translation>лимит рейзов в %1 должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>chip amount %1 must be a whole number</source>
+        <translation>сумма в фишках %1 должна быть целым числом</translation>
+    </message>
+    <message>
+        <source>geometric size %1 needs at least one street</source>
+        <translation>геометрическому размеру %1 нужна хотя бы одна улица</translation>
+    </message>
+    <message>
+        <source>the starting street %1 does not match a board of %2 cards</source>
+        <translation>начальная улица %1 не подходит к борду из %2 карт</translation>
+    </message>
+    <message>
+        <source>OOP range</source>
+        <translation>Диапазон OOP</translation>
+    </message>
+    <message>
+        <source>IP range</source>
+        <translation>Диапазон IP</translation>
+    </message>
+    <message>
+        <source>OOP flop bet sizes</source>
+        <translation>Размеры бета OOP на флопе</translation>
+    </message>
+    <message>
+        <source>OOP flop raise sizes</source>
+        <translation>Размеры рейза OOP на флопе</translation>
+    </message>
+    <message>
+        <source>OOP turn bet sizes</source>
+        <translation>Размеры бета OOP на тёрне</translation>
+    </message>
+    <message>
+        <source>OOP turn raise sizes</source>
+        <translation>Размеры рейза OOP на тёрне</translation>
+    </message>
+    <message>
+        <source>OOP river bet sizes</source>
+        <translation>Размеры бета OOP на ривере</translation>
+    </message>
+    <message>
+        <source>OOP river raise sizes</source>
+        <translation>Размеры рейза OOP на ривере</translation>
+    </message>
+    <message>
+        <source>IP flop bet sizes</source>
+        <translation>Размеры бета IP на флопе</translation>
+    </message>
+    <message>
+        <source>IP flop raise sizes</source>
+        <translation>Размеры рейза IP на флопе</translation>
+    </message>
+    <message>
+        <source>IP turn bet sizes</source>
+        <translation>Размеры бета IP на тёрне</translation>
+    </message>
+    <message>
+        <source>IP turn raise sizes</source>
+        <translation>Размеры рейза IP на тёрне</translation>
+    </message>
+    <message>
+        <source>IP river bet sizes</source>
+        <translation>Размеры бета IP на ривере</translation>
+    </message>
+    <message>
+        <source>IP river raise sizes</source>
+        <translation>Размеры рейза IP на ривере</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Gravitane Solver</source>
@@ -497,6 +683,10 @@
         <source>Game Settings</source>
         <translation>Параметры игры</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectLoadProfileDialog</name>
@@ -526,10 +716,21 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message>
+        <source>enter a number from %1 to %2</source>
+        <translation>введите число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 was not taken: %2</source>
+        <translation>%1 не принято: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPage</name>
     <message>
         <source>Project Setup</source>
-        <translation>Настройка проекта</translation>
+        <translation>Конфигурация проекта</translation>
     </message>
     <message>
         <source>Configure your game tree: board, ranges, and bet sizing.</source>
@@ -538,10 +739,6 @@
     <message>
         <source>Ready</source>
         <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Setup Required</source>
-        <translation>Нужна настройка</translation>
     </message>
     <message>
         <source>Continue to Solve →</source>
@@ -594,6 +791,10 @@
     <message>
         <source>Saved Settings Not Read</source>
         <translation>Сохранённые настройки не прочитаны</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Не готово</translation>
     </message>
 </context>
 <context>
@@ -1486,7 +1687,7 @@
     </message>
     <message>
         <source>Setup</source>
-        <translation>Настройка</translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Board, ranges, tree</source>
@@ -1708,7 +1909,7 @@
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Отменён</translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1739,7 +1940,7 @@
     </message>
     <message>
         <source>Setup</source>
-        <translation>Настройка</translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -1862,6 +2063,22 @@
     <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Не готово: лимит итераций должен быть не больше %1</translation>
+    </message>
+    <message>
+        <source>Not ready: %1</source>
+        <translation>Не готово: %1</translation>
+    </message>
+    <message>
+        <source>not enough memory: the solve needs %1, %2 available</source>
+        <translation>недостаточно памяти: расчёту нужно %1, доступно %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to set up this spot</source>
+        <translation>недостаточно памяти, чтобы подготовить этот спот</translation>
+    </message>
+    <message>
+        <source>this spot cannot be set up: %1</source>
+        <translation>этот спот нельзя подготовить: %1</translation>
     </message>
 </context>
 </TS>

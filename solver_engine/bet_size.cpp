@@ -1,5 +1,6 @@
 #include "solver_engine/bet_size.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -76,6 +77,72 @@ std::string hex_bytes(std::string_view text)
 }
 
 } // namespace
+
+std::optional<double> read_plain_number(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t mantissa_begin = i;
+    std::size_t int_digits = 0;
+    std::size_t frac_digits = 0;
+    while (i < text.size() && is_digit(text[i])) {
+        ++i;
+        ++int_digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i])) {
+            ++i;
+            ++frac_digits;
+        }
+    }
+    if (int_digits + frac_digits == 0)
+        return std::nullopt;
+    const std::size_t mantissa_end = i;
+    std::int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool exponent_negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exponent_negative = text[i] == '-';
+            ++i;
+        }
+        if (i >= text.size() || !is_digit(text[i]))
+            return std::nullopt;
+        for (; i < text.size() && is_digit(text[i]); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000'000);
+        if (exponent_negative)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const char *first = text.data() + mantissa_begin;
+    const auto [ptr, ec] =
+        std::from_chars(first, text.data() + text.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        // Overflow or underflow: the decimal order of the first significant digit tells which.
+        std::int64_t order = 0;
+        bool found = false;
+        std::int64_t position = static_cast<std::int64_t>(int_digits); // digits before the point
+        for (std::size_t k = mantissa_begin; k < mantissa_end && !found; ++k) {
+            if (text[k] == '.')
+                continue;
+            --position;
+            if (text[k] != '0') {
+                order = position;
+                found = true;
+            }
+        }
+        value = found && order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (ec != std::errc() || ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
 
 NumberScan<double> scan_c_double(std::string_view text)
 {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,13 @@ NumberScan<double> scan_c_double(std::string_view text);
 // Reads a base-10 integer from the front of the text with the same white-space and sign rules;
 // out_of_range when it does not fit in 64 bits.
 NumberScan<std::int64_t> scan_c_integer(std::string_view text);
+
+// A whole text that is one plain decimal number: an optional sign, digits with an optional
+// fraction ("5", "5.", "5.25") or a fraction alone (".5"), then an optional exponent ("1e-9");
+// nothing else, no blanks, no "inf", "nan" or hexadecimal. Gives the value, +-infinity when it
+// overflows and +-0 when it underflows, or nothing when the text is not of that form. The
+// interface's readers take exactly the same form, so both refuse the same numbers.
+std::optional<double> read_plain_number(std::string_view text);
 
 // The whole text must be one finite number (white space allowed in front only).
 // Throws std::invalid_argument "Failed to parse floating-point number from '<text>' (hex=<bytes as

@@ -1,10 +1,11 @@
 #include "solver_engine/range.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
+
+#include "solver_engine/bet_size.h"
+#include "solver_engine/input_error.h"
 
 namespace tarvena {
 
@@ -21,47 +22,50 @@ constexpr bool is_letter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Reads a weight the way the C runtime's string-to-float conversion does in the "C" locale
-// (leading white space, one optional sign, a decimal or "0x" hexadecimal number, "inf", "nan"),
-// but without consulting the process locale, so a decimal-comma locale cannot break "0.5".
-// The messages are those of that conversion plus our own for trailing characters.
-float parse_weight_text(std::string_view text)
+constexpr bool is_separator(char c)
 {
-    const char *pos = text.data();
-    const char *const end = text.data() + text.size();
-    while (pos != end && is_space(*pos)) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos != end && (*pos == '+' || *pos == '-')) {
-        negative = *pos == '-';
-        ++pos;
-    }
-    float magnitude = 0.0f;
-    std::from_chars_result result{pos, std::errc::invalid_argument};
-    // from_chars takes its own "-"; a second sign must not be accepted.
-    if (pos != end && *pos != '+' && *pos != '-') {
-        const bool hex = end - pos > 2 && pos[0] == '0' && (pos[1] == 'x' || pos[1] == 'X');
-        if (hex) {
-            result = std::from_chars(pos + 2, end, magnitude, std::chars_format::hex);
-        }
-        if (!hex || result.ptr == pos + 2) {
-            result = std::from_chars(pos, end, magnitude, std::chars_format::general);
-        }
-    }
-    if (result.ec == std::errc::invalid_argument) {
-        throw std::invalid_argument("invalid stof argument");
-    }
-    // Overflow, underflow to zero and subnormal results are range errors, as in the C runtime.
-    if (result.ec == std::errc::result_out_of_range ||
-        (magnitude != 0.0f && std::isfinite(magnitude) &&
-         magnitude < std::numeric_limits<float>::min())) {
-        throw std::out_of_range("stof argument out of range");
-    }
-    if (result.ptr != end) {
-        throw std::invalid_argument("Weight string contains invalid characters");
-    }
-    return negative ? -magnitude : magnitude;
+    return c == ',' || is_space(c);
+}
+
+// The weight after ":" of one piece: a plain decimal number (read_plain_number) in [0, 1].
+// Compared in double precision before it is rounded to a float, so that "1.0000001" is refused
+// here exactly as the interface's reader refuses it.
+float read_piece_weight(std::string_view text, std::string_view expression)
+{
+    const std::string weight(text);
+    const std::string hand(expression);
+    if (text.empty())
+        throw InputError("weight of %1 is missing", {hand});
+    const std::optional<double> value = read_plain_number(text);
+    if (!value)
+        throw InputError("weight %1 of %2 is not a number", {weight, hand});
+    if (*value > 1.0)
+        throw InputError("weight %1 of %2 is above 1", {weight, hand});
+    if (*value < 0.0)
+        throw InputError("weight %1 of %2 is below 0", {weight, hand});
+    return *value == 0.0 ? 0.0f : static_cast<float>(*value); // "-0" is stored as 0
+}
+
+// Rank and suit indices of the characters of a pattern, -1 for a character that is none.
+int rank_of(char c)
+{
+    static constexpr std::string_view kRanks = "23456789TJQKA";
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::size_t at = kRanks.find(upper);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+int suit_of(char c)
+{
+    static constexpr std::string_view kSuits = "cdhs";
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::size_t at = kSuits.find(lower);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+[[noreturn]] void throw_not_hand(std::string_view text)
+{
+    throw InputError("'%1' is not a hand", {std::string(text)});
 }
 
 PocketIndex checked_pocket_index(CardCode a, CardCode b)
@@ -102,18 +106,17 @@ void clear_range(RangeWeights &weights)
 RangeWeights parse_range(std::string_view text)
 {
     RangeWeights weights{};
-    const std::string compact = strip_whitespace(text);
-    std::string_view rest = compact;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = rest.substr(0, comma);
-        if (!piece.empty()) {
-            apply_range_piece(weights, piece);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (is_separator(text[i])) {
+            ++i;
+            continue;
         }
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(comma + 1);
+        std::size_t end = i;
+        while (end < text.size() && !is_separator(text[end]))
+            ++end;
+        apply_range_piece(weights, text.substr(i, end - i));
+        i = end;
     }
     return weights;
 }
@@ -136,17 +139,13 @@ void apply_range_piece(RangeWeights &weights, std::string_view piece)
     std::string_view expression = piece;
     const std::size_t colon = piece.find(':');
     if (colon != std::string_view::npos) {
-        const std::string_view weight_text = piece.substr(colon + 1);
-        if (weight_text.empty()) {
-            throw std::invalid_argument("Weight string is empty");
-        }
-        weight = parse_weight_text(weight_text);
-        check_weight(weight);
         expression = piece.substr(0, colon);
+        if (expression.empty())
+            throw InputError("'%1' names no hand", {std::string(piece)});
+        weight = read_piece_weight(piece.substr(colon + 1), expression);
     }
-    if (expression.empty()) {
-        throw std::invalid_argument("Missing range expression");
-    }
+    if (expression.empty())
+        throw InputError("'%1' names no hand", {std::string(piece)});
     if (expression.find('-') != std::string_view::npos) {
         apply_dash_range(weights, expression, weight);
     } else if (expression.back() == '+') {
@@ -158,21 +157,18 @@ void apply_range_piece(RangeWeights &weights, std::string_view piece)
 
 ComboPattern parse_combo_pattern(std::string_view text)
 {
-    if (text.empty()) {
-        throw std::invalid_argument("Empty combo");
-    }
     ComboPattern pattern;
     if (text.size() == 4 && is_letter(text[1]) && is_letter(text[3])) {
-        const std::uint32_t rank1 = parse_rank(text[0]);
-        const std::uint32_t suit1 = parse_suit(text[1]);
-        const std::uint32_t rank2 = parse_rank(text[2]);
-        const std::uint32_t suit2 = parse_suit(text[3]);
-        if (rank1 < rank2) {
-            throw std::invalid_argument("First rank must be >= second rank");
-        }
-        if (rank1 == rank2 && suit1 == suit2) {
-            throw std::invalid_argument("Duplicate cards are not allowed");
-        }
+        const int rank1 = rank_of(text[0]);
+        const int suit1 = suit_of(text[1]);
+        const int rank2 = rank_of(text[2]);
+        const int suit2 = suit_of(text[3]);
+        if (rank1 < 0 || suit1 < 0 || rank2 < 0 || suit2 < 0)
+            throw_not_hand(text);
+        if (rank1 < rank2)
+            throw InputError("%1: write the higher rank first", {std::string(text)});
+        if (rank1 == rank2 && suit1 == suit2)
+            throw InputError("%1 holds the same card twice", {std::string(text)});
         pattern.rank1 = static_cast<std::uint8_t>(rank1);
         pattern.rank2 = static_cast<std::uint8_t>(rank2);
         pattern.suitedness = kExactCards;
@@ -180,27 +176,25 @@ ComboPattern parse_combo_pattern(std::string_view text)
         pattern.suit2 = static_cast<std::uint8_t>(suit2);
         return pattern;
     }
-    if (text.size() != 2 && text.size() != 3) {
-        throw std::invalid_argument("Invalid combo pattern length");
-    }
-    const std::uint32_t rank1 = parse_rank(text[0]);
-    const std::uint32_t rank2 = parse_rank(text[1]);
+    if (text.size() != 2 && text.size() != 3)
+        throw_not_hand(text);
+    const int rank1 = rank_of(text[0]);
+    const int rank2 = rank_of(text[1]);
+    if (rank1 < 0 || rank2 < 0)
+        throw_not_hand(text);
     if (text.size() == 3) {
         const char suffix = text[2];
-        if (suffix == 's' || suffix == 'S') {
+        if (suffix == 's' || suffix == 'S')
             pattern.suitedness = kSuited;
-        } else if (suffix == 'o' || suffix == 'O') {
+        else if (suffix == 'o' || suffix == 'O')
             pattern.suitedness = kOffsuit;
-        } else {
-            throw std::invalid_argument("Invalid suitedness suffix");
-        }
+        else
+            throw_not_hand(text);
     }
-    if (rank1 < rank2) {
-        throw std::invalid_argument("First rank must be >= second rank");
-    }
-    if (rank1 == rank2 && pattern.suitedness != kAnySuits) {
-        throw std::invalid_argument("Pair cannot have suitedness suffix");
-    }
+    if (rank1 < rank2)
+        throw InputError("%1: write the higher rank first", {std::string(text)});
+    if (rank1 == rank2 && pattern.suitedness != kAnySuits)
+        throw InputError("%1: a pair is neither suited nor offsuit", {std::string(text)});
     pattern.rank1 = static_cast<std::uint8_t>(rank1);
     pattern.rank2 = static_cast<std::uint8_t>(rank2);
     return pattern;
@@ -249,9 +243,8 @@ void set_pattern_weight(RangeWeights &weights, const ComboPattern &pattern, floa
 
 void apply_plus_range(RangeWeights &weights, std::string_view text, float weight)
 {
-    if (text.size() <= 1 || text.back() != '+') {
-        throw std::invalid_argument("Expected trailing '+'");
-    }
+    if (text.size() <= 1 || text.back() != '+')
+        throw_not_hand(text);
     const ComboPattern base = parse_combo_pattern(text.substr(0, text.size() - 1));
     const std::uint32_t rank1 = base.rank1;
     const std::uint32_t rank2 = base.rank2;
@@ -271,33 +264,28 @@ void apply_plus_range(RangeWeights &weights, std::string_view text, float weight
 void apply_dash_range(RangeWeights &weights, std::string_view text, float weight)
 {
     const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos) {
-        throw std::invalid_argument("Expected '-' in range");
-    }
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size())
+        throw InputError("'%1' is not a span", {std::string(text)});
     const ComboPattern first = parse_combo_pattern(text.substr(0, dash));
     const ComboPattern second = parse_combo_pattern(text.substr(dash + 1));
-    if (first.suitedness != second.suitedness) {
-        throw std::invalid_argument("Suitedness mismatch in range");
-    }
+    if (first.suitedness != second.suitedness)
+        throw InputError("'%1' is not a span", {std::string(text)});
     const std::uint32_t gap1 = first.rank1 - first.rank2;
     const std::uint32_t gap2 = second.rank1 - second.rank2;
     if (gap1 != gap2) {
         // "A5s-A2s": same first rank, the second rank walks.
-        if (first.rank1 != second.rank1) {
-            throw std::invalid_argument("Unsupported range expression");
-        }
-        if (first.rank2 <= second.rank2) {
-            throw std::invalid_argument("Range must be descending");
-        }
+        if (first.rank1 != second.rank1)
+            throw InputError("'%1' is not a span", {std::string(text)});
+        if (first.rank2 <= second.rank2)
+            throw InputError("%1: write the higher end of the span first", {std::string(text)});
         for (std::uint32_t r = second.rank2; r <= first.rank2; ++r) {
             set_pattern_weight(weights, with_ranks(first, first.rank1, r), weight);
         }
         return;
     }
     // "99-22", "KQs-65s": both ranks walk with a fixed gap.
-    if (first.rank1 <= second.rank1) {
-        throw std::invalid_argument("Range must be descending");
-    }
+    if (first.rank1 <= second.rank1)
+        throw InputError("%1: write the higher end of the span first", {std::string(text)});
     for (std::uint32_t r = second.rank1; r <= first.rank1; ++r) {
         set_pattern_weight(weights, with_ranks(first, r, r - gap1), weight);
     }

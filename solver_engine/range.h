@@ -3,13 +3,15 @@
 // Range text and range weights.
 //
 // A range is 1,326 float weights in [0, 1] indexed by PocketIndex (cards.h). The strict reader
-// takes comma-separated pieces, each a pattern ("AA", "AKs", "AKo", "AK", "AhKd"), a "+" pattern
-// ("A2s+", "77+") or a "-" span ("A5s-A2s", "99-22"), optionally followed by ":" and a weight.
-// White space anywhere is ignored; a later piece overwrites what an earlier one set.
+// takes pieces separated by commas and white space (as the interface's hand matrix reads them),
+// each a pattern ("AA", "AKs", "AKo", "AK", "AhKd"), a "+" pattern ("A2s+", "77+") or a "-" span
+// ("A5s-A2s", "99-22"), optionally followed by ":" and a weight, a plain decimal number in
+// [0, 1]; a later piece overwrites what an earlier one set.
 //
-// All functions are pure apart from writing the weights they are given. Errors are raised as
-// std::invalid_argument or std::out_of_range with fixed English messages; parse_range leaves
-// nothing behind on an error.
+// All functions are pure apart from writing the weights they are given. A text the reader cannot
+// take raises InputError (input_error.h), a sentence about the text such as "weight 50 of 98s is
+// above 1"; parse_range leaves nothing behind on an error. The other checks below raise
+// std::invalid_argument or std::out_of_range with fixed English messages.
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "solver_engine/cards.h"
+#include "solver_engine/input_error.h"
 
 namespace tarvena {
 
@@ -45,16 +48,14 @@ RangeWeights parse_range(std::string_view text);
 // The text without any white-space character (C-locale white space).
 std::string strip_whitespace(std::string_view text);
 
-// One piece of range text without white space: "expression" or "expression:weight".
-// Errors: "Weight string is empty", "invalid stof argument", "stof argument out of range"
-// (std::out_of_range), "Weight string contains invalid characters", the weight error,
-// "Missing range expression", and those of the pattern readers.
+// One piece of range text without separators: "expression" or "expression:weight".
+// InputError: "'%1' names no hand", "weight of %1 is missing", "weight %1 of %2 is not a number",
+// "... is above 1", "... is below 0", and those of the pattern readers.
 void apply_range_piece(RangeWeights &weights, std::string_view piece);
 
-// "AA", "AKs", "AKo", "AK" or exact cards "AhKd" (higher rank first).
-// Errors: "Empty combo", "Invalid combo pattern length", "Invalid suitedness suffix",
-// "First rank must be >= second rank", "Duplicate cards are not allowed",
-// "Pair cannot have suitedness suffix", and the rank and suit errors of cards.h.
+// "AA", "AKs", "AKo", "AK" or exact cards "AhKd" (higher rank first), either case.
+// InputError: "'%1' is not a hand", "%1: write the higher rank first", "%1 holds the same card
+// twice", "%1: a pair is neither suited nor offsuit".
 ComboPattern parse_combo_pattern(std::string_view text);
 
 // Pocket indices of every combination of a pattern, suits tried in the order c, d, h, s.
@@ -64,12 +65,12 @@ std::vector<PocketIndex> expand_combo_pattern(const ComboPattern &pattern);
 void set_pattern_weight(RangeWeights &weights, const ComboPattern &pattern, float weight);
 
 // "A2s+" (the second rank climbs to below the first) or "77+", "T9s+" (both ranks climb).
-// Throws "Expected trailing '+'".
+// InputError "'%1' is not a hand" without the "+", and those of parse_combo_pattern.
 void apply_plus_range(RangeWeights &weights, std::string_view text, float weight);
 
 // "A5s-A2s" (second rank walks) or "99-22", "KQs-65s" (both ranks walk).
-// Errors: "Expected '-' in range", "Suitedness mismatch in range",
-// "Unsupported range expression", "Range must be descending".
+// InputError: "'%1' is not a span" (a missing side, mixed suitedness, neither the first rank nor
+// the gap kept), "%1: write the higher end of the span first", and those of parse_combo_pattern.
 void apply_dash_range(RangeWeights &weights, std::string_view text, float weight);
 
 // The weight of two different cards given in either order. Throws std::out_of_range

@@ -41,8 +41,9 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
     MemoryEstimate estimate;
     try {
         const tarvena::BoardCards board = boardFromText(config.board);
-        const tarvena::RangeWeights oopRange = rangeWeightsFromText(config.oopRange);
-        const tarvena::RangeWeights ipRange = rangeWeightsFromText(config.ipRange);
+        checkStartingStreet(config);
+        const tarvena::RangeWeights oopRange = readRange(config.oopRange, "OOP range");
+        const tarvena::RangeWeights ipRange = readRange(config.ipRange, "IP range");
         const tarvena::TreeConfig tree = treeConfigFromRequest(config, SizingErrors::asRaised);
 
         const tarvena::CardContext context(board, oopRange, ipRange);
@@ -87,12 +88,15 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
                            static_cast<double>(estimate.strategyBytes);
         estimate.totalBytes = static_cast<std::uint64_t>(sum * 1.1);
         estimate.ok = true;
-    } catch (const std::exception &e) {
-        estimate = MemoryEstimate{};
-        setError(error, e.what());
     } catch (...) {
         estimate = MemoryEstimate{};
-        setError(error, "Unknown error");
+        try {
+            estimate.problem = currentRequestProblem();
+        } catch (...) {
+            estimate.problem.kind = RequestProblem::Kind::outOfMemory; // while reporting
+        }
+        setError(error, estimate.problem.message.empty() ? "not enough memory"
+                                                         : estimate.problem.message.c_str());
     }
     return estimate;
 }

@@ -1,185 +1,53 @@
 #include "app/session/sizing_translation.h"
 
-#include <charconv>
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
-
-#include "solver_engine/bet_size.h"
 
 namespace tarvena_app {
 
 namespace {
+
+using tarvena::InputError;
 
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isUnitLetter(char c)
+bool isDigit(char c)
 {
-    switch (c) {
+    return c >= '0' && c <= '9';
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Characters a size may be written with: digits, the decimal point, signs and the exponent of
+// a number, "%" and the unit letters.
+bool isSizeChar(char c)
+{
+    switch (lower(c)) {
+    case '.':
+    case '%':
+    case '+':
+    case '-':
     case 'a':
-    case 'A':
     case 'c':
-    case 'C':
     case 'e':
-    case 'E':
+    case 'r':
     case 'x':
-    case 'X':
         return true;
     default:
-        return false;
+        return isDigit(c);
     }
 }
 
-bool isGrammarChar(char c)
-{
-    return (c >= '0' && c <= '9') || c == '%' || c == ',' || c == '.' || c == 'r' || c == 'R' ||
-           isUnitLetter(c);
-}
-
-// The offending character as it stands in the text: a whole UTF-8 sequence for a non-ASCII
-// character, so the message stays valid UTF-8.
-std::string characterAt(std::string_view text, std::size_t pos)
-{
-    std::size_t end = pos + 1;
-    if (static_cast<unsigned char>(text[pos]) >= 0xC0) {
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return std::string(text.substr(pos, end - pos));
-}
-
-// `label` names the list in the bad-character error ("Sizing", or "OOP flop bet sizing").
-std::string normalize(std::string_view text, bool addAllIn, std::string_view label)
-{
-    // 1. Drop white space; any character the size grammar does not know is an error, so that a
-    //    text such as "3/4" is never read as a different size ("34").
-    std::string filtered;
-    filtered.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isBlank(c))
-            continue;
-        if (!isGrammarChar(c)) {
-            throw std::invalid_argument(std::string(label) + ": invalid character '" +
-                                        characterAt(text, i) + "' in '" + std::string(text) + "'");
-        }
-        filtered.push_back(c);
-    }
-
-    // 2. Pieces between commas, empty ones skipped; a piece without a unit is a pot percentage.
-    std::string result;
-    bool hasAllIn = false;
-    std::size_t begin = 0;
-    while (begin <= filtered.size()) {
-        std::size_t end = filtered.find(',', begin);
-        if (end == std::string::npos)
-            end = filtered.size();
-        const std::string_view piece = std::string_view(filtered).substr(begin, end - begin);
-        begin = end + 1;
-        if (piece.empty())
-            continue;
-        if (piece == "%") {
-            throw std::invalid_argument(
-                "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'");
-        }
-        if (piece.size() == 1 && isUnitLetter(piece[0]) && piece[0] != 'a' && piece[0] != 'A')
-            throw std::invalid_argument("Sizing: invalid token '" + std::string(piece) + "'");
-        if (piece == "a" || piece == "A")
-            hasAllIn = true;
-        if (!result.empty())
-            result.push_back(',');
-        result.append(piece);
-        if (piece.back() != '%' && !isUnitLetter(piece.back()))
-            result.push_back('%');
-    }
-
-    if (addAllIn && !hasAllIn) {
-        if (!result.empty())
-            result.push_back(',');
-        result.push_back('a');
-    }
-    return result;
-}
-
-std::string seatLabel(std::string_view seat, std::string_view street, std::string_view list)
-{
-    return std::string(seat) + " " + std::string(street) + " " + std::string(list) + " sizing";
-}
-
-struct NormalizedTexts {
-    std::string bet;
-    std::string raise;
-};
-
-NormalizedTexts normalizeSeat(const StreetSizing &sizing, std::string_view seat,
-                              std::string_view street)
-{
-    return {normalize(sizing.betSizes, sizing.addAllIn, seatLabel(seat, street, "bet")),
-            normalize(sizing.raiseSizes, sizing.addAllIn, seatLabel(seat, street, "raise"))};
-}
-
-void fillOop(tarvena::StreetBetConfig &target, const StreetSizing &oop, const NormalizedTexts &n)
-{
-    target.seats[0] = tarvena::parse_bet_raise_sizes(n.bet, n.raise);
-    if (oop.dontDonk)
-        target.lead_sizes.emplace(); // present and empty: OOP may only check at a lead
-    else
-        target.lead_sizes = tarvena::parse_bet_sizes(n.bet);
-}
-
-void fillIp(tarvena::StreetBetConfig &target, const NormalizedTexts &n)
-{
-    target.seats[1] = tarvena::parse_bet_raise_sizes(n.bet, n.raise);
-}
-
-[[noreturn]] void rethrowWithContext(const std::exception &error, std::string_view seat,
-                                     std::string_view street, const StreetSizing &sizing,
-                                     const NormalizedTexts &n)
-{
-    throw std::invalid_argument(std::string(seat) + " " + std::string(street) + " sizing (bet='" +
-                                sizing.betSizes + "', raise='" + sizing.raiseSizes +
-                                "', bet_norm='" + n.bet + "', raise_norm='" + n.raise +
-                                "'): " + error.what());
-}
-
-} // namespace
-
-std::string normalizeSizingText(std::string_view text, bool addAllIn)
-{
-    return normalize(text, addAllIn, "Sizing");
-}
-
-void applyStreetSizing(tarvena::StreetBetConfig &target, const StreetSizing &oop,
-                       const StreetSizing &ip, std::string_view street)
-{
-    const NormalizedTexts oopTexts = normalizeSeat(oop, "OOP", street);
-    try {
-        fillOop(target, oop, oopTexts);
-    } catch (const std::exception &error) {
-        rethrowWithContext(error, "OOP", street, oop, oopTexts);
-    }
-
-    const NormalizedTexts ipTexts = normalizeSeat(ip, "IP", street);
-    try {
-        fillIp(target, ipTexts);
-    } catch (const std::exception &error) {
-        rethrowWithContext(error, "IP", street, ip, ipTexts);
-    }
-}
-
-void applyStreetSizingForEstimate(tarvena::StreetBetConfig &target, const StreetSizing &oop,
-                                  const StreetSizing &ip, std::string_view street)
-{
-    const NormalizedTexts oopTexts = normalizeSeat(oop, "OOP", street);
-    const NormalizedTexts ipTexts = normalizeSeat(ip, "IP", street);
-    fillOop(target, oop, oopTexts);
-    fillIp(target, ipTexts);
-}
-
-tarvena::RangeWeights rangeWeightsFromText(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -187,34 +55,274 @@ tarvena::RangeWeights rangeWeightsFromText(std::string_view text)
         ++first;
     while (last > first && isBlank(text[last - 1]))
         --last;
-    const std::string_view trimmed = text.substr(first, last - first);
+    return text.substr(first, last - first);
+}
 
-    const bool percentForm = trimmed.size() >= 2 && trimmed.back() == '%' &&
-                             trimmed.find_first_not_of("0123456789.%") == std::string_view::npos &&
-                             trimmed.find('%') == trimmed.size() - 1;
-    if (!percentForm)
-        return tarvena::parse_range(std::string(text));
-
-    // The whole text before "%" must be one decimal number: "1.2.3%" is rejected rather than
-    // read as 1.2%. from_chars is locale-independent, unlike strtod under a non-C locale.
-    const std::string_view number = trimmed.substr(0, trimmed.size() - 1);
-    double percent = 0.0;
-    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), percent);
-    if (number.empty() || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size()) {
-        throw std::invalid_argument("Invalid percent range '" + std::string(trimmed) +
-                                    "' (expected like '50%')");
+// The pieces of a list between commas, trimmed, empty ones left out.
+std::vector<std::string_view> piecesOf(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find(',', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view piece = trimmed(text.substr(begin, end - begin));
+        if (!piece.empty())
+            pieces.push_back(piece);
+        begin = end + 1;
     }
+    return pieces;
+}
 
-    const float weight = static_cast<float>(percent / 100.0);
-    tarvena::RangeWeights weights{};
-    tarvena::clear_range(weights);
-    for (int a = 0; a < 52; ++a) {
-        for (int b = a + 1; b < 52; ++b) {
-            tarvena::set_range_weight(weights, static_cast<tarvena::CardCode>(a),
-                                      static_cast<tarvena::CardCode>(b), weight);
+[[noreturn]] void notASize(std::string_view piece)
+{
+    throw InputError("'%1' is not a size", {std::string(piece)});
+}
+
+// A positive number of a size: "size %1 is not a positive number" for 0 and below, "size %1 is
+// too large" when it overflows.
+double positiveNumber(std::string_view text, std::string_view piece)
+{
+    const std::optional<double> value = tarvena::read_plain_number(text);
+    if (!value)
+        notASize(piece);
+    if (*value == std::numeric_limits<double>::infinity())
+        throw InputError("size %1 is too large", {std::string(piece)});
+    if (!(*value > 0.0))
+        throw InputError("size %1 is not a positive number", {std::string(piece)});
+    return *value;
+}
+
+// A whole number of a size: digits with an optional sign, within 32 bits.
+std::int64_t wholeNumber(std::string_view text, std::string_view piece)
+{
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (i >= text.size())
+        notASize(piece);
+    for (std::size_t k = i; k < text.size(); ++k) {
+        if (!isDigit(text[k]))
+            notASize(piece);
+    }
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            throw InputError("size %1 is too large", {std::string(piece)});
+    }
+    return text[0] == '-' ? -value : value;
+}
+
+// One piece as the engine's size token ("75" -> "75%"), after every test of the interface's
+// grammar; `piece` is the trimmed text as written, which the messages quote.
+std::string sizeToken(std::string_view piece, bool raiseList)
+{
+    std::string compact;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (!isBlank(c)) {
+            if (!isSizeChar(c))
+                notASize(piece);
+            compact.push_back(c);
+            continue;
+        }
+        // Blanks between two digits would join two sizes into one number.
+        std::size_t next = i;
+        while (next < piece.size() && isBlank(piece[next]))
+            ++next;
+        const char before = compact.empty() ? ' ' : compact.back();
+        const char after = next < piece.size() ? piece[next] : ' ';
+        if ((isDigit(before) || before == '.') && (isDigit(after) || after == '.'))
+            notASize(piece);
+        i = next - 1;
+    }
+    const std::string_view q = compact;
+    const char last = lower(q.back());
+    const std::string_view body = q.substr(0, q.size() - 1);
+    const std::size_t firstC = [&] {
+        for (std::size_t i = 0; i < q.size(); ++i)
+            if (lower(q[i]) == 'c')
+                return i;
+        return std::string_view::npos;
+    }();
+
+    if (last == 'a')
+        return compact;
+    if (last == 'x') {
+        if (!raiseList)
+            throw InputError("relative raise %1 is only allowed among raise sizes",
+                             {std::string(piece)});
+        if (!(positiveNumber(body, piece) > 1.0))
+            throw InputError("relative raise %1 must be above 1x", {std::string(piece)});
+        return compact;
+    }
+    if (last == 'c' || (last == 'r' && firstC != std::string_view::npos)) {
+        const std::string_view amount = q.substr(0, firstC);
+        if (!tarvena::read_plain_number(amount))
+            notASize(piece);
+        const bool whole = !amount.empty() && amount.find_first_of(".eE") == std::string_view::npos;
+        if (!whole)
+            throw InputError("chip amount %1 must be a whole number", {std::string(piece)});
+        if (wholeNumber(amount, piece) <= 0)
+            throw InputError("size %1 is not a positive number", {std::string(piece)});
+        if (firstC + 1 < q.size()) {
+            if (!raiseList)
+                throw InputError("raise cap %1 is only allowed among raise sizes",
+                                 {std::string(piece)});
+            if (last != 'r')
+                notASize(piece);
+            if (wholeNumber(q.substr(firstC + 1, q.size() - firstC - 2), piece) < 1)
+                throw InputError("raise cap of %1 must be at least 1", {std::string(piece)});
+        }
+        return compact;
+    }
+    if (last == 'e') {
+        if (body.empty())
+            notASize(piece); // a lone "e" is a slip more often than "the streets that remain"
+        std::string_view streets = body;
+        const std::size_t percent = body.find('%');
+        if (percent != std::string_view::npos) {
+            positiveNumber(body.substr(percent + 1), piece);
+            streets = body.substr(0, percent);
+        }
+        if (!streets.empty() && wholeNumber(streets, piece) < 1)
+            throw InputError("geometric size %1 needs at least one street", {std::string(piece)});
+        return compact;
+    }
+    if (last == '%') {
+        positiveNumber(body, piece);
+        return compact;
+    }
+    positiveNumber(q, piece); // a bare number: a pot percentage
+    return compact + "%";
+}
+
+std::vector<std::string> tokensOf(std::string_view text, bool raiseList, bool addAllIn)
+{
+    const std::vector<std::string_view> pieces = piecesOf(text);
+    // The all-in is not counted: it adds one action however many sizes there are, and the
+    // Add All-In switch appends it to a full list.
+    const auto sizeCount = static_cast<std::size_t>(std::count_if(
+        pieces.begin(), pieces.end(), [](std::string_view p) { return p != "a" && p != "A"; }));
+    if (sizeCount > kMaxSizesPerList) {
+        throw InputError("too many sizes: %1 (at most %2)",
+                         {std::to_string(sizeCount), std::to_string(kMaxSizesPerList)});
+    }
+    std::vector<std::string> tokens;
+    bool hasAllIn = false;
+    for (const std::string_view piece : pieces) {
+        tokens.push_back(sizeToken(piece, raiseList));
+        hasAllIn = hasAllIn || tokens.back() == "a" || tokens.back() == "A";
+    }
+    if (addAllIn && !hasAllIn)
+        tokens.emplace_back("a");
+    return tokens;
+}
+
+const char *listPlace(std::string_view seat, std::string_view street, bool raiseList)
+{
+    // The places are fixed sentences, so the interface can translate them as they stand.
+    static const char *const kPlaces[2][3][2] = {
+        {{"OOP flop bet sizes", "OOP flop raise sizes"},
+         {"OOP turn bet sizes", "OOP turn raise sizes"},
+         {"OOP river bet sizes", "OOP river raise sizes"}},
+        {{"IP flop bet sizes", "IP flop raise sizes"},
+         {"IP turn bet sizes", "IP turn raise sizes"},
+         {"IP river bet sizes", "IP river raise sizes"}}};
+    return kPlaces[seat == "IP" ? 1 : 0][streetFromName(street)][raiseList ? 1 : 0];
+}
+
+std::vector<tarvena::SizeSpec> readList(const std::string &text, bool raiseList, bool addAllIn,
+                                        std::string_view seat, std::string_view street)
+{
+    try {
+        return readSizingList(text, raiseList, addAllIn);
+    } catch (const InputError &error) {
+        throw error.at(listPlace(seat, street, raiseList));
+    }
+}
+
+} // namespace
+
+std::vector<tarvena::SizeSpec> readSizingList(std::string_view text, bool raiseList, bool addAllIn)
+{
+    std::vector<tarvena::SizeSpec> sizes;
+    for (const std::string &token : tokensOf(text, raiseList, addAllIn)) {
+        try {
+            sizes.push_back(tarvena::parse_size_token(token, raiseList));
+        } catch (const std::exception &) {
+            // Every test above matches the engine's grammar; this only keeps a drift between
+            // the two from reaching the user as the grammar's own wording.
+            notASize(token);
         }
     }
+    return sizes;
+}
+
+std::string normalizeSizingText(std::string_view text, bool addAllIn)
+{
+    std::string result;
+    for (const std::string &token : tokensOf(text, /*raiseList=*/true, addAllIn)) {
+        if (!result.empty())
+            result.push_back(',');
+        result += token;
+    }
+    return result;
+}
+
+void applyStreetSizing(tarvena::StreetBetConfig &target, const StreetSizing &oop,
+                       const StreetSizing &ip, std::string_view street)
+{
+    target.seats[0].bets = readList(oop.betSizes, false, oop.addAllIn, "OOP", street);
+    target.seats[0].raises = readList(oop.raiseSizes, true, oop.addAllIn, "OOP", street);
+    if (oop.dontDonk)
+        target.lead_sizes.emplace(); // present and empty: OOP may only check at a lead
+    else
+        target.lead_sizes = target.seats[0].bets;
+    target.seats[1].bets = readList(ip.betSizes, false, ip.addAllIn, "IP", street);
+    target.seats[1].raises = readList(ip.raiseSizes, true, ip.addAllIn, "IP", street);
+}
+
+void applyStreetSizingForEstimate(tarvena::StreetBetConfig &target, const StreetSizing &oop,
+                                  const StreetSizing &ip, std::string_view street)
+{
+    applyStreetSizing(target, oop, ip, street);
+}
+
+tarvena::RangeWeights rangeWeightsFromText(std::string_view text)
+{
+    std::string compact;
+    for (const char c : text) {
+        if (!isBlank(c))
+            compact.push_back(c);
+    }
+    const bool percentForm = !compact.empty() && compact.back() == '%' &&
+                             compact.find_first_of(",:") == std::string::npos;
+    if (!percentForm)
+        return tarvena::parse_range(text);
+
+    const std::optional<double> percent =
+        tarvena::read_plain_number(std::string_view(compact).substr(0, compact.size() - 1));
+    if (!percent)
+        throw InputError("'%1' is not a percentage", {compact});
+    if (*percent > 100.0)
+        throw InputError("percentage %1 is above 100%", {compact});
+    if (*percent < 0.0)
+        throw InputError("percentage %1 is below 0%", {compact});
+
+    const float weight = *percent == 0.0 ? 0.0f : static_cast<float>(*percent / 100.0);
+    tarvena::RangeWeights weights{};
+    weights.fill(weight);
     return weights;
+}
+
+tarvena::RangeWeights readRange(std::string_view text, const char *place)
+{
+    try {
+        return rangeWeightsFromText(text);
+    } catch (const InputError &error) {
+        throw error.at(place);
+    }
 }
 
 std::uint32_t streetFromName(std::string_view name)

@@ -103,6 +103,21 @@ struct SolveProgress {
 
 // Result of a solve-memory estimate. When ok is false only the error text returned beside it is
 // meaningful.
+// Why a request cannot be estimated or solved. A refusal of typed text (a range, a size list,
+// the starting street) keeps the reader's sentence, its pieces and where the text was
+// (tarvena::InputError), so that the application can translate it; running out of memory is a
+// kind of its own; anything else keeps only the engine's English message.
+struct RequestProblem {
+    enum class Kind { none, input, outOfMemory, other };
+    Kind kind = Kind::none;
+    std::string message; // the English text, as the error said it
+    std::string sentence;
+    std::vector<std::string> args;
+    std::string place;
+
+    bool operator==(const RequestProblem &) const = default;
+};
+
 struct MemoryEstimate {
     std::uint64_t totalBytes = 0; // 1.1 x (cardContextBytes + treeBytes + strategyBytes)
     std::uint64_t cardContextBytes = 0;
@@ -116,6 +131,7 @@ struct MemoryEstimate {
     std::uint64_t oopHands = 0;
     std::uint64_t ipHands = 0;
     bool ok = false;
+    RequestProblem problem; // why not, when ok is false
 };
 
 } // namespace tarvena_app

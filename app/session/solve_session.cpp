@@ -440,8 +440,9 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
         [&] {
             // 1. Translate the request.
             const tarvena::BoardCards board = boardFromText(config.board);
-            const tarvena::RangeWeights oopRange = rangeWeightsFromText(config.oopRange);
-            const tarvena::RangeWeights ipRange = rangeWeightsFromText(config.ipRange);
+            checkStartingStreet(config);
+            const tarvena::RangeWeights oopRange = readRange(config.oopRange, "OOP range");
+            const tarvena::RangeWeights ipRange = readRange(config.ipRange, "IP range");
             tarvena::TreeConfig tree = treeConfigFromRequest(config, SizingErrors::withContext);
             snapshot.startingPot = config.startingPot;
             snapshot.effectiveStack = config.effectiveStack;

@@ -1,11 +1,13 @@
 #include "app/session/solve_setup.h"
 
 #include <cmath>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/session/sizing_translation.h"
+#include "solver_engine/input_error.h"
 
 namespace tarvena_app {
 
@@ -33,6 +35,52 @@ tarvena::BoardCards boardFromText(std::string_view text)
             std::to_string(text.size()));
     }
     return tarvena::parse_board_cards(text);
+}
+
+RequestProblem currentRequestProblem()
+{
+    RequestProblem problem;
+    try {
+        throw;
+    } catch (const tarvena::InputError &error) {
+        problem.kind = RequestProblem::Kind::input;
+        problem.message = error.what();
+        problem.sentence = error.sentence();
+        problem.args = error.args();
+        problem.place = error.place();
+    } catch (const std::bad_alloc &) {
+        problem.kind = RequestProblem::Kind::outOfMemory;
+        problem.message = "not enough memory";
+    } catch (const std::exception &error) {
+        problem.kind = RequestProblem::Kind::other;
+        problem.message = error.what();
+    } catch (...) {
+        problem.kind = RequestProblem::Kind::other;
+        problem.message = "Unknown error";
+    }
+    return problem;
+}
+
+void checkRequestTexts(const SolveConfig &config)
+{
+    checkStartingStreet(config);
+    readRange(config.oopRange, "OOP range");
+    readRange(config.ipRange, "IP range");
+    treeConfigFromRequest(config, SizingErrors::withContext);
+}
+
+void checkStartingStreet(const SolveConfig &config)
+{
+    const std::size_t length = config.board.size();
+    if (length != 6 && length != 8 && length != 10)
+        return;
+    const std::uint32_t boardStreet = static_cast<std::uint32_t>(length - 6) / 2;
+    const bool named = config.startingStreet == "flop" || config.startingStreet == "turn" ||
+                       config.startingStreet == "river";
+    if (!named || streetFromName(config.startingStreet) != boardStreet) {
+        throw tarvena::InputError("the starting street %1 does not match a board of %2 cards",
+                                  {config.startingStreet, std::to_string(length / 2)});
+    }
 }
 
 tarvena::TreeConfig treeConfigFromRequest(const SolveConfig &config, SizingErrors errors)

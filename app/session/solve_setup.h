@@ -16,6 +16,21 @@ namespace tarvena_app {
 // river), got N" for any other length, and the card readers' errors.
 tarvena::BoardCards boardFromText(std::string_view text);
 
+// The problem of the exception being handled; call only inside a catch block.
+RequestProblem currentRequestProblem();
+
+// The cheap checks of a request that a solve start makes before it builds anything, in the order
+// the worker would meet them: the starting street against the board, both ranges, then the twelve
+// size lists. Throws what they throw (tarvena::InputError); the board itself is not checked here.
+void checkRequestTexts(const SolveConfig &config);
+
+// The request's starting street must be the street its board ends on (three cards the flop, four
+// the turn, five the river): a tree started on another street would be solved for cards that are
+// not there, or without cards that are. Throws tarvena::InputError "the starting street %1 does not
+// match a board of %2 cards" (only for a board of 6, 8 or 10 characters; boardFromText refuses
+// the others).
+void checkStartingStreet(const SolveConfig &config);
+
 // Whether sizing errors carry the seat-and-street context of a solve, or leave as the engine
 // raised them (the memory estimate).
 enum class SizingErrors { withContext, asRaised };

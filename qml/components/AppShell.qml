@@ -5,6 +5,7 @@ import Tarvena
 
 import "ProjectState.js" as ProjectState
 import "SolveRequest.js" as SolveRequest
+import "InputReaders.js" as InputReaders
 
 // The application shell: owns the one project of the running program (37 fields), its presets
 // and resets, the project record exported to and applied from project files, the readiness flag
@@ -161,8 +162,14 @@ Item {
     readonly property bool _memoryEstimatePending: _estimateDue
                                                    || (!!controller
                                                        && controller.memoryEstimatePending === true)
-    readonly property bool canSolve: _canSolveBase && _hasSolvableNumbers()
+    // The first range or size list that the solve would refuse, with the solve's reason
+    // (InputReaders.js), or null: such a set-up is not estimated and cannot be solved.
+    readonly property var _textProblem: _firstTextProblem()
+    readonly property bool canSolve: _canSolveBase && _textProblem === null && _hasSolvableNumbers()
                                      && !_memoryEstimatePending && _hasEnoughRamToSolve()
+    // Why the spot cannot be solved yet, as the project page shows it beside its badge; empty
+    // when it can.
+    readonly property string solveProblem: _solveProblemText()
 
     Settings {
         id: uiSettings
@@ -251,6 +258,7 @@ Item {
                 theme: root.theme
                 type: root.type
                 canSolve: root.canSolve
+                solveProblem: root.solveProblem
                 onGoToSolve: root.navIndex = 2
                 onRecommendedWindowWidthChanged: root.projectRecommendedWidth = recommendedWindowWidth
             }
@@ -707,6 +715,55 @@ Item {
         return true
     }
 
+    // The two ranges, then the twelve size lists in the order the solve reads them.
+    function _firstTextProblem() {
+        const ranges = [["oop", oopRangeText], ["ip", ipRangeText]]
+        for (const [player, text] of ranges) {
+            const problem = InputReaders.rangeProblem(text)
+            if (problem)
+                return InputReaders.at(problem, InputReaders.rangePlace(player))
+        }
+        const lists = [
+            ["oop", "flop", oopFlopBetSizesText, oopFlopRaiseSizesText],
+            ["oop", "turn", oopTurnBetSizesText, oopTurnRaiseSizesText],
+            ["oop", "river", oopRiverBetSizesText, oopRiverRaiseSizesText],
+            ["ip", "flop", ipFlopBetSizesText, ipFlopRaiseSizesText],
+            ["ip", "turn", ipTurnBetSizesText, ipTurnRaiseSizesText],
+            ["ip", "river", ipRiverBetSizesText, ipRiverRaiseSizesText]
+        ]
+        for (const [player, street, bets, raises] of lists) {
+            const betProblem = InputReaders.sizingProblem(bets, false)
+            if (betProblem)
+                return InputReaders.at(betProblem, InputReaders.sizingPlace(player, street, false))
+            const raiseProblem = InputReaders.sizingProblem(raises, true)
+            if (raiseProblem)
+                return InputReaders.at(raiseProblem, InputReaders.sizingPlace(player, street, true))
+        }
+        return null
+    }
+
+    // The first thing that keeps the spot from being solved, in the order the user meets them.
+    function _solveProblemText() {
+        if (canSolve)
+            return ""
+        if (!_isStrictBoardReady())
+            return qsTr("choose three to five board cards")
+        if (!_hasSizingFilled())
+            return qsTr("fill in all twelve size lists")
+        if (!_hasAnyHand(oopRangeText) || !_hasAnyHand(ipRangeText))
+            return qsTr("select at least one hand in both ranges")
+        if (_textProblem !== null)
+            return InputReaders.describe(_textProblem)
+        if (!_hasSolvableNumbers())
+            return qsTr("the pot, the stack and the iteration limit must be above 0")
+        if (_memoryEstimatePending)
+            return qsTr("estimating the memory the solve needs…")
+        const problem = controller ? String(controller.solveEstimateProblem || "") : ""
+        if (problem !== "")
+            return problem
+        return qsTr("no memory estimate for this spot")
+    }
+
     // A solve needs at least one iteration, chips in the pot and behind.
     function _hasSolvableNumbers() {
         return maxIterations >= 1 && startingPot > 0 && effectiveStack > 0
@@ -741,7 +798,7 @@ Item {
 
     // A set-up that cannot be estimated shows no estimate: the one shown belongs to another spot.
     function _requestSolveMemEstimate() {
-        if (_canSolveBase && controller
+        if (_canSolveBase && _textProblem === null && controller
                 && typeof controller.requestSolveMemoryEstimate === "function") {
             controller.requestSolveMemoryEstimate(_solveMemCfg())
         } else {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 
 // The large title at the top of a page, with an optional pill-shaped badge beside it and an
 // optional wrapped subtitle under it. Its implicit width is 0: the page always gives the width.
@@ -10,6 +11,9 @@ Item {
     property string subtitle: ""
     property string badge: ""
     property color badgeColor: root.theme ? root.theme.accent : "#3FB950"
+    // A short line beside the badge (why a page is not ready), cut at the header's width; its
+    // whole text is the tooltip.
+    property string badgeNote: ""
 
     readonly property real _radiusFull: root.theme ? root.theme.radiusFull : 9999
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
@@ -57,6 +61,25 @@ Item {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
+            }
+
+            Text {
+                id: noteText
+                objectName: "sectionBadgeNote"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.badgeNote !== ""
+                width: Math.max(0, column.width - titleText.width - pill.width
+                                - 2 * headingRow.spacing)
+                text: root.badgeNote
+                color: root.badgeColor
+                font.pixelSize: 12
+                elide: Text.ElideRight
+
+                HoverHandler {
+                    id: noteHover
+                }
+                ToolTip.visible: noteHover.hovered && noteText.truncated
+                ToolTip.text: root.badgeNote
             }
         }
 

@@ -24,6 +24,7 @@ Card {
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
     readonly property color _surface3: root.theme ? root.theme.surface3 : "#2D333B"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
+    readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
 
     // One row per field: label, property, whole number or decimals, range, fallback, and whether
     // text that was not taken gives way to the value when the focus leaves. The texts are
@@ -62,6 +63,7 @@ Card {
         }
 
         GridLayout {
+            id: grid
             Layout.fillWidth: true
             columns: 2
             columnSpacing: 12
@@ -80,6 +82,7 @@ Card {
                 }
             }
             Repeater {
+                id: fieldRepeater
                 model: root._rows
                 delegate: ProjectNumberField {
                     required property var modelData
@@ -98,6 +101,7 @@ Card {
                     maxValue: modelData.maxValue
                     fallback: modelData.fallback
                     restoreOnFocusLoss: modelData.restore
+                    reportsRefusal: true
                     placeholderText: qsTr(modelData.placeholder)
                     onValueEdited: newValue => root.fieldEdited(modelData.name, newValue)
                 }
@@ -138,6 +142,27 @@ Card {
                     }
                 }
             }
+        }
+
+        // What a field did not take, under the fields: a refused number never stays in its field
+        // as if the solve used it. As wide as the fields, so the card keeps its width.
+        Label {
+            objectName: "gameSettingsProblem"
+            Layout.preferredWidth: grid.implicitWidth
+            Layout.maximumWidth: grid.implicitWidth
+            visible: text !== ""
+            text: {
+                const lines = []
+                for (let i = 0; i < fieldRepeater.count; ++i) {
+                    const field = fieldRepeater.itemAt(i)
+                    if (field && field.problem !== "")
+                        lines.push(qsTr("%1: %2").arg(qsTr(root._rows[i].label)).arg(field.problem))
+                }
+                return lines.join("\n")
+            }
+            color: root._danger
+            font.pixelSize: 11
+            wrapMode: Text.Wrap
         }
 
         Item {

@@ -9,6 +9,10 @@ import "ProjectSetup.js" as Setup
 // locale. Text is taken only when its number lies in [minValue, maxValue]: on Return or Enter,
 // and when the focus leaves. A taken text is clamped to [minValue, maxValue] (`fallback` when it
 // holds no number) and rewritten from the new value.
+//
+// With `reportsRefusal`, a number that is not taken never stays in the field as if it were used:
+// the field shows the value in use again and `problem` says what was refused, until the next
+// edit; while a number out of range is being typed, `problem` gives the range.
 TextField {
     id: root
 
@@ -24,6 +28,22 @@ TextField {
     // Every acceptable text typed while focused is reported at once (not only when editing ends),
     // and each focus-in starts from the current value.
     property bool liveUpdate: false
+    property bool reportsRefusal: false
+
+    // The last text that was refused, shown in `problem`; "" after the next edit or value.
+    property string refusedText: ""
+    readonly property string problem: {
+        if (!root.reportsRefusal)
+            return ""
+        const range = qsTr("enter a number from %1 to %2")
+                .arg(Setup.formatNumber(root.minValue, root.wholeNumber))
+                .arg(Setup.formatNumber(root.maxValue, root.wholeNumber))
+        if (root.refusedText !== "")
+            return qsTr("%1 was not taken: %2").arg(root.refusedText).arg(range)
+        if (root.activeFocus && root.text !== "" && !root.acceptableText)
+            return range
+        return ""
+    }
 
     signal valueEdited(real newValue)
 
@@ -37,6 +57,7 @@ TextField {
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     readonly property color _strokeLight: root.theme ? root.theme.strokeLight : "#21262D"
     readonly property color _strokeFocus: root.theme ? root.theme.strokeFocus : "#58A6FF"
+    readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
 
     // Read directly rather than through `acceptableText`, whose binding may not have caught up
@@ -50,10 +71,16 @@ TextField {
         return Setup.formatNumber(root.value, root.wholeNumber)
     }
 
-    // Takes the current text when acceptable; answers whether it did.
+    // Takes the current text when acceptable; answers whether it did. A refused number gives way
+    // to the value in use when the field reports refusals.
     function commit() {
-        if (!root.accepts(root.text))
+        if (!root.accepts(root.text)) {
+            if (root.reportsRefusal && root.text !== "") {
+                root.refusedText = root.text
+                root.text = root.formatted()
+            }
             return false
+        }
         const n = Setup.readNumber(root.text, root.wholeNumber)
         const taken = isFinite(n) ? Setup.clamp(n, root.minValue, root.maxValue) : root.fallback
         root.valueEdited(root.wholeNumber ? Math.round(taken) : taken)
@@ -81,10 +108,13 @@ TextField {
                             : Qt.rgba(root._surface3.r, root._surface3.g, root._surface3.b, 0.75)
         border.width: root.activeFocus ? 2 : 1
         border.color: !root.enabled ? root._strokeLight
+                                    : root.problem !== "" ? root._danger
                                     : root.activeFocus ? root._strokeFocus : root._stroke
     }
 
+    onTextEdited: root.refusedText = ""
     onValueChanged: {
+        root.refusedText = ""
         // A live field keeps what is being typed; it shows the value again once unfocused.
         if (!(root.liveUpdate && root.activeFocus))
             root.text = root.formatted()

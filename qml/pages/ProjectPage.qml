@@ -20,6 +20,8 @@ Item {
     property var theme: null
     property var type: null
     property bool canSolve: true
+    // Why the spot cannot be solved yet (the shell's reason); shown beside the badge.
+    property string solveProblem: ""
 
     // ---- Project fields (the shell's project record less the thread count) ----
     property string boardText: ""
@@ -472,8 +474,11 @@ Item {
                     theme: root.theme
                     title: qsTr("Project Setup")
                     subtitle: qsTr("Configure your game tree: board, ranges, and bet sizing.")
-                    badge: root.validBoard(root.boardText) ? qsTr("Ready") : qsTr("Setup Required")
-                    badgeColor: root.validBoard(root.boardText) ? root._success : root._warn
+                    // The badge follows the Continue button: "Ready" exactly when it is enabled,
+                    // and otherwise the reason beside it says what is missing or refused.
+                    badge: root.canSolve ? qsTr("Ready") : qsTr("Not ready")
+                    badgeColor: root.canSolve ? root._success : root._warn
+                    badgeNote: root.canSolve ? "" : root.solveProblem
                 }
                 PrimaryButton {
                     objectName: "continueToSolveButton"

@@ -16,12 +16,48 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using tarvena_app::AppController;
 
 namespace {
 
 // A small river spot that solves in well under a second.
+struct TextRefusal {
+    const char *tag;
+    QString key;
+    QVariant value;
+    QString reason;
+};
+
+// Changes of riverRequest() that the readers refuse, and why.
+std::vector<TextRefusal> textRefusals()
+{
+    QStringList twoHundred;
+    for (int i = 1; i <= 200; ++i)
+        twoHundred << QString::number(i);
+    return {
+        {"river on a flop", "board", "Ks Qh 7d",
+         "the starting street river does not match a board of 3 cards"},
+        {"street of another board", "starting_street", "flop",
+         "the starting street flop does not match a board of 5 cards"},
+        {"street name in capitals", "starting_street", "River",
+         "the starting street River does not match a board of 5 cards"},
+        {"weight above 1", "oop_range", "JJ, 98s:50", "OOP range: weight 50 of 98s is above 1"},
+        {"weight beyond a float", "ip_range", "AA:1e309",
+         "IP range: weight 1e309 of AA is above 1"},
+        {"not a hand", "ip_range", "KK, AKx", "IP range: 'AKx' is not a hand"},
+        {"200 sizes", "ip_flop_bet_sizes", twoHundred.join(", "),
+         "IP flop bet sizes: too many sizes: 200 (at most 10)"},
+        {"200 raise sizes", "oop_river_raise_sizes", twoHundred.join(","),
+         "OOP river raise sizes: too many sizes: 200 (at most 10)"},
+        {"a size of 0", "oop_turn_bet_sizes", "50, 0",
+         "OOP turn bet sizes: size 0 is not a positive number"},
+        {"a tiny exponent is a number", "oop_flop_bet_sizes", "1e-9, -3",
+         "OOP flop bet sizes: size -3 is not a positive number"},
+    };
+}
+
 QVariantMap riverRequest()
 {
     QVariantMap cfg;
@@ -138,6 +174,7 @@ private slots:
             {"systemAvailableMemoryBytes", "qulonglong"},
             {"solveRequiredMemoryText", "QString"},
             {"solveRequiredMemoryBytes", "qulonglong"},
+            {"solveEstimateProblem", "QString"},
             {"running", "bool"},
             {"progress", "double"},
             {"statusText", "QString"},
@@ -272,6 +309,10 @@ private slots:
         QTest::newRow("infinite target")
             << "target_exploitability" << QVariant(qInf())
             << "Not ready: the target exploitability must be at least 0";
+        // Texts the worker would refuse are refused before anything is built, with the reasons
+        // the memory estimate gives (estimateSaysWhyASpotCannotBeEstimated).
+        for (const auto &[tag, key, value, reason] : textRefusals())
+            QTest::newRow(tag) << key << value << "Not ready: " + reason;
     }
     void refusesRequestsThatCannotBeSolved()
     {
@@ -290,6 +331,52 @@ private slots:
         // The refused map is kept, so a re-solve retries it (and is refused the same way).
         controller.reSolveWithNodeLocks();
         QCOMPARE(controller.statusText(), status);
+    }
+
+    // The estimate of a spot the readers refuse answers the reason instead of a figure, at once:
+    // nothing is built for it (no tree for 200 sizes, so no hang and no running out of memory).
+    void estimateSaysWhyASpotCannotBeEstimated()
+    {
+        AppController controller;
+        for (const auto &[tag, key, value, reason] : textRefusals()) {
+            QVariantMap cfg = riverRequest();
+            cfg.insert(key, value);
+            QSignalSpy changed(&controller, &AppController::solveRequiredMemoryChanged);
+            controller.requestSolveMemoryEstimate(cfg);
+            QTRY_VERIFY2(!controller.memoryEstimatePending(), tag);
+            QCOMPARE(controller.solveEstimateProblem(), reason);
+            QCOMPARE(controller.solveRequiredMemoryBytes(), 0ull);
+            QCOMPARE(controller.solveRequiredMemoryText(), QString("—"));
+            QVERIFY2(changed.count() >= 1, tag);
+        }
+        // A spot that can be estimated has no problem; clearing forgets the last one.
+        controller.requestSolveMemoryEstimate(riverRequest());
+        QTRY_VERIFY(controller.solveRequiredMemoryBytes() > 0);
+        QCOMPARE(controller.solveEstimateProblem(), QString());
+        QVariantMap refused = riverRequest();
+        refused.insert("oop_range", "98s:50");
+        controller.requestSolveMemoryEstimate(refused);
+        QTRY_VERIFY(!controller.solveEstimateProblem().isEmpty());
+        controller.clearSolveMemoryEstimate();
+        QCOMPARE(controller.solveEstimateProblem(), QString());
+    }
+
+    // An estimate the available memory cannot hold says so in plain words, and stops saying it
+    // once the memory is there.
+    void estimateSaysWhenTheMachineHasNotEnoughMemory()
+    {
+        quint64 available = 1024; // far below any solve
+        AppController controller([&] { return available; });
+        controller.requestSolveMemoryEstimate(riverRequest());
+        QTRY_VERIFY(controller.solveRequiredMemoryBytes() > 0);
+        QCOMPARE(controller.solveEstimateProblem(),
+                 QString("not enough memory: the solve needs %1, %2 available")
+                     .arg(controller.solveRequiredMemoryText(),
+                          controller.systemAvailableMemoryText()));
+        QSignalSpy changed(&controller, &AppController::solveRequiredMemoryChanged);
+        available = 64 * 1073741824ull;
+        QTRY_COMPARE(controller.solveEstimateProblem(), QString()); // the 2 s refresh
+        QVERIFY(changed.count() >= 1);
     }
 
     void acceptsBoardsAndRangesInTheirLenientForms()

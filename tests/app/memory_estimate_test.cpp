@@ -103,13 +103,14 @@ TEST(MemoryEstimate, ReportsBadRequestsWithTheirMessage)
         {"2c3d4h5s7x", "AA", "50", "Invalid suit character"},
         {"2c2c4h5s7c", "AA", "50", "Flop cards must be unique"},
         {"2c3d4h5s5s", "AA", "50", "River conflicts with existing cards"},
-        {"2c3d4h5s7c", "AAs", "50", "Pair cannot have suitedness suffix"},
-        {"2c3d4h5s7c", "1.2.3%", "50", "Invalid percent range '1.2.3%' (expected like '50%')"},
+        {"2c3d4h5s", "AA", "50", "the starting street river does not match a board of 4 cards"},
+        {"2c3d4h5s7c", "AAs", "50", "OOP range: AAs: a pair is neither suited nor offsuit"},
+        {"2c3d4h5s7c", "1.2.3%", "50", "OOP range: '1.2.3%' is not a percentage"},
         {"2c3d4h5s7c", "3d2c", "50", "Player range empty after filtering board cards"},
-        // Sizing errors carry no seat-and-street context here, except the normaliser's own
-        // bad-character error, which always names them.
-        {"2c3d4h5s7c", "AA", "2.5x", "Relative raise (x) is not allowed in this context"},
-        {"2c3d4h5s7c", "AA", "3/4", "OOP river bet sizing: invalid character '/' in '3/4'"},
+        // Sizing errors name their list, as a solve's do.
+        {"2c3d4h5s7c", "AA", "2.5x",
+         "OOP river bet sizes: relative raise 2.5x is only allowed among raise sizes"},
+        {"2c3d4h5s7c", "AA", "3/4", "OOP river bet sizes: '3/4' is not a size"},
     };
     for (const Case &c : cases) {
         SolveConfig config = riverSpot();

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -226,6 +227,39 @@ private slots:
         QTRY_VERIFY(!estimator.pending());
         QCOMPARE(estimator.bytes(), 0ull);
         QCOMPARE(estimator.text(), QString("—"));
+        QVERIFY(estimator.problem().kind != tarvena_app::RequestProblem::Kind::none);
+        // The next answer with a figure has no problem.
+        estimator.request(withPot(5));
+        QTRY_COMPARE(estimator.bytes(), 5 * kGiB);
+        QCOMPARE(estimator.problem().kind, tarvena_app::RequestProblem::Kind::none);
+    }
+
+    // The real estimate keeps a refusal's sentence, pieces and place for the interface to
+    // translate; running out of memory while estimating is a problem of its own kind.
+    void keepsWhyAnEstimateFailed()
+    {
+        using Kind = tarvena_app::RequestProblem::Kind;
+        MemoryEstimator real;
+        SolveConfig config;
+        config.board = "KsQh7d4c2s";
+        config.startingStreet = "river";
+        config.oopRange = "JJ, 98s:50";
+        config.ipRange = "KK";
+        real.request(config);
+        QTRY_VERIFY(!real.pending());
+        QCOMPARE(real.problem().kind, Kind::input);
+        QCOMPARE(real.problem().sentence, std::string("weight %1 of %2 is above 1"));
+        QCOMPARE(real.problem().args, (std::vector<std::string>{"50", "98s"}));
+        QCOMPARE(real.problem().place, std::string("OOP range"));
+        QCOMPARE(real.problem().message, std::string("OOP range: weight 50 of 98s is above 1"));
+
+        MemoryEstimator starved([](const SolveConfig &) -> MemoryEstimate {
+            throw std::bad_alloc();
+        });
+        starved.request(config);
+        QTRY_VERIFY(!starved.pending());
+        QCOMPARE(starved.problem().kind, Kind::outOfMemory);
+        QCOMPARE(starved.bytes(), 0ull);
     }
 
     void aThreadThatCannotStartKeepsTheFiguresAndEndsPending()

@@ -51,6 +51,15 @@ private:
         return page_drivers::typeInto(*m_h, m_page, pageItem(name), text);
     }
 
+    // A screenshot of the top of the page, where the badge and the game settings are.
+    void screenshotOfTheTop(const QString &fileName)
+    {
+        if (QQuickItem *scroller = pageItem("projectScroller"))
+            scroller->setProperty("contentY", 0);
+        QTest::qWait(50);
+        m_h->saveScreenshot(fileName);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -179,6 +188,71 @@ private slots:
                  qPrintable(line->property("text").toString()));
         h.saveScreenshot("project-new-memory.png");
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // What the page refuses, it says where the user looks: a rake out of range under the game
+    // settings (the field and the solve keep the rake in use), a range or size list that the solve
+    // would refuse beside the badge, which reads "Not ready" while Continue is disabled.
+    void refusalsAreSaidBesideTheirFieldAndTheBadge_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void refusalsAreSaidBesideTheirFieldAndTheBadge()
+    {
+        QFETCH(QSize, screen);
+        const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        MainWindowHarness h(20, screen);
+        m_h = &h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        h.callShell("resetToDefaults");
+        shell->setProperty("hasProject", true);
+        QVERIFY(h.click(h.item("tab1")));
+        m_page = h.item("projectPage");
+        QVERIFY(m_page);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
+        QQuickItem *header = pageItem("projectHeader");
+        QQuickItem *button = pageItem("continueToSolveButton");
+        QCOMPARE(header->property("badge").toString(), QString("Ready"));
+        screenshotOfTheTop("setup-ready-" + size + ".png");
+
+        // A rake of 150: refused beside the field, which shows the rake the solve uses.
+        const double rake = shell->property("rakePercent").toDouble();
+        QVERIFY(typeInto("rakePercent", "150"));
+        QCOMPARE(pageItem("rakePercent")->property("text").toString(),
+                 QString::number(rake));
+        QCOMPARE(shell->property("rakePercent").toDouble(), rake);
+        QCOMPARE(h.callShell("_solveMemCfg").toMap().value("rake_percent").toDouble(), rake);
+        QCOMPARE(pageItem("gameSettingsProblem")->property("text").toString(),
+                 QString("Rake (%): 150 was not taken: enter a number from 0 to 100"));
+        QVERIFY(pageItem("gameSettingsProblem")->isVisible());
+
+        // A weight the solve refuses, typed into the OOP range.
+        const QString oopRange = shell->property("oopRangeText").toString();
+        QVERIFY(typeInto("oopRangeInput", "AA,98s:50"));
+        QTRY_COMPARE(header->property("badgeNote").toString(),
+                     QString("OOP range: weight 50 of 98s is above 1"));
+        QCOMPARE(header->property("badge").toString(), QString("Not ready"));
+        QVERIFY(pageItem("sectionBadgeNote")->isVisible());
+        QVERIFY(!button->isEnabled());
+        screenshotOfTheTop("setup-refused-range-" + size + ".png");
+
+        // 200 sizes on two lists: refused at once, with no tree built for them.
+        shell->setProperty("oopRangeText", oopRange);
+        QStringList sizes;
+        for (int i = 1; i <= 200; ++i)
+            sizes << QString::number(i);
+        shell->setProperty("ipFlopBetSizesText", sizes.join(", "));
+        shell->setProperty("ipFlopRaiseSizesText", sizes.join(", "));
+        QCOMPARE(header->property("badgeNote").toString(),
+                 QString("IP flop bet sizes: too many sizes: 200 (at most 10)"));
+        QVERIFY(!button->isEnabled());
+        screenshotOfTheTop("setup-too-many-sizes-" + size + ".png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+        m_h = nullptr;
+        m_page = nullptr;
     }
 };
 

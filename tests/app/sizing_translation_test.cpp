@@ -59,8 +59,11 @@ TEST(SizingNormalizer, AddsUnitsAndTheAllInTokenOnce)
         {"75, A", true, "75%,A"},
         {"a, 75", true, "a,75%"},
         {"2a", true, "2a,a"}, // only a lone "a" counts as the all-in token already present
-        {"3r", false, "3r%"},
-        {"50c3r", false, "50c3r%"},
+        {"50c3r", false, "50c3r"},
+        {"1e-9", false, "1e-9%"},
+        // A full list with the switch's all-in reads again as the same list.
+        {"1,2,3,4,5,6,7,8,9,10", true, "1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a"},
+        {"1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a", true, "1%,2%,3%,4%,5%,6%,7%,8%,9%,10%,a"},
         {"1e2%", false, "1e2%"},
     };
     for (const Case &c : cases)
@@ -75,17 +78,19 @@ TEST(SizingNormalizer, RejectsCharactersOutsideTheGrammarAndLoneUnits)
     };
     const Case cases[] = {
         // A dropped character would turn these into different sizes (34%, 5%, 33%...).
-        {"3/4", "Sizing: invalid character '/' in '3/4'"},
-        {"-5", "Sizing: invalid character '-' in '-5'"},
-        {"33;75", "Sizing: invalid character ';' in '33;75'"},
-        {"1/2 pot", "Sizing: invalid character '/' in '1/2 pot'"},
-        {"33, 7b", "Sizing: invalid character 'b' in '33, 7b'"},
-        {"\xC2\xBD", "Sizing: invalid character '\xC2\xBD' in '\xC2\xBD'"}, // one half sign
-        {"%", "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'"},
-        {"33, %", "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'"},
-        {"x", "Sizing: invalid token 'x'"},
-        {"C", "Sizing: invalid token 'C'"},
-        {"33, e", "Sizing: invalid token 'e'"},
+        {"3/4", "'3/4' is not a size"},
+        {"-5", "size -5 is not a positive number"},
+        {"33;75", "'33;75' is not a size"},
+        {"33 75", "'33 75' is not a size"},
+        {"1/2 pot", "'1/2 pot' is not a size"},
+        {"33, 7b", "'7b' is not a size"},
+        {"\xC2\xBD", "'\xC2\xBD' is not a size"}, // one half sign
+        {"%", "'%' is not a size"},
+        {"33, %", "'%' is not a size"},
+        {"x", "'x' is not a size"},
+        {"C", "'C' is not a size"},
+        {"33, e", "'e' is not a size"},
+        {"3r", "'3r' is not a size"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(invalidArgumentMessage([&] { normalizeSizingText(c.text, true); }), c.message)
@@ -140,24 +145,19 @@ TEST(StreetSizing, NamesSeatStreetAndTextsInErrors)
     };
     const Case cases[] = {
         {sizing("2.5x", ""), sizing("50", ""), "flop",
-         "OOP flop sizing (bet='2.5x', raise='', bet_norm='2.5x', raise_norm=''): "
-         "Relative raise (x) is not allowed in this context"},
+         "OOP flop bet sizes: relative raise 2.5x is only allowed among raise sizes"},
         {sizing("50", "1x", true), sizing("50", ""), "turn",
-         "OOP turn sizing (bet='50', raise='1x', bet_norm='50%,a', raise_norm='1x,a'): "
-         "Relative raise must exceed 1.0x"},
+         "OOP turn raise sizes: relative raise 1x must be above 1x"},
         {sizing("50", ""), sizing("75", "50c0r"), "river",
-         "IP river sizing (bet='75', raise='50c0r', bet_norm='75%', raise_norm='50c0r%'): "
-         "Failed to parse floating-point number from '50c0r' (hex=3530633072)"},
+         "IP river raise sizes: raise cap of 50c0r must be at least 1"},
         {sizing("50", ""), sizing("1e999", ""), "flop",
-         "IP flop sizing (bet='1e999', raise='', bet_norm='1e999%', raise_norm=''): "
-         "Failed to parse floating-point number from '1e999' (hex=3165393939)"},
-        // The normaliser's own errors: a bad character names seat, street and list.
+         "IP flop bet sizes: size 1e999 is too large"},
         {sizing("50", "3/4"), sizing("50", ""), "turn",
-         "OOP turn raise sizing: invalid character '/' in '3/4'"},
-        {sizing("50", ""), sizing("1;2", ""), "river",
-         "IP river bet sizing: invalid character ';' in '1;2'"},
-        {sizing("%", ""), sizing("50", ""), "flop",
-         "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'"},
+         "OOP turn raise sizes: '3/4' is not a size"},
+        {sizing("50", ""), sizing("1;2", ""), "river", "IP river bet sizes: '1;2' is not a size"},
+        {sizing("%", ""), sizing("50", ""), "flop", "OOP flop bet sizes: '%' is not a size"},
+        {sizing("1,2,3,4,5,6,7,8,9,10,11", ""), sizing("50", ""), "flop",
+         "OOP flop bet sizes: too many sizes: 11 (at most 10)"},
     };
     for (const Case &c : cases) {
         tarvena::StreetBetConfig block{};
@@ -167,14 +167,14 @@ TEST(StreetSizing, NamesSeatStreetAndTextsInErrors)
     }
 }
 
-TEST(StreetSizing, EstimateTranslationKeepsTheEngineMessage)
+TEST(StreetSizing, EstimateTranslationReadsAsTheSolveDoes)
 {
     tarvena::StreetBetConfig block{};
     EXPECT_EQ(invalidArgumentMessage([&] {
                   tarvena_app::applyStreetSizingForEstimate(block, sizing("2.5x", ""),
                                                             sizing("50", ""), "flop");
               }),
-              "Relative raise (x) is not allowed in this context");
+              "OOP flop bet sizes: relative raise 2.5x is only allowed among raise sizes");
 
     tarvena::StreetBetConfig ok{};
     tarvena_app::applyStreetSizingForEstimate(ok, sizing("33", "", false, true),
@@ -192,7 +192,8 @@ TEST(RangeText, LonePercentageGivesEveryPocketThatWeight)
         float weight;
     };
     const Case cases[] = {{" 50% ", 0.5f},   {"100%", 1.0f},  {"0%", 0.0f},
-                          {"12.5%", 0.125f}, {".5%", 0.005f}, {"\t7.%\n", 0.07f}};
+                          {"12.5%", 0.125f}, {".5%", 0.005f}, {"\t7.%\n", 0.07f},
+                          {"12.5 %", 0.125f}};
     for (const Case &c : cases) {
         const tarvena::RangeWeights weights = tarvena_app::rangeWeightsFromText(c.text);
         int matching = 0;
@@ -213,11 +214,13 @@ TEST(RangeText, RejectsAPercentageThatIsNotOneNumber)
         const char *message;
     };
     const Case cases[] = {
-        {"1.2.3%", "Invalid percent range '1.2.3%' (expected like '50%')"},
-        {" 5..0% ", "Invalid percent range '5..0%' (expected like '50%')"},
-        {".%", "Invalid percent range '.%' (expected like '50%')"},
-        {"150%", "Weight must be within [0, 1]"},
-        {"100.001%", "Weight must be within [0, 1]"},
+        {"1.2.3%", "'1.2.3%' is not a percentage"},
+        {" 5..0% ", "'5..0%' is not a percentage"},
+        {".%", "'.%' is not a percentage"},
+        {"50%%", "'50%%' is not a percentage"},
+        {"150%", "percentage 150% is above 100%"},
+        {"100.001%", "percentage 100.001% is above 100%"},
+        {"-1%", "percentage -1% is below 0%"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(invalidArgumentMessage([&] { tarvena_app::rangeWeightsFromText(c.text); }),
@@ -228,7 +231,7 @@ TEST(RangeText, RejectsAPercentageThatIsNotOneNumber)
 TEST(RangeText, OtherTextGoesToTheEngineReader)
 {
     // Same weights, or the same error, as the engine's own reader.
-    for (const char *text : {"AA,KK:0.5", "AKs, QQ", "50", "50%%", "%", "5%0%", "AK:50%"}) {
+    for (const char *text : {"AA,KK:0.5", "AKs, QQ", "AKs QQ", "50", "AK:50%", "50%, AA"}) {
         std::string expectedError;
         tarvena::RangeWeights expected{};
         try {

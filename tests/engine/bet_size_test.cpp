@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,3 +272,36 @@ TEST(BetSizeGrammar, ReadsTheSameUnderADecimalCommaLocale)
 
     std::setlocale(LC_ALL, "C");
 }
+
+namespace tarvena {
+namespace {
+
+// The plain number form that the typed-text readers share with the interface.
+TEST(PlainNumber, ReadsDecimalsAndTellsOverflowFromUnderflow)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *text;
+        double value;
+    };
+    const Case taken[] = {
+        {"5", 5.0},        {"5.", 5.0},          {".5", 0.5},         {"+0.25", 0.25},
+        {"-2", -2.0},      {"1e2", 100.0},       {"1E-1", 0.1},       {"1e309", inf},
+        {"-1e309", -inf},  {"1000e306", inf},    {"0.0001e310", 1e306}, {"1e-400", 0.0},
+        {"1000e-330", 0.0}, {"0.000e999999999999", 0.0}, {"00012", 12.0},
+    };
+    for (const Case &c : taken) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> value = read_plain_number(c.text);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, c.value);
+    }
+    for (const char *text : {"", ".", "+", "-", "e5", "1e", "1e+", " 5", "5 ", "1,5", "1.5.5",
+                             "inf", "nan", "Infinity", "0x10", "--1", "5%", "1e5.5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(read_plain_number(text).has_value());
+    }
+}
+
+} // namespace
+} // namespace tarvena

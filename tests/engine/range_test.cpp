@@ -38,8 +38,8 @@ TEST(Range, GivesTheKnownComboCounts)
         {"A2o+", 144},    {"A2+", 192},        {"77+", 48},     {"T9s+", 20},
         {"AK+", 16},      {"K9o+", 48},        {"Ah2d+", 12},   {"A5s-A2s", 16},
         {"99-22", 48},    {"KQs-65s", 32},     {"AA-A2", 198},  {"AA,KK:0.5", 12},
-        {"AK,AKs:0", 12}, {"A K s , Q Q", 10}, {",,AA,,", 6},   {"", 0},
-        {"aks,kQo", 16},  {"AA:1", 6},         {"QQ+,AKs", 22}, {"AA:0.25,AA:0", 0},
+        {"AK,AKs:0", 12}, {",,AA,,", 6},        {"", 0},         {"AA:0.25,AA:0", 0},
+        {"aks,kQo", 16},  {"AA:1", 6},         {"QQ+,AKs", 22}, {"AKs QQ\t,\nKd2c", 11},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -88,64 +88,60 @@ TEST(Range, ReportsEveryErrorOfTheReader)
         const char *text;
         const char *message;
     };
+    // Every refusal is an InputError, a sentence about the text (the reader-case table holds
+    // more of them, shared with the interface's reader).
     const Case invalid[] = {
-        {"AA:1.5", "Weight must be within [0, 1]"},
-        {"AA:-0.5", "Weight must be within [0, 1]"},
-        {"AA:nan", "Weight must be within [0, 1]"},
-        {"AA:inf", "Weight must be within [0, 1]"},
-        {"AK:", "Weight string is empty"},
-        {":", "Weight string is empty"},
-        {":0.5", "Missing range expression"},
-        {"AK:abc", "invalid stof argument"},
-        {"AK:--1", "invalid stof argument"},
-        {"AK:+-1", "invalid stof argument"},
-        {"AK:-", "invalid stof argument"},
-        {"AK:50%", "Weight string contains invalid characters"},
-        {"AK:0,5", "Invalid combo pattern length"}, // the comma splits the piece
-        {"AK:0.5:0.5", "Weight string contains invalid characters"},
-        {"AAs", "Pair cannot have suitedness suffix"},
-        {"AKx", "Invalid suitedness suffix"},
-        {"A", "Invalid combo pattern length"},
-        {"AKQJT", "Invalid combo pattern length"},
-        {"AKQJ", "Invalid suit character"},
-        {"KdAh", "First rank must be >= second rank"},
-        {"KA", "First rank must be >= second rank"},
-        {"AhAh", "Duplicate cards are not allowed"},
-        {"1K", "Invalid rank character"},
-        {"+", "Expected trailing '+'"},
-        {"A5s-", "Empty combo"},
-        {"-A5s", "Empty combo"},
-        {"22-99", "Range must be descending"},
-        {"A2s-A5s", "Range must be descending"},
-        {"AKs-AQo", "Suitedness mismatch in range"},
-        {"AQ-K9", "Unsupported range expression"},
-        {"AK+-AQ", "Invalid suitedness suffix"},
+        {"AA:1.5", "weight 1.5 of AA is above 1"},
+        {"AA:-0.5", "weight -0.5 of AA is below 0"},
+        {"AA:nan", "weight nan of AA is not a number"},
+        {"AA:inf", "weight inf of AA is not a number"},
+        {"AK:1e40", "weight 1e40 of AK is above 1"},
+        {"AA:0x1p-1", "weight 0x1p-1 of AA is not a number"},
+        {"AK:", "weight of AK is missing"},
+        {":", "':' names no hand"},
+        {":0.5", "':0.5' names no hand"},
+        {"AK:abc", "weight abc of AK is not a number"},
+        {"AK:--1", "weight --1 of AK is not a number"},
+        {"AK:+-1", "weight +-1 of AK is not a number"},
+        {"AK:-", "weight - of AK is not a number"},
+        {"AK:50%", "weight 50% of AK is not a number"},
+        {"AK:0,5", "'5' is not a hand"}, // the comma splits the piece
+        {"AK:0.5:0.5", "weight 0.5:0.5 of AK is not a number"},
+        {"AAs", "AAs: a pair is neither suited nor offsuit"},
+        {"AKx", "'AKx' is not a hand"},
+        {"A", "'A' is not a hand"},
+        {"AKQJT", "'AKQJT' is not a hand"},
+        {"AKQJ", "'AKQJ' is not a hand"},
+        {"KdAh", "KdAh: write the higher rank first"},
+        {"KA", "KA: write the higher rank first"},
+        {"AhAh", "AhAh holds the same card twice"},
+        {"1K", "'1K' is not a hand"},
+        {"+", "'+' is not a hand"},
+        {"A5s-", "'A5s-' is not a span"},
+        {"-A5s", "'-A5s' is not a span"},
+        {"22-99", "22-99: write the higher end of the span first"},
+        {"A2s-A5s", "A2s-A5s: write the higher end of the span first"},
+        {"AKs-AQo", "'AKs-AQo' is not a span"},
+        {"AQ-K9", "'AQ-K9' is not a span"},
+        {"AK+-AQ", "'AK+' is not a hand"},
+        {"A K s", "'A' is not a hand"}, // blanks separate pieces, as commas do
     };
     for (const Case &c : invalid) {
         SCOPED_TRACE(c.text);
-        expect_error<std::invalid_argument>([&] { parse_range(c.text); }, c.message);
-    }
-    const Case out_of_range[] = {
-        {"AK:1e40", "stof argument out of range"},
-        {"AK:1e-50", "stof argument out of range"},
-        {"AK:1e-40", "stof argument out of range"}, // subnormal, as the C runtime reports
-    };
-    for (const Case &c : out_of_range) {
-        SCOPED_TRACE(c.text);
-        expect_error<std::out_of_range>([&] { parse_range(c.text); }, c.message);
+        expect_error<InputError>([&] { parse_range(c.text); }, c.message);
     }
 
     ComboPattern suited_pair = parse_combo_pattern("AA");
     suited_pair.suitedness = kSuited;
     expect_error<std::invalid_argument>([&] { expand_combo_pattern(suited_pair); },
                                         "Pair cannot be suited/offsuit");
-    expect_error<std::invalid_argument>(
+    expect_error<InputError>(
         [] {
             RangeWeights w{};
             apply_dash_range(w, "AKs", 1);
         },
-        "Expected '-' in range");
-    expect_error<std::invalid_argument>([] { parse_combo_pattern(""); }, "Empty combo");
+        "'AKs' is not a span");
+    expect_error<InputError>([] { parse_combo_pattern(""); }, "'' is not a hand");
 }
 
 TEST(Range, ReadsWeightNumbersInAllTheirForms)
@@ -155,17 +151,16 @@ TEST(Range, ReadsWeightNumbersInAllTheirForms)
         float weight;
     };
     const Case cases[] = {
-        {"AA:0.5", 0.5f},  {"AA:.25", 0.25f}, {"AA:1.", 1.0f},     {"AA:1e-1", 0.1f},
-        {"AA:+0.5", 0.5f}, {"AA:0", 0.0f},    {"AA:0x1p-1", 0.5f}, {"AA:1E0", 1.0f},
+        {"AA:0.5", 0.5f},  {"AA:.25", 0.25f},   {"AA:1.", 1.0f},   {"AA:1e-1", 0.1f},
+        {"AA:+0.5", 0.5f}, {"AA:0", 0.0f},      {"AA:1E0", 1.0f},  {"AA:1e-50", 0.0f},
+        {"AA:-0", 0.0f},   {"AA:1e-40", 1e-40f}, {"AA:0.99999999999999999", 1.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(weight_of(parse_range(c.text), "Ac", "Ad"), c.weight);
     }
-    // apply_range_piece keeps the conversion's own leading white space.
-    RangeWeights weights{};
-    apply_range_piece(weights, "AA: 0.75");
-    EXPECT_EQ(weight_of(weights, "Ac", "Ad"), 0.75f);
+    // "-0" is kept as 0, not as a negative zero.
+    EXPECT_FALSE(std::signbit(weight_of(parse_range("AA:-0"), "Ac", "Ad")));
 }
 
 // Makes a decimal-comma locale current for the test's duration, generating it when the system
@@ -205,10 +200,8 @@ TEST_F(DecimalCommaLocale, RangeWeightsReadTheSame)
     EXPECT_EQ(weight_of(weights, "Ac", "Ad"), 0.5f);
     EXPECT_EQ(weight_of(weights, "Kc", "Kd"), 0.25f);
     EXPECT_EQ(weight_of(weights, "Qc", "Qd"), 0.1f);
-    expect_error<std::invalid_argument>([] { parse_range("AA:0,5:1"); },
-                                        "Invalid combo pattern length");
-    expect_error<std::invalid_argument>([] { parse_range("AA:1,5"); },
-                                        "Invalid combo pattern length");
+    expect_error<InputError>([] { parse_range("AA:0,5:1"); }, "'5' is not a hand");
+    expect_error<InputError>([] { parse_range("AA:1,5"); }, "'5' is not a hand");
 }
 
 TEST(Range, ReadsAndSetsSingleCombos)

@@ -1,5 +1,5 @@
 // Range text, through the engine's strict reader and the session's reader (which also takes a
-// lone percentage). Accepted text gives finite weights in [0, 1], both readers agree on text that
+// lone percentage). Refusals of the text are InputError sentences about it. Accepted text gives finite weights in [0, 1], both readers agree on text that
 // is not a percentage, and the weights written back as exact-card pieces read back bit for bit.
 #include "fuzz_support.h"
 
@@ -24,25 +24,7 @@ constexpr std::initializer_list<std::string_view> kRangeMessages = {
     "Cards must differ",
     "Duplicate cards are not allowed",
     "Card code must be in [0, 52)",
-    "Weight string is empty",
-    "invalid stof argument",
-    "stof argument out of range",
-    "Weight string contains invalid characters",
-    "Weight must be within [0, 1]",
-    "Missing range expression",
-    "Empty combo",
-    "Invalid combo pattern length",
-    "Invalid suitedness suffix",
-    "First rank must be >= second rank",
-    "Pair cannot have suitedness suffix",
-    "Pair cannot be suited/offsuit",
-    "Expected trailing '+'",
-    "Expected '-' in range",
-    "Suitedness mismatch in range",
-    "Unsupported range expression",
-    "Range must be descending",
     "Rank is out of range",
-    "Invalid percent range '",
 };
 
 void check_weights(const tarvena::RangeWeights &weights, std::string_view text)

@@ -27,7 +27,6 @@ constexpr std::initializer_list<std::string_view> kSizeMessages = {
     "Failed to parse floating-point number from '",
     "Failed to parse integer from '",
     "Integer value is out of range",
-    "Sizing: invalid",
 };
 
 // The grammar leaves signs and magnitudes to the tree builder (which clamps amounts); what it

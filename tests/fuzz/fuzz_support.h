@@ -8,7 +8,10 @@
 #include <exception>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "solver_engine/input_error.h"
 
 namespace tarvena_fuzz {
 
@@ -31,14 +34,28 @@ inline void expect_message(const std::exception &error,
     finding("unexpected error message", message);
 }
 
-// Runs `read`; a std::invalid_argument or std::out_of_range with a known message is a refusal
-// and gives false, success gives true.
+// A refusal of typed text is a sentence about the text: its wording (the sentence and the place,
+// not the pieces of the text it quotes) never names the functions that read it.
+inline void expect_plain_sentence(const tarvena::InputError &error)
+{
+    for (const std::string &wording : {error.sentence(), error.place()}) {
+        for (std::string_view word : {"stof", "strto", "from_chars", "std::", "argument", "hex="}) {
+            if (wording.find(word) != std::string::npos)
+                finding("a refusal names a library function", wording);
+        }
+    }
+}
+
+// Runs `read`; an InputError (a sentence about typed text), or a std::invalid_argument or
+// std::out_of_range with a known message, is a refusal and gives false, success gives true.
 template <typename Read>
 bool read_or_refuse(Read &&read, std::initializer_list<std::string_view> prefixes)
 {
     try {
         read();
         return true;
+    } catch (const tarvena::InputError &error) {
+        expect_plain_sentence(error);
     } catch (const std::invalid_argument &error) {
         expect_message(error, prefixes);
     } catch (const std::out_of_range &error) {

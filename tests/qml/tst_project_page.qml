@@ -89,25 +89,25 @@ TestCase {
     function test_boardSlots_data() {
         return [
             { tag: "third flop slot of an empty board", board: "", slot: 2, card: "Kd",
-              want: "____Kd", street: "flop", badge: "Setup Required" },
+              want: "____Kd", street: "flop", note: "choose three to five board cards" },
             { tag: "turn after the first flop card", board: "Ah", slot: 3, card: "Td",
-              want: "Ah____Td", street: "flop", badge: "Setup Required" },
+              want: "Ah____Td", street: "flop", note: "choose three to five board cards" },
             { tag: "turn completes a flop", board: "AhKdQc", slot: 3, card: "2s",
-              want: "AhKdQc2s", street: "turn", badge: "Ready" },
+              want: "AhKdQc2s", street: "turn", note: "fill in all twelve size lists" },
             { tag: "river", board: "AhKdQc2s", slot: 4, card: "9h", want: "AhKdQc2s9h",
-              street: "river", badge: "Ready" },
+              street: "river", note: "fill in all twelve size lists" },
             { tag: "clear the second flop slot", board: "AhKdQcJs2c", slot: 1, card: "",
-              want: "Ah", street: "flop", badge: "Setup Required" },
+              want: "Ah", street: "flop", note: "choose three to five board cards" },
             { tag: "clear the river", board: "AhKdQcJs2c", slot: 4, card: "", want: "AhKdQcJs",
-              street: "turn", badge: "Ready" },
+              street: "turn", note: "fill in all twelve size lists" },
             { tag: "other slots keep their case", board: "ahkdqc", slot: 3, card: "2c",
-              want: "ahkdqc2c", street: "turn", badge: "Ready" },
+              want: "ahkdqc2c", street: "turn", note: "fill in all twelve size lists" },
             { tag: "blanks, a sixth card and a dangling character go", board: "Ah Kd Qc Js 2c 9d x",
-              slot: 0, card: "As", want: "AsKdQcJs2c", street: "river", badge: "Ready" },
+              slot: 0, card: "As", want: "AsKdQcJs2c", street: "river", note: "fill in all twelve size lists" },
             { tag: "an invalid pair is kept", board: "AhXxQc", slot: 0, card: "Ks",
-              want: "KsXxQc", street: "flop", badge: "Setup Required" },
+              want: "KsXxQc", street: "flop", note: "choose three to five board cards" },
             { tag: "an invalid pair is replaced", board: "AhXxQc", slot: 1, card: "Ks",
-              want: "AhKsQc", street: "flop", badge: "Ready" }
+              want: "AhKsQc", street: "flop", note: "fill in all twelve size lists" }
         ]
     }
 
@@ -125,7 +125,9 @@ TestCase {
         compare(page.boardText, data.want)
         compare(page.startingStreet, data.street)
         compare([shell.boardText, shell.startingStreet], [data.want, data.street])
-        compare(child(page, "projectHeader").badge, data.badge)
+        // Without sizes and ranges the spot is not ready; the reason names the first gap.
+        compare(child(page, "projectHeader").badge, "Not ready")
+        compare(child(page, "projectHeader").badgeNote, data.note)
     }
 
     function test_boardSlotClickOpensThePickerUnderTheBoardWithUsedCardsGreyed() {
@@ -239,11 +241,14 @@ TestCase {
             { tag: "pot 007", field: "startingPot", start: 100, keys: "007", end: "enter",
               want: 7, shown: "7" },
             { tag: "pot 0 is refused", field: "startingPot", start: 100, keys: "0", end: "enter",
-              want: 100, shown: "0" },
+              want: 100, shown: "100",
+              problem: "Starting Pot: 0 was not taken: enter a number from 1 to 100000" },
             { tag: "pot 0 then leave", field: "startingPot", start: 100, keys: "0", end: "leave",
-              want: 100, shown: "100" },
+              want: 100, shown: "100",
+              problem: "Starting Pot: 0 was not taken: enter a number from 1 to 100000" },
             { tag: "pot above the top", field: "startingPot", start: 100, keys: "250000",
-              end: "leave", want: 100, shown: "100" },
+              end: "leave", want: 100, shown: "100",
+              problem: "Starting Pot: 250000 was not taken: enter a number from 1 to 100000" },
             { tag: "pot by focus loss", field: "startingPot", start: 100, keys: "200",
               end: "leave", want: 200, shown: "200" },
             { tag: "letters cannot be typed", field: "startingPot", start: 100, keys: "1a2b",
@@ -258,8 +263,15 @@ TestCase {
               end: "leave", want: 1.234, shown: "1.234" },
             { tag: "rake emptied stays empty", field: "rakePercent", start: 5, keys: "",
               end: "leave", want: 5, shown: "" },
-            { tag: "rake above 100 stays as typed", field: "rakePercent", start: 5, keys: "101",
-              end: "leave", want: 5, shown: "101" },
+            { tag: "rake above 100 gives way to the rake in use", field: "rakePercent", start: 5,
+              keys: "150", end: "leave", want: 5, shown: "5",
+              problem: "Rake (%): 150 was not taken: enter a number from 0 to 100" },
+            { tag: "rake above 100 by Enter", field: "rakePercent", start: 5, keys: "101",
+              end: "enter", want: 5, shown: "5",
+              problem: "Rake (%): 101 was not taken: enter a number from 0 to 100" },
+            { tag: "target above 100", field: "targetExploitability", start: 0.5, keys: "250",
+              end: "leave", want: 0.5, shown: "0.5",
+              problem: "Target Exploitability (%): 250 was not taken: enter a number from 0 to 100" },
             { tag: "no comma", field: "rakePercent", start: 0, keys: "2,5", end: "enter",
               want: 25, shown: "25" },
             { tag: "rake cap 0", field: "rakeCap", start: 30, keys: "0", end: "enter", want: 0,
@@ -285,6 +297,31 @@ TestCase {
         compare(field.text, data.shown)
         compare(changes.count, data.want === data.start ? 0 : 1,
                 "an entry that is not taken changes nothing")
+        // A number that was not taken is said under the fields, never left in its field.
+        compare(child(page, "gameSettingsProblem").text, data.problem || "")
+    }
+
+    // The refusal stays until the field is edited again, and the solve request carries the value
+    // the field shows; while an out-of-range number is typed, the range is given.
+    function test_refusedNumberIsSaidUntilTheNextEdit() {
+        const page = makePage()
+        shell.rakePercent = 5
+        const rake = child(page, "rakePercent")
+        const problem = child(page, "gameSettingsProblem")
+        typeInto(rake, "15")
+        compare(problem.text, "")
+        keyClick("0")
+        compare(problem.text, "Rake (%): enter a number from 0 to 100")
+        finishEditing("leave")
+        compare(rake.text, "5")
+        compare(shell._solveMemCfg().rake_percent, 5)
+        compare(problem.text, "Rake (%): 150 was not taken: enter a number from 0 to 100")
+        verify(problem.visible)
+        typeInto(rake, "7")
+        compare(problem.text, "")
+        finishEditing("enter")
+        compare(shell._solveMemCfg().rake_percent, 7)
+        compare(problem.visible, false)
     }
 
     function createTemporarySignalSpy(target, signalName) {
@@ -436,7 +473,8 @@ TestCase {
         typeInto(raise, "  ")
         finishEditing("enter")
         tryCompare(page, "canSolve", false)
-        compare(badge.badge, "Ready")
+        compare(badge.badge, "Not ready")
+        compare(badge.badgeNote, "fill in all twelve size lists")
         compare(button.enabled, false)
         mouseClick(button)
         compare(shell.navIndex, 1)
@@ -446,6 +484,58 @@ TestCase {
         tryCompare(page, "canSolve", true)
         mouseClick(button)
         compare(shell.navIndex, 2)
+    }
+
+    // A range or size list that the solve would refuse is named beside the badge with the solve's
+    // reason, before any estimate is asked for; so are the controller's reasons for the estimate.
+    function test_theBadgeSaysWhyTheSpotCannotBeSolved_data() {
+        const twoHundred = []
+        for (let i = 1; i <= 200; ++i)
+            twoHundred.push(String(i))
+        return [
+            { tag: "weight above 1", field: "oopRangeText", text: "AA, 98s:50",
+              note: "OOP range: weight 50 of 98s is above 1" },
+            { tag: "IP range", field: "ipRangeText", text: "QQ+, AK:1e309",
+              note: "IP range: weight 1e309 of AK is above 1" },
+            { tag: "200 sizes", field: "ipFlopBetSizesText", text: twoHundred.join(", "),
+              note: "IP flop bet sizes: too many sizes: 200 (at most 10)" },
+            { tag: "a size of 0", field: "oopTurnRaiseSizesText", text: "60, 0",
+              note: "OOP turn raise sizes: size 0 is not a positive number" },
+            { tag: "a relative raise among bets", field: "oopRiverBetSizesText", text: "2.5x",
+              note: "OOP river bet sizes: relative raise 2.5x is only allowed among raise sizes" }
+        ]
+    }
+
+    function test_theBadgeSaysWhyTheSpotCannotBeSolved(data) {
+        const page = makePage()
+        fake.estimateAutoAnswerBytes = 1073741824
+        shell.resetToDefaults()
+        tryCompare(page, "canSolve", true)
+        const header = child(page, "projectHeader")
+        compare(header.badgeNote, "")
+        const requests = fake.estimateRequestCount
+
+        shell[data.field] = data.text
+        compare(page.canSolve, false)
+        compare(header.badge, "Not ready")
+        compare(header.badgeNote, data.note)
+        compare(child(header, "sectionBadgeNote").visible, true)
+        compare(child(page, "continueToSolveButton").enabled, false)
+        wait(3 * shell.estimateDebounceMs)
+        compare(fake.estimateRequestCount, requests, "a refused text is not estimated")
+    }
+
+    function test_theControllersEstimateProblemIsShown() {
+        const page = makePage()
+        fake.estimateAutoAnswerBytes = 1073741824
+        shell.resetToDefaults()
+        tryCompare(page, "canSolve", true)
+        const header = child(page, "projectHeader")
+        fake.setAvailableMemory(536870912)
+        fake.solveEstimateProblem = "not enough memory: the solve needs 1.0 GB, 0.5 GB available"
+        compare(page.canSolve, false)
+        compare(header.badge, "Not ready")
+        compare(header.badgeNote, fake.solveEstimateProblem)
     }
 
     // A committed pot restarts the shell's estimate delay, a new target does not; the request

@@ -49,6 +49,25 @@ TestCase {
         verify(!pill.visible)
     }
 
+    // The note beside the badge takes the rest of the header's width and is cut there, never
+    // pushing past the header; its whole text is at hand as the tooltip.
+    function test_badgeNoteStaysWithinTheHeader() {
+        const header = createTemporaryObject(headerComponent, testCase,
+                                             {"title": "Setup", "badge": "Not ready"})
+        const note = findChild(header, "sectionBadgeNote")
+        const pill = findChild(header, "sectionBadge")
+        verify(!note.visible)
+        header.badgeNote = "short"
+        verify(note.visible)
+        tryCompare(note, "x", pill.x + pill.width + 12) // the row places it on the next polish
+        verify(!note.truncated)
+        header.badgeNote = "OOP flop bet sizes: too many sizes: 200 (at most 10), and a lot more words"
+        compare(note.x + note.width, header.width)
+        verify(note.truncated)
+        header.badgeNote = ""
+        verify(!note.visible)
+    }
+
     function test_badgeColourDefaultsToTheAccentAndFollowsIt() {
         const theme = createTemporaryObject(themeComponent, testCase)
         const header = createTemporaryObject(headerComponent, testCase,

@@ -29,6 +29,8 @@ QtObject {
     property real systemAvailableMemoryBytes: 8589934592
     property string solveRequiredMemoryText: "—"
     property real solveRequiredMemoryBytes: 0
+    // Why the newest estimate has none, or does not fit (a translated sentence); "" otherwise.
+    property string solveEstimateProblem: ""
     // True from a requestSolveMemoryEstimate() call until the answer to the newest request has
     // been applied, whether or not that answer changed the figures.
     property bool memoryEstimatePending: false
@@ -435,6 +437,7 @@ QtObject {
 
     // Back to the state of a new controller, recorders emptied.
     function reset() {
+        solveEstimateProblem = ""
         running = false
         progress = 0
         statusText = "Ready"

@@ -80,6 +80,11 @@ public slots:
                     QStringLiteral("FakeAppController.qml"));
         installFake(engine, QStringLiteral("languageManager"),
                     QStringLiteral("FakeLanguageManager.qml"));
+        // The table of typed texts that the page's readers and the solve's are both held to.
+        QFile cases(QStringLiteral(TARVENA_READER_CASES));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("readerCasesText"),
+            cases.open(QIODevice::ReadOnly) ? QString::fromUtf8(cases.readAll()) : QString());
     }
 
 private:
