@@ -15,6 +15,7 @@
 #include "app/result_maps.h"
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
+#include "app/settings_folder.h"
 #include "app/text_files.h"
 
 namespace tarvena_app {
@@ -84,6 +85,10 @@ AppController::AppController(QObject *parent) : QObject(parent)
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
     setStatus(QStringLiteral("ready"), tr("Ready"));
+    m_unwritableSettingsPath = settings_folder::unwritablePath();
+    if (!m_unwritableSettingsPath.isEmpty())
+        qWarning().noquote() << "Settings cannot be saved:" << m_unwritableSettingsPath
+                             << "cannot be written";
 }
 
 AppController::~AppController()

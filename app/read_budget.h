@@ -1,0 +1,110 @@
+// The memory a file may take while it is read. Whatever is built from the file (its bytes, the
+// parsed document, the tree and the caches made of it) is charged here before it is built, so a
+// file that would need more than the limit is refused on the way instead of taking the machine's
+// memory. Structures that are dropped while the file is read give their charge back, so the
+// budget follows what is held at once, and `peak` tells the most that was.
+//
+// Threads: charge and release from any number of threads at once.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace tarvena_app {
+
+class ReadBudget
+{
+public:
+    // Thrown by charge when the total would pass the limit.
+    struct Exceeded {
+    };
+
+    explicit ReadBudget(std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
+        : m_limit(limit)
+    {
+    }
+    ReadBudget(const ReadBudget &) = delete;
+    ReadBudget &operator=(const ReadBudget &) = delete;
+
+    // Takes `bytes` from the budget; throws Exceeded (and takes nothing) when that would pass the
+    // limit.
+    void charge(std::uint64_t bytes)
+    {
+        std::uint64_t used = m_used.load(std::memory_order_relaxed);
+        do {
+            if (bytes > m_limit || used > m_limit - bytes)
+                throw Exceeded{};
+        } while (!m_used.compare_exchange_weak(used, used + bytes, std::memory_order_relaxed));
+        std::uint64_t peak = m_peak.load(std::memory_order_relaxed);
+        while (used + bytes > peak &&
+               !m_peak.compare_exchange_weak(peak, used + bytes, std::memory_order_relaxed)) {
+        }
+    }
+
+    void release(std::uint64_t bytes) { m_used.fetch_sub(bytes, std::memory_order_relaxed); }
+
+    std::uint64_t limit() const { return m_limit; }
+    std::uint64_t used() const { return m_used.load(std::memory_order_relaxed); }
+    // The most that was charged at one time.
+    std::uint64_t peak() const { return m_peak.load(std::memory_order_relaxed); }
+
+private:
+    const std::uint64_t m_limit;
+    std::atomic<std::uint64_t> m_used{0};
+    std::atomic<std::uint64_t> m_peak{0};
+};
+
+// Bytes charged to a budget (none: no budget) and given back when this goes away.
+class BudgetCharge
+{
+public:
+    BudgetCharge() = default;
+    explicit BudgetCharge(ReadBudget *budget) : m_budget(budget) {}
+    BudgetCharge(BudgetCharge &&other) noexcept
+        : m_budget(std::exchange(other.m_budget, nullptr)), m_bytes(std::exchange(other.m_bytes, 0))
+    {
+    }
+    BudgetCharge &operator=(BudgetCharge &&other) noexcept
+    {
+        if (this != &other) {
+            giveBack();
+            m_budget = std::exchange(other.m_budget, nullptr);
+            m_bytes = std::exchange(other.m_bytes, 0);
+        }
+        return *this;
+    }
+    ~BudgetCharge() { giveBack(); }
+
+    ReadBudget *budget() const { return m_budget; }
+
+    // Throws ReadBudget::Exceeded.
+    void add(std::uint64_t bytes)
+    {
+        if (m_budget)
+            m_budget->charge(bytes);
+        m_bytes += bytes;
+    }
+
+    void remove(std::uint64_t bytes)
+    {
+        bytes = bytes < m_bytes ? bytes : m_bytes;
+        if (m_budget)
+            m_budget->release(bytes);
+        m_bytes -= bytes;
+    }
+
+private:
+    void giveBack()
+    {
+        if (m_budget && m_bytes > 0)
+            m_budget->release(m_bytes);
+        m_bytes = 0;
+    }
+
+    ReadBudget *m_budget = nullptr;
+    std::uint64_t m_bytes = 0;
+};
+
+} // namespace tarvena_app
