@@ -36,10 +36,11 @@ class JsonParser
 {
 public:
     // Containers deeper than `eagerDepth` are kept lazily (their texts then wait in lazy() to be
-    // checked).
-    JsonParser(JsonTree &tree, std::string_view text, const char *base, int eagerDepth)
+    // checked). The parser's own lists take their first `uncharged` bytes off the budget.
+    JsonParser(JsonTree &tree, std::string_view text, const char *base, int eagerDepth,
+               std::uint64_t uncharged = 0)
         : m_tree(tree), m_begin(base), m_p(text.data()), m_end(text.data() + text.size()),
-          m_eagerDepth(eagerDepth), m_scratch(tree.m_charge.budget())
+          m_eagerDepth(eagerDepth), m_scratch(tree.m_charge.budget(), uncharged)
     {
     }
 
@@ -627,10 +628,12 @@ std::shared_ptr<const JsonTree> JsonTree::expand(std::uint32_t entry) const
     const Entry &lazy = m_entries[entry];
     auto sub = std::shared_ptr<JsonTree>(new JsonTree());
     sub->m_text = m_text; // strings of the part are read in place, by their offset in the text
-    sub->m_charge = BudgetCharge(m_charge.budget());
+    // A node's or a row's few entries stay off the budget's shared counter.
+    constexpr std::uint64_t kUncharged = 64 * 1024;
+    sub->m_charge = BudgetCharge(m_charge.budget(), kUncharged);
     const std::string_view part = m_text.substr(lazy.first, lazy.count);
     // Whole: nothing below is kept lazily again, so no byte of the part is read twice more.
-    JsonParser parser(*sub, part, m_text.data(), kMaxDepth);
+    JsonParser parser(*sub, part, m_text.data(), kMaxDepth, kUncharged);
     // The part was checked when the whole text was parsed.
     [[maybe_unused]] const bool ok = parser.document(m_keeps[lazy.keep]);
     assert(ok);

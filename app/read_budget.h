@@ -56,14 +56,21 @@ private:
     std::atomic<std::uint64_t> m_peak{0};
 };
 
-// Bytes charged to a budget (none: no budget) and given back when this goes away.
+// Bytes charged to a budget (none: no budget) and given back when this goes away. The first
+// `allowance` bytes are not charged: a small structure that many threads make and drop at once
+// (an element of a list read in parts) then never touches the budget's shared counter.
 class BudgetCharge
 {
 public:
     BudgetCharge() = default;
-    explicit BudgetCharge(ReadBudget *budget) : m_budget(budget) {}
+    explicit BudgetCharge(ReadBudget *budget, std::uint64_t allowance = 0)
+        : m_budget(budget), m_allowance(allowance)
+    {
+    }
     BudgetCharge(BudgetCharge &&other) noexcept
-        : m_budget(std::exchange(other.m_budget, nullptr)), m_bytes(std::exchange(other.m_bytes, 0))
+        : m_budget(std::exchange(other.m_budget, nullptr)),
+          m_bytes(std::exchange(other.m_bytes, 0)),
+          m_allowance(std::exchange(other.m_allowance, 0))
     {
     }
     BudgetCharge &operator=(BudgetCharge &&other) noexcept
@@ -72,6 +79,7 @@ public:
             giveBack();
             m_budget = std::exchange(other.m_budget, nullptr);
             m_bytes = std::exchange(other.m_bytes, 0);
+            m_allowance = std::exchange(other.m_allowance, 0);
         }
         return *this;
     }
@@ -82,6 +90,11 @@ public:
     // Throws ReadBudget::Exceeded.
     void add(std::uint64_t bytes)
     {
+        const std::uint64_t free = bytes < m_allowance ? bytes : m_allowance;
+        m_allowance -= free;
+        bytes -= free;
+        if (bytes == 0)
+            return;
         if (m_budget)
             m_budget->charge(bytes);
         m_bytes += bytes;
@@ -104,7 +117,8 @@ private:
     }
 
     ReadBudget *m_budget = nullptr;
-    std::uint64_t m_bytes = 0;
+    std::uint64_t m_bytes = 0;     // charged
+    std::uint64_t m_allowance = 0; // still free of charge
 };
 
 } // namespace tarvena_app
