@@ -881,7 +881,7 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
     return table;
 }
 
-Results resultsOf(const Field &f, BudgetCharge &kept)
+Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     Results r;
@@ -891,7 +891,7 @@ Results resultsOf(const Field &f, BudgetCharge &kept)
     r.exploitability = numberOf(member(object, f.where, "resultExploitability"), 0.0);
     r.evOop = numberOf(member(object, f.where, "resultEvOop"), 0.0);
     r.evIp = numberOf(member(object, f.where, "resultEvIp"), 0.0);
-    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"), kept);
+    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"), variants);
     const Field board = member(object, f.where, "resultBoardText");
     r.boardText = textOf(board);
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
@@ -1132,13 +1132,19 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
 {
     ReadOutcome outcome;
     const auto fileBytes = static_cast<std::uint64_t>(json.size());
-    const std::uint64_t cap = memoryCap(fileBytes);
-    ReadBudget budget(std::min(cap, availableBytes));
+    // Everything is held within the memory available; the file's bytes, the parsed document and
+    // the tree also within a few times the file's size. The per-hand answers of the caches are
+    // kept as the variants the results page reads, which take more than their text (a list of
+    // pure-strategy probabilities, "[1,0,0]", several times more): they count only against the
+    // memory available.
+    ReadBudget memory(availableBytes);
+    ReadBudget structure(memoryCap(fileBytes), &memory);
     try {
-        BudgetCharge kept(&budget);
+        BudgetCharge kept(&structure);
+        BudgetCharge variants(&memory);
         kept.add(fileBytes); // the bytes are held while everything is read from them
         const std::optional<JsonTree> document = JsonTree::parse(
-            std::string_view(json.constData(), std::size_t(json.size())), &fileKeep(), &budget);
+            std::string_view(json.constData(), std::size_t(json.size())), &fileKeep(), &structure);
         if (!document) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
             return outcome;
@@ -1157,19 +1163,19 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
 
         Contents &c = outcome.contents;
         const Where top;
-        c.project = projectRecordOf(member(root, top, "project"), kept);
+        c.project = projectRecordOf(member(root, top, "project"), variants);
         c.hasResults = flagOf(member(root, top, "hasResults"));
         if (c.hasResults) {
-            c.results = resultsOf(member(root, top, "results"), kept);
+            c.results = resultsOf(member(root, top, "results"), kept, variants);
             // The results belong to the spot the record describes.
             refuseIf(project_checks::boardMismatchProblem(
                 c.project.value(QStringLiteral("boardText")), c.results.boardText,
                 QStringLiteral("project.boardText")));
         }
-        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount(), kept);
+        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount(), variants);
         c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get(), kept);
         const Field request = member(root, top, "lastUiCfg");
-        c.lastUiCfg = requestOf(request, kept);
+        c.lastUiCfg = requestOf(request, variants);
         refuseIf(project_checks::iterationLimitProblem(
             request.value.member("max_iterations"),
             QStringLiteral("lastUiCfg.max_iterations")));
@@ -1177,15 +1183,15 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
     } catch (const Refusal &refusal) {
         outcome = ReadOutcome();
         outcome.error = refusal.error;
-    } catch (const ReadBudget::Exceeded &) {
+    } catch (const ReadBudget::Exceeded &exceeded) {
         outcome = ReadOutcome();
         // Within the machine's memory, only a file of masses of tiny values in the places the
         // reader keeps needs more than its size allows; no file this program writes comes near.
         outcome.error =
-            budget.limit() < cap
-                ? message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"))
-                : message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
-                      .arg(QStringLiteral("it holds more values than a file of its size can"));
+            exceeded.budget == &structure
+                ? message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                      .arg(QStringLiteral("it holds more values than a file of its size can"))
+                : message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
     } catch (const std::bad_alloc &) {
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
@@ -1193,7 +1199,7 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
     }
-    outcome.peakBytes = budget.peak();
+    outcome.peakBytes = memory.peak();
     return outcome;
 }
 

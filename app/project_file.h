@@ -21,9 +21,11 @@
 // Only what the program reads is built: the project record's known fields one by one, the
 // known members of every other part; anything else (a field of a later version, padding) is
 // checked as JSON and skipped. Reading is linear in the file's size, and what it builds is
-// charged to a budget (read_budget.h) of at most kMemoryPerFileByte times the file's size (plus
-// kMemoryAnyFile) and no more than the machine's available memory: a file that would need more
-// is refused on the way, before the rest is built.
+// charged to a budget (read_budget.h) of no more than the machine's available memory; the file's
+// bytes, the parsed document and the tree (all but the per-hand answers of the caches, which are
+// kept as the variants the results page reads) to at most kMemoryPerFileByte times the file's
+// size plus kMemoryAnyFile. A file that would need more is refused on the way, before the rest is
+// built.
 //
 // A location is a "file:" URL or a bare absolute path (file_location.h). Saving never replaces
 // what is not a regular file (a FIFO, a device, a folder).
@@ -53,8 +55,8 @@ namespace tarvena_app::project_file {
 // Largest project file that is read, in bytes.
 inline constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
-// What reading a file may take at most, in bytes: this many per byte of the file, and this much
-// for any file.
+// What reading a file may take at most for its bytes, the parsed document and the tree, in
+// bytes: this many per byte of the file, and this much for any file.
 inline constexpr std::uint64_t kMemoryPerFileByte = 6;
 inline constexpr std::uint64_t kMemoryAnyFile = std::uint64_t(32) << 20;
 

@@ -4,6 +4,9 @@
 // memory. Structures that are dropped while the file is read give their charge back, so the
 // budget follows what is held at once, and `peak` tells the most that was.
 //
+// A budget may be part of a larger one (`within`): what it is charged is charged there too, so
+// one part of what is built can have a limit of its own inside the whole's.
+//
 // Threads: charge and release from any number of threads at once.
 #pragma once
 
@@ -17,33 +20,48 @@ namespace tarvena_app {
 class ReadBudget
 {
 public:
-    // Thrown by charge when the total would pass the limit.
+    // Thrown by charge when a total would pass its limit; `budget` is the one that would.
     struct Exceeded {
+        const ReadBudget *budget;
     };
 
-    explicit ReadBudget(std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
-        : m_limit(limit)
+    explicit ReadBudget(std::uint64_t limit = std::numeric_limits<std::uint64_t>::max(),
+                        ReadBudget *within = nullptr)
+        : m_limit(limit), m_within(within)
     {
     }
     ReadBudget(const ReadBudget &) = delete;
     ReadBudget &operator=(const ReadBudget &) = delete;
 
-    // Takes `bytes` from the budget; throws Exceeded (and takes nothing) when that would pass the
-    // limit.
+    // Takes `bytes` from the budget (and the one it is part of); throws Exceeded (and takes
+    // nothing) when that would pass a limit.
     void charge(std::uint64_t bytes)
     {
         std::uint64_t used = m_used.load(std::memory_order_relaxed);
         do {
             if (bytes > m_limit || used > m_limit - bytes)
-                throw Exceeded{};
+                throw Exceeded{this};
         } while (!m_used.compare_exchange_weak(used, used + bytes, std::memory_order_relaxed));
+        if (m_within) {
+            try {
+                m_within->charge(bytes);
+            } catch (const Exceeded &) {
+                m_used.fetch_sub(bytes, std::memory_order_relaxed);
+                throw;
+            }
+        }
         std::uint64_t peak = m_peak.load(std::memory_order_relaxed);
         while (used + bytes > peak &&
                !m_peak.compare_exchange_weak(peak, used + bytes, std::memory_order_relaxed)) {
         }
     }
 
-    void release(std::uint64_t bytes) { m_used.fetch_sub(bytes, std::memory_order_relaxed); }
+    void release(std::uint64_t bytes)
+    {
+        m_used.fetch_sub(bytes, std::memory_order_relaxed);
+        if (m_within)
+            m_within->release(bytes);
+    }
 
     std::uint64_t limit() const { return m_limit; }
     std::uint64_t used() const { return m_used.load(std::memory_order_relaxed); }
@@ -52,6 +70,7 @@ public:
 
 private:
     const std::uint64_t m_limit;
+    ReadBudget *const m_within;
     std::atomic<std::uint64_t> m_used{0};
     std::atomic<std::uint64_t> m_peak{0};
 };
