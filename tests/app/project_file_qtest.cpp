@@ -538,6 +538,19 @@ private slots:
                                      "its size can"));
         QVERIFY(many.peakBytes <=
                 pf::kMemoryPerFileByte * std::uint64_t(locks.size()) + pf::kMemoryAnyFile);
+
+        // The per-hand answers are kept as the maps the results page reads, several times their
+        // text for pure strategies: they are not held to the file's size, only to the memory.
+        const QByteArray combo = R"({"actionProbs":[1,0,0],"weight":1})";
+        const QByteArray answerRows = repeated(
+            R"({"nodeIndex":1,"data":[)" + repeated(combo, 60000) + "]}", 3);
+        const QByteArray answers = smallProjectWith(
+            R"("handCombosByNode": [])", R"("handCombosByNode": [)" + answerRows + "]");
+        const pf::ReadOutcome cached = pf::parse(answers);
+        QVERIFY2(cached.ok, qPrintable(cached.error));
+        QVERIFY(cached.peakBytes >
+                pf::kMemoryPerFileByte * std::uint64_t(answers.size()) + pf::kMemoryAnyFile);
+        QCOMPARE(cached.contents.caches.handCombos.value(1).size(), 60000);
     }
 
     // Every refused file leaves the open project, its status and its locks as they were, emits
