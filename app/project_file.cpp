@@ -1,9 +1,9 @@
 #include "app/project_file.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -411,9 +411,9 @@ void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount)
 
 // --- reading --------------------------------------------------------------------------------
 
-// The most that reading a file of `fileBytes` may take, its bytes included: a few times its size
-// (a project this program wrote takes less than twice), and some room for the caches of a small
-// file, whose per-hand answers take more as variants than as text.
+// The most that the bytes of a file of `fileBytes`, its parsed document and its tree may take
+// while it is read: a few times its size (a project this program wrote takes less than twice),
+// and some room for a small file.
 std::uint64_t memoryCap(std::uint64_t fileBytes)
 {
     return kMemoryPerFileByte * fileBytes + kMemoryAnyFile;
@@ -689,10 +689,10 @@ bool isBoardText(const QString &text)
     return true;
 }
 
-QVariantList rootActionsOf(const Field &f, BudgetCharge &kept)
+QVariantList rootActionsOf(const Field &f, BudgetCharge &variants)
 {
     const JsonValue list = arrayOf(f);
-    kept.add(variantCost(list));
+    variants.add(variantCost(list));
     QVariantList actions;
     actions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -905,8 +905,8 @@ Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
 // The rows of one cache array. Rows without a node index or with one outside the tree are
 // skipped; a later row of a node replaces an earlier one.
 template <typename Store>
-void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, BudgetCharge &kept,
-                 Store &&store)
+void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind,
+                 BudgetCharge &variants, Store &&store)
 {
     const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
     const JsonValue rows = arrayOf(f);
@@ -920,7 +920,7 @@ void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, 
             damaged(data.where.text() + problem);
         if (node < 0 || node >= nodeCount)
             continue;
-        kept.add(variantCost(data.value));
+        variants.add(variantCost(data.value));
         QVariant value;
         if (dataIsMap) {
             value = objectOf(data).toVariant().toMap();
@@ -934,7 +934,7 @@ void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, 
     }
 }
 
-NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &kept)
+NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     NodeCaches c;
@@ -945,15 +945,15 @@ NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &kept)
         };
     };
     cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount,
-                project_checks::CacheData::HandStrategy, kept, into(c.handStrategy));
+                project_checks::CacheData::HandStrategy, variants, into(c.handStrategy));
     cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
-                project_checks::CacheData::ActionStats, kept, into(c.actionStats));
+                project_checks::CacheData::ActionStats, variants, into(c.actionStats));
     cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount,
-                project_checks::CacheData::HandCombos, kept, into(c.handCombos));
+                project_checks::CacheData::HandCombos, variants, into(c.handCombos));
     cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount,
-                project_checks::CacheData::HandBuckets, kept, into(c.handBuckets));
+                project_checks::CacheData::HandBuckets, variants, into(c.handBuckets));
     cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
-                project_checks::CacheData::SeatHandCombos, kept,
+                project_checks::CacheData::SeatHandCombos, variants,
                 [&](int node, const JsonValue &row, const Where &where, QVariant value) {
                     const QString seat =
                         textOf(member(row, where, "seat")).trimmed().toUpper();
@@ -995,10 +995,10 @@ NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree, BudgetCharge &k
 }
 
 // The last solve request: a map of plain values, as the interface sends it.
-QVariantMap requestOf(const Field &f, BudgetCharge &kept)
+QVariantMap requestOf(const Field &f, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
-    kept.add(variantCost(object));
+    variants.add(variantCost(object));
     for (qsizetype i = 0; i < object.size(); ++i) {
         const JsonValue value = object.valueAt(i);
         if (value.isArray() || value.isObject())
@@ -1011,7 +1011,7 @@ QVariantMap requestOf(const Field &f, BudgetCharge &kept)
 // checked (project_checks.h), as the interface holds it. A missing field, or one that is null
 // (what a number that was not finite is written as), is left out, so the interface keeps what
 // it had; other fields are never built.
-QVariantMap projectRecordOf(const Field &f, BudgetCharge &kept)
+QVariantMap projectRecordOf(const Field &f, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     QVariantMap record;
@@ -1023,7 +1023,7 @@ QVariantMap projectRecordOf(const Field &f, BudgetCharge &kept)
         const QVariant read = project_checks::projectFieldValue(field, value.value, &problem);
         if (!read.isValid())
             damaged(value.where.text() + QLatin1Char(' ') + problem);
-        kept.add(variantCost(value.value));
+        variants.add(variantCost(value.value));
         record.insert(QString::fromLatin1(field.name.data(), qsizetype(field.name.size())), read);
     }
     return record;
