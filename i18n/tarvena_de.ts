@@ -1,1958 +1,1958 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>ActionBar</name>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>%1 combos</source>
-            <translation>%1 Kombos</translation>
-        </message>
-        <message>
-            <source>%1% equity</source>
-            <translation>%1% Equity</translation>
-        </message>
-        <message>
-            <source>%1 EV</source>
-            <translation>%1 EV</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppController</name>
-        <message>
-            <source>Invalid/non-local file URL</source>
-            <translation>Ungültige oder nicht lokale Datei-URL</translation>
-        </message>
-        <message>
-            <source>Empty file path</source>
-            <translation>Leerer Dateipfad</translation>
-        </message>
-        <message>
-            <source>Failed to open file: %1</source>
-            <translation>Datei konnte nicht geöffnet werden: %1</translation>
-        </message>
-        <message>
-            <source>Failed to save file: %1</source>
-            <translation>Datei konnte nicht gespeichert werden: %1</translation>
-        </message>
-        <message>
-            <source>Damaged project file: %1</source>
-            <translation>Beschädigte Projektdatei: %1</translation>
-        </message>
-        <message>
-            <source>Invalid JSON</source>
-            <translation>Ungültiges JSON</translation>
-        </message>
-        <message>
-            <source>Unrecognized project format</source>
-            <translation>Unbekanntes Projektformat</translation>
-        </message>
-        <message>
-            <source>Unsupported project version</source>
-            <translation>Nicht unterstützte Projektversion</translation>
-        </message>
-        <message>
-            <source>Not enough memory to open file</source>
-            <translation>Nicht genug Speicher zum Öffnen der Datei</translation>
-        </message>
-        <message>
-            <source>File is too large</source>
-            <translation>Datei ist zu groß</translation>
-        </message>
-        <message>
-            <source>Not a regular file</source>
-            <translation>Keine reguläre Datei</translation>
-        </message>
-        <message>
-            <source>No such file or directory</source>
-            <translation>Datei oder Verzeichnis nicht gefunden</translation>
-        </message>
-        <message>
-            <source>Permission denied</source>
-            <translation>Keine Berechtigung</translation>
-        </message>
-        <message>
-            <source>Operation not permitted</source>
-            <translation>Vorgang nicht zulässig</translation>
-        </message>
-        <message>
-            <source>No space left on device</source>
-            <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
-        </message>
-        <message>
-            <source>Disk quota exceeded</source>
-            <translation>Speicherkontingent überschritten</translation>
-        </message>
-        <message>
-            <source>File too large</source>
-            <translation>Datei zu groß</translation>
-        </message>
-        <message>
-            <source>Is a directory</source>
-            <translation>Ist ein Verzeichnis</translation>
-        </message>
-        <message>
-            <source>Not a directory</source>
-            <translation>Ist kein Verzeichnis</translation>
-        </message>
-        <message>
-            <source>Read-only file system</source>
-            <translation>Dateisystem ist schreibgeschützt</translation>
-        </message>
-        <message>
-            <source>File name too long</source>
-            <translation>Dateiname zu lang</translation>
-        </message>
-        <message>
-            <source>Too many levels of symbolic links</source>
-            <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
-        </message>
-        <message>
-            <source>Too many open files</source>
-            <translation>Zu viele offene Dateien</translation>
-        </message>
-        <message>
-            <source>Too many open files in system</source>
-            <translation>Zu viele offene Dateien im System</translation>
-        </message>
-        <message>
-            <source>Input/output error</source>
-            <translation>Ein-/Ausgabefehler</translation>
-        </message>
-        <message>
-            <source>Device or resource busy</source>
-            <translation>Gerät oder Ressource belegt</translation>
-        </message>
-        <message>
-            <source>Text file busy</source>
-            <translation>Programmdatei wird gerade verwendet</translation>
-        </message>
-        <message>
-            <source>Cannot allocate memory</source>
-            <translation>Speicher kann nicht reserviert werden</translation>
-        </message>
-        <message>
-            <source>Unknown error</source>
-            <translation>Unbekannter Fehler</translation>
-        </message>
-        <message>
-            <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
-            <translation>Die Ergebnisse gehören zum Board %1, im Setup steht aber das Board %2. Stellen Sie das Board zurück oder lösen Sie erneut und speichern Sie dann.</translation>
-        </message>
-        <message>
-            <source>Failed to read file: %1</source>
-            <translation>Datei konnte nicht gelesen werden: %1</translation>
-        </message>
-        <message>
-            <source>Invalid file URL.</source>
-            <translation>Ungültige Datei-URL.</translation>
-        </message>
-        <message>
-            <source>Only local files are supported.</source>
-            <translation>Nur lokale Dateien werden unterstützt.</translation>
-        </message>
-        <message>
-            <source>Empty file path.</source>
-            <translation>Leerer Dateipfad.</translation>
-        </message>
-        <message>
-            <source>File does not exist.</source>
-            <translation>Die Datei existiert nicht.</translation>
-        </message>
-        <message>
-            <source>Not a regular file.</source>
-            <translation>Keine reguläre Datei.</translation>
-        </message>
-        <message>
-            <source>File is too large (%1 bytes).</source>
-            <translation>Die Datei ist zu groß (%1 Bytes).</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppShell</name>
-        <message>
-            <source>Settings Will Not Be Kept</source>
-            <translation>Einstellungen werden nicht behalten</translation>
-        </message>
-        <message>
-            <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
-            <translation>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar. Änderungen gehen verloren, wenn Sie das Programm schließen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Chip</name>
-        <message>
-            <source>×</source>
-            <translation>×</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomePage</name>
-        <message>
-            <source>Save Failed</source>
-            <translation>Speichern fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>The project could not be saved to %1.</source>
-            <translation>Das Projekt konnte nicht unter %1 gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>Open Failed</source>
-            <translation>Öffnen fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>The project %1 could not be opened: %2</source>
-            <translation>Das Projekt %1 konnte nicht geöffnet werden: %2</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>unbekannter Fehler</translation>
-        </message>
-        <message>
-            <source>Save Project</source>
-            <translation>Projekt speichern</translation>
-        </message>
-        <message>
-            <source>Tarvena Project (*.tarvenaproj)</source>
-            <translation>Tarvena-Projekt (*.tarvenaproj)</translation>
-        </message>
-        <message>
-            <source>JSON (*.json)</source>
-            <translation>JSON (*.json)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Open Project</source>
-            <translation>Projekt öffnen</translation>
-        </message>
-        <message>
-            <source>Discard Unsaved Work?</source>
-            <translation>Ungespeicherte Arbeit verwerfen?</translation>
-        </message>
-        <message>
-            <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-            <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Fortfahren und sie verwerfen?</translation>
-        </message>
-        <message>
-            <source>Clear Play vs. Solution Stats</source>
-            <translation>Play-vs.-Solution-Statistik leeren</translation>
-        </message>
-        <message>
-            <source>Clear all Play vs. Solution statistics (today + total)?</source>
-            <translation>Alle Play-vs.-Solution-Statistiken leeren (heute + gesamt)?</translation>
-        </message>
-        <message>
-            <source>Gravitane</source>
-            <translation>Gravitane</translation>
-        </message>
-        <message>
-            <source>A modern, high-performance holdem solver</source>
-            <translation>Ein moderner, leistungsstarker Hold'em-Solver</translation>
-        </message>
-        <message>
-            <source>New Solve</source>
-            <translation>Neuer Solve</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Open File</source>
-            <translation>Datei öffnen</translation>
-        </message>
-        <message>
-            <source>spot</source>
-            <translation>Spot</translation>
-        </message>
-        <message>
-            <source>Saving project…</source>
-            <translation>Projekt wird gespeichert…</translation>
-        </message>
-        <message>
-            <source>Opening project…</source>
-            <translation>Projekt wird geöffnet…</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeQuickActions</name>
-        <message>
-            <source>Quick Actions</source>
-            <translation>Schnellaktionen</translation>
-        </message>
-        <message>
-            <source>New Solve</source>
-            <translation>Neuer Solve</translation>
-        </message>
-        <message>
-            <source>Configure board, ranges, tree</source>
-            <translation>Board, Ranges, Baum einrichten</translation>
-        </message>
-        <message>
-            <source>Quick Solve</source>
-            <translation>Schneller Solve</translation>
-        </message>
-        <message>
-            <source>Use default settings</source>
-            <translation>Standardeinstellungen</translation>
-        </message>
-        <message>
-            <source>Import Range</source>
-            <translation>Range importieren</translation>
-        </message>
-        <message>
-            <source>Load from file</source>
-            <translation>Aus Datei laden</translation>
-        </message>
-        <message>
-            <source>→</source>
-            <translation>→</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeSolveActivityCard</name>
-        <message>
-            <source>Jan</source>
-            <translation>Jan.</translation>
-        </message>
-        <message>
-            <source>Feb</source>
-            <translation>Feb.</translation>
-        </message>
-        <message>
-            <source>Mar</source>
-            <translation>März</translation>
-        </message>
-        <message>
-            <source>Apr</source>
-            <translation>Apr.</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>Mai</translation>
-        </message>
-        <message>
-            <source>Jun</source>
-            <translation>Juni</translation>
-        </message>
-        <message>
-            <source>Jul</source>
-            <translation>Juli</translation>
-        </message>
-        <message>
-            <source>Aug</source>
-            <translation>Aug.</translation>
-        </message>
-        <message>
-            <source>Sep</source>
-            <translation>Sep.</translation>
-        </message>
-        <message>
-            <source>Oct</source>
-            <translation>Okt.</translation>
-        </message>
-        <message>
-            <source>Nov</source>
-            <translation>Nov.</translation>
-        </message>
-        <message>
-            <source>Dec</source>
-            <translation>Dez.</translation>
-        </message>
-        <message>
-            <source>Solve Activity</source>
-            <translation>Solve-Aktivität</translation>
-        </message>
-        <message>
-            <source>Last 52 weeks (incl. upcoming days)</source>
-            <translation>Letzte 52 Wochen (inkl. kommender Tage)</translation>
-        </message>
-        <message>
-            <source>Mon</source>
-            <translation>Mo</translation>
-        </message>
-        <message>
-            <source>Tue</source>
-            <translation>Di</translation>
-        </message>
-        <message>
-            <source>Wed</source>
-            <translation>Mi</translation>
-        </message>
-        <message>
-            <source>Thu</source>
-            <translation>Do</translation>
-        </message>
-        <message>
-            <source>Fri</source>
-            <translation>Fr</translation>
-        </message>
-        <message>
-            <source>Sat</source>
-            <translation>Sa</translation>
-        </message>
-        <message>
-            <source>Sun</source>
-            <translation>So</translation>
-        </message>
-        <message>
-            <source>%1%2</source>
-            <translation>%1%2</translation>
-        </message>
-        <message>
-            <source> (future)</source>
-            <translation> (Zukunft)</translation>
-        </message>
-        <message>
-            <source>Solves: %1</source>
-            <translation>Solves: %1</translation>
-        </message>
-        <message>
-            <source>Avg iters: %1</source>
-            <translation>Ø Iterationen: %1</translation>
-        </message>
-        <message>
-            <source>Avg expl: %1</source>
-            <translation>Ø Expl.: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeSystemCard</name>
-        <message>
-            <source>%1 available</source>
-            <translation>%1 verfügbar</translation>
-        </message>
-        <message>
-            <source>%1 (%2 free)</source>
-            <translation>%1 (%2 frei)</translation>
-        </message>
-        <message>
-            <source>System</source>
-            <translation>System</translation>
-        </message>
-        <message>
-            <source>Engine</source>
-            <translation>Engine</translation>
-        </message>
-        <message>
-            <source>Gravitane Core</source>
-            <translation>Gravitane Core</translation>
-        </message>
-        <message>
-            <source>Threads</source>
-            <translation>Threads</translation>
-        </message>
-        <message>
-            <source>Memory</source>
-            <translation>Speicher</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeTrainerStatsCard</name>
-        <message>
-            <source>Play vs. Solution</source>
-            <translation>Play vs. Solution</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>Hands (Today / Total)</source>
-            <translation>Hände (heute / gesamt)</translation>
-        </message>
-        <message>
-            <source>Accuracy (Today / Total)</source>
-            <translation>Genauigkeit (heute / gesamt)</translation>
-        </message>
-        <message>
-            <source>Avg EV Loss (Today / Total)</source>
-            <translation>Ø EV-Verlust (heute / gesamt)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Gravitane Solver</source>
-            <translation>Gravitane Solver</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlayingCard</name>
-        <message>
-            <source>?</source>
-            <translation>?</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressRing</name>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectBoardCard</name>
-        <message>
-            <source>Solve RAM: %1 required • %2 available</source>
-            <translation>Solve-RAM: %1 benötigt • %2 verfügbar</translation>
-        </message>
-        <message>
-            <source>Board</source>
-            <translation>Board</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectCardPickerDialog</name>
-        <message>
-            <source>Select card</source>
-            <translation>Karte wählen</translation>
-        </message>
-        <message>
-            <source>Turn card</source>
-            <translation>Turn-Karte</translation>
-        </message>
-        <message>
-            <source>River card</source>
-            <translation>River-Karte</translation>
-        </message>
-        <message>
-            <source>Flop card</source>
-            <translation>Flop-Karte</translation>
-        </message>
-        <message>
-            <source>Clear card</source>
-            <translation>Karte entfernen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectDeleteProfileDialog</name>
-        <message>
-            <source>Delete settings profile</source>
-            <translation>Einstellungsprofil löschen</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete this saved profile?</source>
-            <translation>Dieses gespeicherte Profil wirklich löschen?</translation>
-        </message>
-        <message>
-            <source>This cannot be undone.</source>
-            <translation>Das kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectGameSettingsCard</name>
-        <message>
-            <source>Starting Pot</source>
-            <translation>Startpot</translation>
-        </message>
-        <message>
-            <source>e.g., 100</source>
-            <translation>z. B. 100</translation>
-        </message>
-        <message>
-            <source>Effective Stack</source>
-            <translation>Effektiver Stack</translation>
-        </message>
-        <message>
-            <source>Rake (%)</source>
-            <translation>Rake (%)</translation>
-        </message>
-        <message>
-            <source>e.g., 5.0</source>
-            <translation>z. B. 5.0</translation>
-        </message>
-        <message>
-            <source>Rake Cap</source>
-            <translation>Rake-Cap</translation>
-        </message>
-        <message>
-            <source>e.g., 0</source>
-            <translation>z. B. 0</translation>
-        </message>
-        <message>
-            <source>Target Exploitability (%)</source>
-            <translation>Ziel-Exploitability (%)</translation>
-        </message>
-        <message>
-            <source>e.g., 0.10</source>
-            <translation>z. B. 0,10</translation>
-        </message>
-        <message>
-            <source>Game Settings</source>
-            <translation>Spieleinstellungen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectLoadProfileDialog</name>
-        <message>
-            <source>Load Settings Profile</source>
-            <translation>Einstellungsprofil laden</translation>
-        </message>
-        <message>
-            <source>Choose a saved profile:</source>
-            <translation>Gespeichertes Profil wählen:</translation>
-        </message>
-        <message>
-            <source>No saved profiles yet.</source>
-            <translation>Noch keine gespeicherten Profile.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Laden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectPage</name>
-        <message>
-            <source>Project Setup</source>
-            <translation>Projekt einrichten</translation>
-        </message>
-        <message>
-            <source>Configure your game tree: board, ranges, and bet sizing.</source>
-            <translation>Spielbaum konfigurieren: Board, Ranges und Bet-Sizing.</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Bereit</translation>
-        </message>
-        <message>
-            <source>Setup Required</source>
-            <translation>Setup nötig</translation>
-        </message>
-        <message>
-            <source>Continue to Solve →</source>
-            <translation>Weiter zum Solve →</translation>
-        </message>
-        <message>
-            <source>OOP Sizing</source>
-            <translation>OOP-Sizing</translation>
-        </message>
-        <message>
-            <source>IP Sizing</source>
-            <translation>IP-Sizing</translation>
-        </message>
-        <message>
-            <source>OOP Range</source>
-            <translation>OOP-Range</translation>
-        </message>
-        <message>
-            <source>IP Range</source>
-            <translation>IP-Range</translation>
-        </message>
-        <message>
-            <source>Please enter a name.</source>
-            <translation>Bitte einen Namen eingeben.</translation>
-        </message>
-        <message>
-            <source>Please select a profile.</source>
-            <translation>Bitte ein Profil wählen.</translation>
-        </message>
-        <message>
-            <source>Load settings</source>
-            <translation>Einstellungen laden</translation>
-        </message>
-        <message>
-            <source>Save settings</source>
-            <translation>Einstellungen speichern</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectSaveProfileDialog</name>
-        <message>
-            <source>Save Settings Profile</source>
-            <translation>Einstellungsprofil speichern</translation>
-        </message>
-        <message>
-            <source>Profile name:</source>
-            <translation>Profilname:</translation>
-        </message>
-        <message>
-            <source>e.g., 100bb rake-free (fast)</source>
-            <translation>z. B. 100bb ohne Rake (schnell)</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectSizingCard</name>
-        <message>
-            <source>Flop</source>
-            <translation>Flop</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Turn</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>River</translation>
-        </message>
-        <message>
-            <source>Bet sizes (%)</source>
-            <translation>Bet-Größen (%)</translation>
-        </message>
-        <message>
-            <source>Raise sizes (%)</source>
-            <translation>Raise-Größen (%)</translation>
-        </message>
-        <message>
-            <source>Add All-In</source>
-            <translation>All-in hinzufügen</translation>
-        </message>
-        <message>
-            <source>Don't donk</source>
-            <translation>Kein Donk</translation>
-        </message>
-        <message>
-            <source>Add all-in if jam less than</source>
-            <translation>All-in, wenn Jam kleiner als</translation>
-        </message>
-        <message>
-            <source>e.g. 30</source>
-            <translation>z. B. 30</translation>
-        </message>
-        <message>
-            <source>% pot</source>
-            <translation>% Pot</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeColumn</name>
-        <message>
-            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-            <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>Weight</source>
-            <translation>Gewicht</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeEditor</name>
-        <message>
-            <source>Range</source>
-            <translation>Range</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-            <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
-        </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibrary</name>
-        <message>
-            <source>Standard Ranges</source>
-            <translation>Standard-Ranges</translation>
-        </message>
-        <message>
-            <source>Population Ranges</source>
-            <translation>Population-Ranges</translation>
-        </message>
-        <message>
-            <source>Custom Ranges</source>
-            <translation>Eigene Ranges</translation>
-        </message>
-        <message>
-            <source>No rake</source>
-            <translation>Kein Rake</translation>
-        </message>
-        <message>
-            <source>50nl rake</source>
-            <translation>50NL-Rake</translation>
-        </message>
-        <message>
-            <source>100nl rake</source>
-            <translation>100NL-Rake</translation>
-        </message>
-        <message>
-            <source>200nl rake</source>
-            <translation>200NL-Rake</translation>
-        </message>
-        <message>
-            <source>500nl rake</source>
-            <translation>500NL-Rake</translation>
-        </message>
-        <message>
-            <source>Call</source>
-            <translation>Call</translation>
-        </message>
-        <message>
-            <source>Fold</source>
-            <translation>Fold</translation>
-        </message>
-        <message>
-            <source>RFI</source>
-            <translation>RFI</translation>
-        </message>
-        <message>
-            <source>3bet</source>
-            <translation>3-Bet</translation>
-        </message>
-        <message>
-            <source>4bet</source>
-            <translation>4-Bet</translation>
-        </message>
-        <message>
-            <source>6-max</source>
-            <translation>6-max</translation>
-        </message>
-        <message>
-            <source>Heads up</source>
-            <translation>Heads-up</translation>
-        </message>
-        <message>
-            <source>vs RFI</source>
-            <translation>vs RFI</translation>
-        </message>
-        <message>
-            <source>vs 3bet</source>
-            <translation>vs 3-Bet</translation>
-        </message>
-        <message>
-            <source>vs 4bet</source>
-            <translation>vs 4-Bet</translation>
-        </message>
-        <message>
-            <source>vs %1 RFI</source>
-            <translation>vs %1 RFI</translation>
-        </message>
-        <message>
-            <source>%1 vs %2 3bet</source>
-            <translation>%1 vs %2 3-Bet</translation>
-        </message>
-        <message>
-            <source>%1 3bet vs %2 4bet</source>
-            <translation>%1 3-Bet vs %2 4-Bet</translation>
-        </message>
-        <message>
-            <source>%1 %2</source>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <source>Limp</source>
-            <translation>Limp</translation>
-        </message>
-        <message>
-            <source>Limp-call</source>
-            <translation>Limp-Call</translation>
-        </message>
-        <message>
-            <source>Limp-3b</source>
-            <translation>Limp-3B</translation>
-        </message>
-        <message>
-            <source>Call raise</source>
-            <translation>Raise callen</translation>
-        </message>
-        <message>
-            <source>Check back</source>
-            <translation>Check behind</translation>
-        </message>
-        <message>
-            <source>3b</source>
-            <translation>3B</translation>
-        </message>
-        <message>
-            <source>4b</source>
-            <translation>4B</translation>
-        </message>
-        <message>
-            <source>Call 3b</source>
-            <translation>3B callen</translation>
-        </message>
-        <message>
-            <source>Call 4b</source>
-            <translation>4B callen</translation>
-        </message>
-        <message>
-            <source>3b cold call</source>
-            <translation>3B Cold Call</translation>
-        </message>
-        <message>
-            <source>Bomb pot</source>
-            <translation>Bomb Pot</translation>
-        </message>
-        <message>
-            <source>Weaker regs</source>
-            <translation>Schwächere Regs</translation>
-        </message>
-        <message>
-            <source>Tighter reg</source>
-            <translation>Tighterer Reg</translation>
-        </message>
-        <message>
-            <source>Looser reg</source>
-            <translation>Looserer Reg</translation>
-        </message>
-        <message>
-            <source>Other</source>
-            <translation>Sonstige</translation>
-        </message>
-        <message>
-            <source>Nit</source>
-            <translation>Nit</translation>
-        </message>
-        <message>
-            <source>Overfolder</source>
-            <translation>Overfolder</translation>
-        </message>
-        <message>
-            <source>%1 (VPIP %2)</source>
-            <translation>%1 (VPIP %2)</translation>
-        </message>
-        <message>
-            <source>Passive</source>
-            <translation>Passiv</translation>
-        </message>
-        <message>
-            <source>Passive tight</source>
-            <translation>Passiv tight</translation>
-        </message>
-        <message>
-            <source>Passive neutral</source>
-            <translation>Passiv neutral</translation>
-        </message>
-        <message>
-            <source>Passive loose</source>
-            <translation>Passiv loose</translation>
-        </message>
-        <message>
-            <source>Extreme loose</source>
-            <translation>Extrem loose</translation>
-        </message>
-        <message>
-            <source>Loose aggressive</source>
-            <translation>Loose-aggressiv</translation>
-        </message>
-        <message>
-            <source>Standard LAG</source>
-            <translation>Standard-LAG</translation>
-        </message>
-        <message>
-            <source>Maniac</source>
-            <translation>Maniac</translation>
-        </message>
-        <message>
-            <source>Failed to load bundled standard presets (resource file missing/empty).</source>
-            <translation>Die mitgelieferten Standard-Ranges konnten nicht geladen werden (Ressourcendatei fehlt oder ist leer).</translation>
-        </message>
-        <message>
-            <source>Failed to load bundled presets: %1</source>
-            <translation>Die mitgelieferten Ranges konnten nicht geladen werden: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibraryDialogs</name>
-        <message>
-            <source>unknown error</source>
-            <translation>unbekannter Fehler</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>Import fehlgeschlagen: %1</translation>
-        </message>
-        <message>
-            <source>Import failed: file contained no recognizable hands.</source>
-            <translation>Import fehlgeschlagen: Datei enthielt keine erkennbaren Hände.</translation>
-        </message>
-        <message>
-            <source>Please enter a name.</source>
-            <translation>Bitte einen Namen eingeben.</translation>
-        </message>
-        <message>
-            <source>No range content to import.</source>
-            <translation>Kein Range-Inhalt zum Importieren.</translation>
-        </message>
-        <message>
-            <source>Import Range</source>
-            <translation>Range importieren</translation>
-        </message>
-        <message>
-            <source>Range text (*.txt)</source>
-            <translation>Range-Text (*.txt)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Name this range:</source>
-            <translation>Name der Range:</translation>
-        </message>
-        <message>
-            <source>e.g., BTN open (custom)</source>
-            <translation>z. B. BTN Open (eigene)</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Importieren</translation>
-        </message>
-        <message>
-            <source>Save OOP range</source>
-            <translation>OOP-Range speichern</translation>
-        </message>
-        <message>
-            <source>Save IP range</source>
-            <translation>IP-Range speichern</translation>
-        </message>
-        <message>
-            <source>e.g., BTN vs BB (default)</source>
-            <translation>z. B. BTN vs BB (Standard)</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Add folder (OOP)</source>
-            <translation>Ordner hinzufügen (OOP)</translation>
-        </message>
-        <message>
-            <source>Add folder (IP)</source>
-            <translation>Ordner hinzufügen (IP)</translation>
-        </message>
-        <message>
-            <source>Folder name:</source>
-            <translation>Ordnername:</translation>
-        </message>
-        <message>
-            <source>e.g., BTN vs BB</source>
-            <translation>z. B. BTN vs BB</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Hinzufügen</translation>
-        </message>
-        <message>
-            <source>Delete range</source>
-            <translation>Range löschen</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Dadurch werden auch %1 Range(s) gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
-            <source>This cannot be undone.</source>
-            <translation>Das kann nicht rückgängig gemacht werden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibraryPanel</name>
-        <message>
-            <source>No ranges yet.</source>
-            <translation>Noch keine Ranges.</translation>
-        </message>
-        <message>
-            <source>Override</source>
-            <translation>Überschreiben</translation>
-        </message>
-        <message>
-            <source>Export standard…</source>
-            <translation>Standard exportieren…</translation>
-        </message>
-        <message>
-            <source>Clear overrides…</source>
-            <translation>Überschreibungen löschen…</translation>
-        </message>
-        <message>
-            <source>Export population…</source>
-            <translation>Population exportieren…</translation>
-        </message>
-        <message>
-            <source>Save current range…</source>
-            <translation>Aktuelle Range speichern…</translation>
-        </message>
-        <message>
-            <source>Import range…</source>
-            <translation>Range importieren…</translation>
-        </message>
-        <message>
-            <source>Add folder…</source>
-            <translation>Ordner hinzufügen…</translation>
-        </message>
-        <message>
-            <source>Delete selected…</source>
-            <translation>Auswahl löschen…</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeOverrideDialogs</name>
-        <message>
-            <source>unknown error</source>
-            <translation>unbekannter Fehler</translation>
-        </message>
-        <message>
-            <source>The ranges could not be exported: %1</source>
-            <translation>Die Ranges konnten nicht exportiert werden: %1</translation>
-        </message>
-        <message>
-            <source>Clear standard overrides</source>
-            <translation>Standard-Überschreibungen löschen</translation>
-        </message>
-        <message>
-            <source>Clear all locally overridden standard ranges for %1?</source>
-            <translation>Alle lokal überschriebenen Standard-Ranges für %1 löschen?</translation>
-        </message>
-        <message>
-            <source>Clear population overrides</source>
-            <translation>Population-Überschreibungen löschen</translation>
-        </message>
-        <message>
-            <source>Clear all locally overridden population ranges for %1?</source>
-            <translation>Alle lokal überschriebenen Population-Ranges für %1 löschen?</translation>
-        </message>
-        <message>
-            <source>Export Standard Ranges</source>
-            <translation>Standard-Ranges exportieren</translation>
-        </message>
-        <message>
-            <source>JSON (*.json)</source>
-            <translation>JSON (*.json)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Export Population Ranges</source>
-            <translation>Population-Ranges exportieren</translation>
-        </message>
-        <message>
-            <source>Export Failed</source>
-            <translation>Export fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsBucketsCard</name>
-        <message>
-            <source>Buckets</source>
-            <translation>Buckets</translation>
-        </message>
-        <message>
-            <source>%1 shown</source>
-            <translation>%1 angezeigt</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsChancePicker</name>
-        <message>
-            <source>Random</source>
-            <translation>Zufall</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsGameTree</name>
-        <message>
-            <source>Game Tree</source>
-            <translation>Spielbaum</translation>
-        </message>
-        <message>
-            <source>Available actions</source>
-            <translation>Verfügbare Aktionen</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 Optionen</translation>
-        </message>
-        <message>
-            <source>Deal %1</source>
-            <translation>%1 geben</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>River</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Turn</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandDetails</name>
-        <message>
-            <source>Hand details</source>
-            <translation>Handdetails</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Flop</source>
-            <translation>Flop</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Turn</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>River</translation>
-        </message>
-        <message>
-            <source>Hands</source>
-            <translation>Hände</translation>
-        </message>
-        <message>
-            <source>IP</source>
-            <translation>IP</translation>
-        </message>
-        <message>
-            <source>OOP</source>
-            <translation>OOP</translation>
-        </message>
-        <message>
-            <source>Summary</source>
-            <translation>Zusammenfassung</translation>
-        </message>
-        <message>
-            <source>Winner: %1</source>
-            <translation>Gewinner: %1</translation>
-        </message>
-        <message>
-            <source>Won: %1</source>
-            <translation>Gewonnen: %1</translation>
-        </message>
-        <message>
-            <source>Rake: %1</source>
-            <translation>Rake: %1</translation>
-        </message>
-        <message>
-            <source>EV lost: %1</source>
-            <translation>EV verloren: %1</translation>
-        </message>
-        <message>
-            <source>Incorrect: %1</source>
-            <translation>Falsch: %1</translation>
-        </message>
-        <message>
-            <source>Correct: %1</source>
-            <translation>Richtig: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandDetailsCard</name>
-        <message>
-            <source>Hand Details</source>
-            <translation>Handdetails</translation>
-        </message>
-        <message>
-            <source>Search (JJ, 56s, JcJd, ...)</source>
-            <translation>Suche (JJ, 56s, JcJd, ...)</translation>
-        </message>
-        <message>
-            <source>No hand combos to display for this node.</source>
-            <translation>Für diesen Knoten gibt es keine Hand-Kombos.</translation>
-        </message>
-        <message>
-            <source>Filter: %1</source>
-            <translation>Filter: %1</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>No combos match the current filters.</source>
-            <translation>Keine Kombos passen zu den aktuellen Filtern.</translation>
-        </message>
-        <message>
-            <source>EV:</source>
-            <translation>EV:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandLog</name>
-        <message>
-            <source>Hand Log</source>
-            <translation>Hand-Log</translation>
-        </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsNodeLockPanel</name>
-        <message>
-            <source>Node-Locking</source>
-            <translation>Node-Locking</translation>
-        </message>
-        <message>
-            <source>Node-locking is only available on decision nodes.</source>
-            <translation>Node-Locking ist nur an Entscheidungsknoten möglich.</translation>
-        </message>
-        <message>
-            <source>Weight</source>
-            <translation>Gewicht</translation>
-        </message>
-        <message>
-            <source>Reset weights</source>
-            <translation>Gewichte zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Re-solve</source>
-            <translation>Neu lösen</translation>
-        </message>
-        <message>
-            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
-            <translation>Tipp: Wähle oben eine Aktion und klicke dann auf eine Handzelle der Matrix, um sie zu sperren.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsPlayTable</name>
-        <message>
-            <source>Play vs. Solution</source>
-            <translation>Spiel gegen die Lösung</translation>
-        </message>
-        <message>
-            <source>Role: %1</source>
-            <translation>Rolle: %1</translation>
-        </message>
-        <message>
-            <source>Choose a role to start</source>
-            <translation>Wähle eine Rolle, um zu beginnen</translation>
-        </message>
-        <message>
-            <source>Play as OOP</source>
-            <translation>Als OOP spielen</translation>
-        </message>
-        <message>
-            <source>Play as both</source>
-            <translation>Beide spielen</translation>
-        </message>
-        <message>
-            <source>Play as IP</source>
-            <translation>Als IP spielen</translation>
-        </message>
-        <message>
-            <source>Another hand</source>
-            <translation>Nächste Hand</translation>
-        </message>
-        <message>
-            <source>Stop drill</source>
-            <translation>Drill beenden</translation>
-        </message>
-        <message>
-            <source>Drill spot</source>
-            <translation>Spot drillen</translation>
-        </message>
-        <message>
-            <source>Click Turn/River to change</source>
-            <translation>Turn/River anklicken zum Ändern</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyHeader</name>
-        <message>
-            <source>Strategy View</source>
-            <translation>Strategieansicht</translation>
-        </message>
-        <message>
-            <source>%1 to act</source>
-            <translation>%1 am Zug</translation>
-        </message>
-        <message>
-            <source>Range view</source>
-            <translation>Range-Ansicht</translation>
-        </message>
-        <message>
-            <source>Play vs solution</source>
-            <translation>Play vs. Solution</translation>
-        </message>
-        <message>
-            <source>EV (OOP)</source>
-            <translation>EV (OOP)</translation>
-        </message>
-        <message>
-            <source>EV (IP)</source>
-            <translation>EV (IP)</translation>
-        </message>
-        <message>
-            <source>Exploitability</source>
-            <translation>Exploitability</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyMatrix</name>
-        <message>
-            <source>Strategy by Hand</source>
-            <translation>Strategie nach Hand</translation>
-        </message>
-        <message>
-            <source>Pot</source>
-            <translation>Pot</translation>
-        </message>
-        <message>
-            <source>Stack (%1)</source>
-            <translation>Stack (%1)</translation>
-        </message>
-        <message>
-            <source>To call</source>
-            <translation>Zu callen</translation>
-        </message>
-        <message>
-            <source>Standard mode</source>
-            <translation>Standardmodus</translation>
-        </message>
-        <message>
-            <source>Node-lock mode</source>
-            <translation>Node-Lock-Modus</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyView</name>
-        <message>
-            <source>Action Frequencies</source>
-            <translation>Aktionshäufigkeiten</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFileDialog</name>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Replace File?</source>
-            <translation>Datei ersetzen?</translation>
-        </message>
-        <message>
-            <source>%1 already exists. Do you want to replace it?</source>
-            <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPage</name>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>System default</source>
-            <translation>Systemstandard</translation>
-        </message>
-        <message>
-            <source>Appearance</source>
-            <translation>Darstellung</translation>
-        </message>
-        <message>
-            <source>Dark Mode</source>
-            <translation>Dunkler Modus</translation>
-        </message>
-        <message>
-            <source>Use dark color scheme throughout the interface</source>
-            <translation>Dunkles Farbschema in der ganzen Oberfläche</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>Change the app language (takes effect immediately)</source>
-            <translation>Sprache der App ändern (wirkt sofort)</translation>
-        </message>
-        <message>
-            <source>Accent Color</source>
-            <translation>Akzentfarbe</translation>
-        </message>
-        <message>
-            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
-            <translation>Hervorhebungsfarbe der App anpassen (Buttons, Akzente, Kreuz/Check).</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Licenses</source>
-            <translation>Lizenzen</translation>
-        </message>
-        <message>
-            <source>oneTBB</source>
-            <translation>oneTBB</translation>
-        </message>
-        <message>
-            <source>Threading</source>
-            <translation>Threading</translation>
-        </message>
-        <message>
-            <source>Apache 2.0</source>
-            <translation>Apache 2.0</translation>
-        </message>
-        <message>
-            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
-            <translation>Hinweise und Lizenztexte Dritter liegen im Ordner „licenses“ neben der Programmdatei.</translation>
-        </message>
-        <message>
-            <source>Open licenses folder</source>
-            <translation>Lizenzordner öffnen</translation>
-        </message>
-        <message>
-            <source>Open notices</source>
-            <translation>Hinweise öffnen</translation>
-        </message>
-        <message>
-            <source>Reset to Defaults</source>
-            <translation>Auf Standard zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Save Settings</source>
-            <translation>Einstellungen speichern</translation>
-        </message>
-    </context>
-    <context>
-        <name>Sidebar</name>
-        <message>
-            <source>Home</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Overview &amp; quick actions</source>
-            <translation>Übersicht &amp; Schnellaktionen</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Setup</translation>
-        </message>
-        <message>
-            <source>Board, ranges, tree</source>
-            <translation>Board, Ranges, Baum</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Solve</translation>
-        </message>
-        <message>
-            <source>Run solver</source>
-            <translation>Solver starten</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Ergebnisse</translation>
-        </message>
-        <message>
-            <source>Browse strategies</source>
-            <translation>Strategien ansehen</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Preferences</source>
-            <translation>Präferenzen</translation>
-        </message>
-        <message>
-            <source>Poker Solver</source>
-            <translation>Poker-Solver</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveComboBox</name>
-        <message>
-            <source>▼</source>
-            <translation>▼</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveComputeCard</name>
-        <message>
-            <source>Max</source>
-            <translation>Max</translation>
-        </message>
-        <message>
-            <source>Compute</source>
-            <translation>Rechenleistung</translation>
-        </message>
-        <message>
-            <source>Threads</source>
-            <translation>Threads</translation>
-        </message>
-        <message>
-            <source>Precision</source>
-            <translation>Genauigkeit</translation>
-        </message>
-        <message>
-            <source>The solver always computes in single precision (Float32).</source>
-            <translation>Der Solver rechnet immer mit einfacher Genauigkeit (Float32).</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveConfigurationCard</name>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Konfiguration</translation>
-        </message>
-        <message>
-            <source>Flop: OOP %1 | IP %2</source>
-            <translation>Flop: OOP %1 | IP %2</translation>
-        </message>
-        <message>
-            <source>Target: %1% (≈ %2)</source>
-            <translation>Ziel: %1% (≈ %2)</translation>
-        </message>
-        <message>
-            <source>Rake: %1% (cap %2)</source>
-            <translation>Rake: %1% (Cap %2)</translation>
-        </message>
-        <message>
-            <source>OOP: %1</source>
-            <translation>OOP: %1</translation>
-        </message>
-        <message>
-            <source>IP: %1</source>
-            <translation>IP: %1</translation>
-        </message>
-        <message>
-            <source>Controls</source>
-            <translation>Steuerung</translation>
-        </message>
-        <message>
-            <source>Solving...</source>
-            <translation>Solve läuft...</translation>
-        </message>
-        <message>
-            <source>Start Solve</source>
-            <translation>Solve starten</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>View Results →</source>
-            <translation>Ergebnisse ansehen →</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolvePage</name>
-        <message>
-            <source>Ready to solve</source>
-            <translation>Bereit zum Solven</translation>
-        </message>
-        <message>
-            <source>Iteration %1 | exploitability=%2</source>
-            <translation>Iteration %1 | Exploitability=%2</translation>
-        </message>
-        <message>
-            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-            <translation>Iterationen %1 • Ziel %2% (≈ %3) • Threads %4</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Solve</translation>
-        </message>
-        <message>
-            <source>Run the CFR solver and monitor progress in real-time.</source>
-            <translation>CFR-Solver starten und den Fortschritt live verfolgen.</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Bereit</translation>
-        </message>
-        <message>
-            <source>Finalizing</source>
-            <translation>Abschluss</translation>
-        </message>
-        <message>
-            <source>Running</source>
-            <translation>Läuft</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveProgressCard</name>
-        <message>
-            <source>Progress</source>
-            <translation>Fortschritt</translation>
-        </message>
-        <message>
-            <source>Solver converged — finalizing results…</source>
-            <translation>Solver konvergiert — Ergebnisse werden abgeschlossen…</translation>
-        </message>
-        <message>
-            <source>Window %1/%2</source>
-            <translation>Fenster %1/%2</translation>
-        </message>
-        <message>
-            <source>Iterations: %1</source>
-            <translation>Iterationen: %1</translation>
-        </message>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Metrics</source>
-            <translation>Kennzahlen</translation>
-        </message>
-        <message>
-            <source>Elapsed</source>
-            <translation>Vergangen</translation>
-        </message>
-        <message>
-            <source>Remaining</source>
-            <translation>Verbleibend</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Tempo</translation>
-        </message>
-        <message>
-            <source>Exploitability</source>
-            <translation>Exploitability</translation>
-        </message>
-        <message>
-            <source>Measuring...</source>
-            <translation>Wird gemessen...</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveRecentRunsCard</name>
-        <message>
-            <source>Recent Runs</source>
-            <translation>Letzte Läufe</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>No runs yet — click Start Solve to record a run here.</source>
-            <translation>Noch keine Läufe — klicke auf „Solve starten“, um hier einen Lauf aufzuzeichnen.</translation>
-        </message>
-        <message>
-            <source>Running</source>
-            <translation>Läuft</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Abgeschlossen</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Abgebrochen</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TopBar</name>
-        <message>
-            <source>Finish or cancel the solve to open %1</source>
-            <translation>Solve beenden oder abbrechen, um %1 zu öffnen</translation>
-        </message>
-        <message>
-            <source>Start a new project (or load one) from Home to enable %1</source>
-            <translation>Unter Start ein neues Projekt anlegen (oder laden), um %1 freizuschalten</translation>
-        </message>
-        <message>
-            <source>Fill board, ranges, and sizings to enable %1</source>
-            <translation>Board, Ranges und Sizings ausfüllen, um %1 freizuschalten</translation>
-        </message>
-        <message>
-            <source>Run a solve to enable %1</source>
-            <translation>Einen Solve ausführen, um %1 freizuschalten</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Setup</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Solve</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Ergebnisse</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Bereit</translation>
-        </message>
-        <message>
-            <source>Finalizing</source>
-            <translation>Abschluss</translation>
-        </message>
-        <message>
-            <source>Solving</source>
-            <translation>Solve läuft</translation>
-        </message>
-    </context>
-    <context>
-        <name>TreeNode</name>
-        <message>
-            <source>Deal</source>
-            <translation>Geben</translation>
-        </message>
-        <message>
-            <source>Terminal</source>
-            <translation>Endknoten</translation>
-        </message>
-        <message>
-            <source>Pot: %1</source>
-            <translation>Pot: %1</translation>
-        </message>
-        <message>
-            <source>Freq: %1%</source>
-            <translation>Freq: %1%</translation>
-        </message>
-        <message>
-            <source>EV: %1%2</source>
-            <translation>EV: %1%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvena_app::AppController</name>
-        <message>
-            <source>Ready</source>
-            <translation>Bereit</translation>
-        </message>
-        <message>
-            <source>Not ready: enter a valid board first</source>
-            <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
-        </message>
-        <message>
-            <source>Not ready: the starting pot must be above 0</source>
-            <translation>Nicht bereit: der Startpot muss über 0 liegen</translation>
-        </message>
-        <message>
-            <source>Not ready: the effective stack must be above 0</source>
-            <translation>Nicht bereit: der effektive Stack muss über 0 liegen</translation>
-        </message>
-        <message>
-            <source>Not ready: the iteration limit must be at least 1</source>
-            <translation>Nicht bereit: das Iterationslimit muss mindestens 1 sein</translation>
-        </message>
-        <message>
-            <source>Not ready: the rake percent must be within 0 to 100</source>
-            <translation>Nicht bereit: der Rake muss zwischen 0 und 100 % liegen</translation>
-        </message>
-        <message>
-            <source>Not ready: the rake cap must be at least 0</source>
-            <translation>Nicht bereit: das Rake-Cap muss mindestens 0 sein</translation>
-        </message>
-        <message>
-            <source>Not ready: the target exploitability must be at least 0</source>
-            <translation>Nicht bereit: die Ziel-Exploitability muss mindestens 0 sein</translation>
-        </message>
-        <message>
-            <source>Starting...</source>
-            <translation>Startet...</translation>
-        </message>
-        <message>
-            <source>Not ready: select at least one hand in both ranges</source>
-            <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
-        </message>
-        <message>
-            <source>Not ready: fill out both OOP and IP sizing</source>
-            <translation>Nicht bereit: OOP- und IP-Sizing ausfüllen</translation>
-        </message>
-        <message>
-            <source>Already running</source>
-            <translation>Läuft bereits</translation>
-        </message>
-        <message>
-            <source>No previous solve config (solve once first)</source>
-            <translation>Keine frühere Solve-Konfiguration (zuerst einmal solven)</translation>
-        </message>
-        <message>
-            <source>Cancelling...</source>
-            <translation>Wird abgebrochen...</translation>
-        </message>
-        <message>
-            <source>Solve failed: %1</source>
-            <translation>Solve fehlgeschlagen: %1</translation>
-        </message>
-        <message>
-            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-            <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-        </message>
-        <message>
-            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-            <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
-        </message>
-        <message>
-            <source>Not ready: the iteration limit must be at most %1</source>
-            <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
-        </message>
-    </context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <translation>%1 Kombos</translation>
+    </message>
+    <message>
+        <source>%1% equity</source>
+        <translation>%1% Equity</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <translation>%1 EV</translation>
+    </message>
+</context>
+<context>
+    <name>AppController</name>
+    <message>
+        <source>Invalid/non-local file URL</source>
+        <translation>Ungültige oder nicht lokale Datei-URL</translation>
+    </message>
+    <message>
+        <source>Empty file path</source>
+        <translation>Leerer Dateipfad</translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save file: %1</source>
+        <translation>Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Beschädigte Projektdatei: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>Ungültiges JSON</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Unbekanntes Projektformat</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Nicht unterstützte Projektversion</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Nicht genug Speicher zum Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Speicher kann nicht reserviert werden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Die Ergebnisse gehören zum Board %1, im Setup steht aber das Board %2. Stellen Sie das Board zurück oder lösen Sie erneut und speichern Sie dann.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>Ungültige Datei-URL.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Nur lokale Dateien werden unterstützt.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Leerer Dateipfad.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Die Datei ist zu groß (%1 Bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Einstellungen werden nicht behalten</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar. Änderungen gehen verloren, wenn Sie das Programm schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>Chip</name>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>Das Projekt konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>Das Projekt %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Tarvena-Projekt (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Ungespeicherte Arbeit verwerfen?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Fortfahren und sie verwerfen?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Play-vs.-Solution-Statistik leeren</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>Alle Play-vs.-Solution-Statistiken leeren (heute + gesamt)?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Ein moderner, leistungsstarker Hold&apos;em-Solver</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Neuer Solve</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Projekt wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Projekt wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Schnellaktionen</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Neuer Solve</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Board, Ranges, Baum einrichten</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Schneller Solve</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Range importieren</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Solve-Aktivität</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>Letzte 52 Wochen (inkl. kommender Tage)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (Zukunft)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Solves: %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Ø Iterationen: %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Ø Expl.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (%2 frei)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Play vs. Solution</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Hände (heute / gesamt)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Genauigkeit (heute / gesamt)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Ø EV-Verlust (heute / gesamt)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Gravitane Solver</source>
+        <translation>Gravitane Solver</translation>
+    </message>
+</context>
+<context>
+    <name>PlayingCard</name>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRing</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBoardCard</name>
+    <message>
+        <source>Solve RAM: %1 required • %2 available</source>
+        <translation>Solve-RAM: %1 benötigt • %2 verfügbar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCardPickerDialog</name>
+    <message>
+        <source>Select card</source>
+        <translation>Karte wählen</translation>
+    </message>
+    <message>
+        <source>Turn card</source>
+        <translation>Turn-Karte</translation>
+    </message>
+    <message>
+        <source>River card</source>
+        <translation>River-Karte</translation>
+    </message>
+    <message>
+        <source>Flop card</source>
+        <translation>Flop-Karte</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Einstellungsprofil löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>Dieses gespeicherte Profil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectGameSettingsCard</name>
+    <message>
+        <source>Starting Pot</source>
+        <translation>Startpot</translation>
+    </message>
+    <message>
+        <source>e.g., 100</source>
+        <translation>z. B. 100</translation>
+    </message>
+    <message>
+        <source>Effective Stack</source>
+        <translation>Effektiver Stack</translation>
+    </message>
+    <message>
+        <source>Rake (%)</source>
+        <translation>Rake (%)</translation>
+    </message>
+    <message>
+        <source>e.g., 5.0</source>
+        <translation>z. B. 5.0</translation>
+    </message>
+    <message>
+        <source>Rake Cap</source>
+        <translation>Rake-Cap</translation>
+    </message>
+    <message>
+        <source>e.g., 0</source>
+        <translation>z. B. 0</translation>
+    </message>
+    <message>
+        <source>Target Exploitability (%)</source>
+        <translation>Ziel-Exploitability (%)</translation>
+    </message>
+    <message>
+        <source>e.g., 0.10</source>
+        <translation>z. B. 0,10</translation>
+    </message>
+    <message>
+        <source>Game Settings</source>
+        <translation>Spieleinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Einstellungsprofil laden</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Gespeichertes Profil wählen:</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Noch keine gespeicherten Profile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectPage</name>
+    <message>
+        <source>Project Setup</source>
+        <translation>Projekt einrichten</translation>
+    </message>
+    <message>
+        <source>Configure your game tree: board, ranges, and bet sizing.</source>
+        <translation>Spielbaum konfigurieren: Board, Ranges und Bet-Sizing.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Setup Required</source>
+        <translation>Setup nötig</translation>
+    </message>
+    <message>
+        <source>Continue to Solve →</source>
+        <translation>Weiter zum Solve →</translation>
+    </message>
+    <message>
+        <source>OOP Sizing</source>
+        <translation>OOP-Sizing</translation>
+    </message>
+    <message>
+        <source>IP Sizing</source>
+        <translation>IP-Sizing</translation>
+    </message>
+    <message>
+        <source>OOP Range</source>
+        <translation>OOP-Range</translation>
+    </message>
+    <message>
+        <source>IP Range</source>
+        <translation>IP-Range</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte einen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Bitte ein Profil wählen.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Einstellungsprofil speichern</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>z. B. 100bb ohne Rake (schnell)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSizingCard</name>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Bet sizes (%)</source>
+        <translation>Bet-Größen (%)</translation>
+    </message>
+    <message>
+        <source>Raise sizes (%)</source>
+        <translation>Raise-Größen (%)</translation>
+    </message>
+    <message>
+        <source>Add All-In</source>
+        <translation>All-in hinzufügen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t donk</source>
+        <translation>Kein Donk</translation>
+    </message>
+    <message>
+        <source>Add all-in if jam less than</source>
+        <translation>All-in, wenn Jam kleiner als</translation>
+    </message>
+    <message>
+        <source>e.g. 30</source>
+        <translation>z. B. 30</translation>
+    </message>
+    <message>
+        <source>% pot</source>
+        <translation>% Pot</translation>
+    </message>
+</context>
+<context>
+    <name>RangeColumn</name>
+    <message>
+        <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+        <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+</context>
+<context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RangeEditor</name>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+        <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>%1 Hände</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibrary</name>
+    <message>
+        <source>Standard Ranges</source>
+        <translation>Standard-Ranges</translation>
+    </message>
+    <message>
+        <source>Population Ranges</source>
+        <translation>Population-Ranges</translation>
+    </message>
+    <message>
+        <source>Custom Ranges</source>
+        <translation>Eigene Ranges</translation>
+    </message>
+    <message>
+        <source>No rake</source>
+        <translation>Kein Rake</translation>
+    </message>
+    <message>
+        <source>50nl rake</source>
+        <translation>50NL-Rake</translation>
+    </message>
+    <message>
+        <source>100nl rake</source>
+        <translation>100NL-Rake</translation>
+    </message>
+    <message>
+        <source>200nl rake</source>
+        <translation>200NL-Rake</translation>
+    </message>
+    <message>
+        <source>500nl rake</source>
+        <translation>500NL-Rake</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Fold</translation>
+    </message>
+    <message>
+        <source>RFI</source>
+        <translation>RFI</translation>
+    </message>
+    <message>
+        <source>3bet</source>
+        <translation>3-Bet</translation>
+    </message>
+    <message>
+        <source>4bet</source>
+        <translation>4-Bet</translation>
+    </message>
+    <message>
+        <source>6-max</source>
+        <translation>6-max</translation>
+    </message>
+    <message>
+        <source>Heads up</source>
+        <translation>Heads-up</translation>
+    </message>
+    <message>
+        <source>vs RFI</source>
+        <translation>vs RFI</translation>
+    </message>
+    <message>
+        <source>vs 3bet</source>
+        <translation>vs 3-Bet</translation>
+    </message>
+    <message>
+        <source>vs 4bet</source>
+        <translation>vs 4-Bet</translation>
+    </message>
+    <message>
+        <source>vs %1 RFI</source>
+        <translation>vs %1 RFI</translation>
+    </message>
+    <message>
+        <source>%1 vs %2 3bet</source>
+        <translation>%1 vs %2 3-Bet</translation>
+    </message>
+    <message>
+        <source>%1 3bet vs %2 4bet</source>
+        <translation>%1 3-Bet vs %2 4-Bet</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Limp</source>
+        <translation>Limp</translation>
+    </message>
+    <message>
+        <source>Limp-call</source>
+        <translation>Limp-Call</translation>
+    </message>
+    <message>
+        <source>Limp-3b</source>
+        <translation>Limp-3B</translation>
+    </message>
+    <message>
+        <source>Call raise</source>
+        <translation>Raise callen</translation>
+    </message>
+    <message>
+        <source>Check back</source>
+        <translation>Check behind</translation>
+    </message>
+    <message>
+        <source>3b</source>
+        <translation>3B</translation>
+    </message>
+    <message>
+        <source>4b</source>
+        <translation>4B</translation>
+    </message>
+    <message>
+        <source>Call 3b</source>
+        <translation>3B callen</translation>
+    </message>
+    <message>
+        <source>Call 4b</source>
+        <translation>4B callen</translation>
+    </message>
+    <message>
+        <source>3b cold call</source>
+        <translation>3B Cold Call</translation>
+    </message>
+    <message>
+        <source>Bomb pot</source>
+        <translation>Bomb Pot</translation>
+    </message>
+    <message>
+        <source>Weaker regs</source>
+        <translation>Schwächere Regs</translation>
+    </message>
+    <message>
+        <source>Tighter reg</source>
+        <translation>Tighterer Reg</translation>
+    </message>
+    <message>
+        <source>Looser reg</source>
+        <translation>Looserer Reg</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Nit</source>
+        <translation>Nit</translation>
+    </message>
+    <message>
+        <source>Overfolder</source>
+        <translation>Overfolder</translation>
+    </message>
+    <message>
+        <source>%1 (VPIP %2)</source>
+        <translation>%1 (VPIP %2)</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>Passiv</translation>
+    </message>
+    <message>
+        <source>Passive tight</source>
+        <translation>Passiv tight</translation>
+    </message>
+    <message>
+        <source>Passive neutral</source>
+        <translation>Passiv neutral</translation>
+    </message>
+    <message>
+        <source>Passive loose</source>
+        <translation>Passiv loose</translation>
+    </message>
+    <message>
+        <source>Extreme loose</source>
+        <translation>Extrem loose</translation>
+    </message>
+    <message>
+        <source>Loose aggressive</source>
+        <translation>Loose-aggressiv</translation>
+    </message>
+    <message>
+        <source>Standard LAG</source>
+        <translation>Standard-LAG</translation>
+    </message>
+    <message>
+        <source>Maniac</source>
+        <translation>Maniac</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Die mitgelieferten Standard-Ranges konnten nicht geladen werden (Ressourcendatei fehlt oder ist leer).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Die mitgelieferten Ranges konnten nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Import failed: file contained no recognizable hands.</source>
+        <translation>Import fehlgeschlagen: Datei enthielt keine erkennbaren Hände.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte einen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>No range content to import.</source>
+        <translation>Kein Range-Inhalt zum Importieren.</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Range importieren</translation>
+    </message>
+    <message>
+        <source>Range text (*.txt)</source>
+        <translation>Range-Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Name this range:</source>
+        <translation>Name der Range:</translation>
+    </message>
+    <message>
+        <source>e.g., BTN open (custom)</source>
+        <translation>z. B. BTN Open (eigene)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Save OOP range</source>
+        <translation>OOP-Range speichern</translation>
+    </message>
+    <message>
+        <source>Save IP range</source>
+        <translation>IP-Range speichern</translation>
+    </message>
+    <message>
+        <source>e.g., BTN vs BB (default)</source>
+        <translation>z. B. BTN vs BB (Standard)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add folder (OOP)</source>
+        <translation>Ordner hinzufügen (OOP)</translation>
+    </message>
+    <message>
+        <source>Add folder (IP)</source>
+        <translation>Ordner hinzufügen (IP)</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Ordnername:</translation>
+    </message>
+    <message>
+        <source>e.g., BTN vs BB</source>
+        <translation>z. B. BTN vs BB</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete range</source>
+        <translation>Range löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>This will also delete %1 range(s). This cannot be undone.</source>
+        <translation>Dadurch werden auch %1 Range(s) gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Noch keine Ranges.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Standard exportieren…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Überschreibungen löschen…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Population exportieren…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Aktuelle Range speichern…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Range importieren…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Auswahl löschen…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Die Ranges konnten nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Standard-Überschreibungen löschen</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Alle lokal überschriebenen Standard-Ranges für %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Population-Überschreibungen löschen</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Alle lokal überschriebenen Population-Ranges für %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Standard-Ranges exportieren</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Population-Ranges exportieren</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Buckets</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>%1 angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChancePicker</name>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Spielbaum</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Verfügbare Aktionen</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>%1 Optionen</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>%1 geben</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandDetails</name>
+    <message>
+        <source>Hand details</source>
+        <translation>Handdetails</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>OOP</source>
+        <translation>OOP</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Gewinner: %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Gewonnen: %1</translation>
+    </message>
+    <message>
+        <source>Rake: %1</source>
+        <translation>Rake: %1</translation>
+    </message>
+    <message>
+        <source>EV lost: %1</source>
+        <translation>EV verloren: %1</translation>
+    </message>
+    <message>
+        <source>Incorrect: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Handdetails</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Suche (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Für diesen Knoten gibt es keine Hand-Kombos.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Keine Kombos passen zu den aktuellen Filtern.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandLog</name>
+    <message>
+        <source>Hand Log</source>
+        <translation>Hand-Log</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>%1 Hände</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Node-Locking</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>Node-Locking ist nur an Entscheidungsknoten möglich.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Gewichte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Neu lösen</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Tipp: Wähle oben eine Aktion und klicke dann auf eine Handzelle der Matrix, um sie zu sperren.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPlayTable</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Spiel gegen die Lösung</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Rolle: %1</translation>
+    </message>
+    <message>
+        <source>Choose a role to start</source>
+        <translation>Wähle eine Rolle, um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Play as OOP</source>
+        <translation>Als OOP spielen</translation>
+    </message>
+    <message>
+        <source>Play as both</source>
+        <translation>Beide spielen</translation>
+    </message>
+    <message>
+        <source>Play as IP</source>
+        <translation>Als IP spielen</translation>
+    </message>
+    <message>
+        <source>Another hand</source>
+        <translation>Nächste Hand</translation>
+    </message>
+    <message>
+        <source>Stop drill</source>
+        <translation>Drill beenden</translation>
+    </message>
+    <message>
+        <source>Drill spot</source>
+        <translation>Spot drillen</translation>
+    </message>
+    <message>
+        <source>Click Turn/River to change</source>
+        <translation>Turn/River anklicken zum Ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Strategieansicht</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>%1 am Zug</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Range-Ansicht</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Play vs. Solution</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Exploitability</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Strategie nach Hand</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Zu callen</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Standardmodus</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Node-Lock-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Aktionshäufigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Dunkles Farbschema in der ganzen Oberfläche</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Sprache der App ändern (wirkt sofort)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Hervorhebungsfarbe der App anpassen (Buttons, Akzente, Kreuz/Check).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Threading</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Hinweise und Lizenztexte Dritter liegen im Ordner „licenses“ neben der Programmdatei.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Lizenzordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Hinweise öffnen</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Overview &amp; quick actions</source>
+        <translation>Übersicht &amp; Schnellaktionen</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Board, ranges, tree</source>
+        <translation>Board, Ranges, Baum</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Run solver</source>
+        <translation>Solver starten</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Browse strategies</source>
+        <translation>Strategien ansehen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Präferenzen</translation>
+    </message>
+    <message>
+        <source>Poker Solver</source>
+        <translation>Poker-Solver</translation>
+    </message>
+</context>
+<context>
+    <name>SolveComboBox</name>
+    <message>
+        <source>▼</source>
+        <translation>▼</translation>
+    </message>
+</context>
+<context>
+    <name>SolveComputeCard</name>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Rechenleistung</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>The solver always computes in single precision (Float32).</source>
+        <translation>Der Solver rechnet immer mit einfacher Genauigkeit (Float32).</translation>
+    </message>
+</context>
+<context>
+    <name>SolveConfigurationCard</name>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Flop: OOP %1 | IP %2</source>
+        <translation>Flop: OOP %1 | IP %2</translation>
+    </message>
+    <message>
+        <source>Target: %1% (≈ %2)</source>
+        <translation>Ziel: %1% (≈ %2)</translation>
+    </message>
+    <message>
+        <source>Rake: %1% (cap %2)</source>
+        <translation>Rake: %1% (Cap %2)</translation>
+    </message>
+    <message>
+        <source>OOP: %1</source>
+        <translation>OOP: %1</translation>
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Solving...</source>
+        <translation>Solve läuft...</translation>
+    </message>
+    <message>
+        <source>Start Solve</source>
+        <translation>Solve starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>View Results →</source>
+        <translation>Ergebnisse ansehen →</translation>
+    </message>
+</context>
+<context>
+    <name>SolvePage</name>
+    <message>
+        <source>Ready to solve</source>
+        <translation>Bereit zum Solven</translation>
+    </message>
+    <message>
+        <source>Iteration %1 | exploitability=%2</source>
+        <translation>Iteration %1 | Exploitability=%2</translation>
+    </message>
+    <message>
+        <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+        <translation>Iterationen %1 • Ziel %2% (≈ %3) • Threads %4</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Run the CFR solver and monitor progress in real-time.</source>
+        <translation>CFR-Solver starten und den Fortschritt live verfolgen.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Finalizing</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+</context>
+<context>
+    <name>SolveProgressCard</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Solver converged — finalizing results…</source>
+        <translation>Solver konvergiert — Ergebnisse werden abgeschlossen…</translation>
+    </message>
+    <message>
+        <source>Window %1/%2</source>
+        <translation>Fenster %1/%2</translation>
+    </message>
+    <message>
+        <source>Iterations: %1</source>
+        <translation>Iterationen: %1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Vergangen</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Exploitability</translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation>Wird gemessen...</translation>
+    </message>
+</context>
+<context>
+    <name>SolveRecentRunsCard</name>
+    <message>
+        <source>Recent Runs</source>
+        <translation>Letzte Läufe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>No runs yet — click Start Solve to record a run here.</source>
+        <translation>Noch keine Läufe — klicke auf „Solve starten“, um hier einen Lauf aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Finish or cancel the solve to open %1</source>
+        <translation>Solve beenden oder abbrechen, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>Start a new project (or load one) from Home to enable %1</source>
+        <translation>Unter Start ein neues Projekt anlegen (oder laden), um %1 freizuschalten</translation>
+    </message>
+    <message>
+        <source>Fill board, ranges, and sizings to enable %1</source>
+        <translation>Board, Ranges und Sizings ausfüllen, um %1 freizuschalten</translation>
+    </message>
+    <message>
+        <source>Run a solve to enable %1</source>
+        <translation>Einen Solve ausführen, um %1 freizuschalten</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Finalizing</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Solve läuft</translation>
+    </message>
+</context>
+<context>
+    <name>TreeNode</name>
+    <message>
+        <source>Deal</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Endknoten</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Pot: %1</translation>
+    </message>
+    <message>
+        <source>Freq: %1%</source>
+        <translation>Freq: %1%</translation>
+    </message>
+    <message>
+        <source>EV: %1%2</source>
+        <translation>EV: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvena_app::AppController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Not ready: enter a valid board first</source>
+        <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
+    </message>
+    <message>
+        <source>Not ready: the starting pot must be above 0</source>
+        <translation>Nicht bereit: der Startpot muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Not ready: the effective stack must be above 0</source>
+        <translation>Nicht bereit: der effektive Stack muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at least 1</source>
+        <translation>Nicht bereit: das Iterationslimit muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>Not ready: the rake percent must be within 0 to 100</source>
+        <translation>Nicht bereit: der Rake muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>Not ready: the rake cap must be at least 0</source>
+        <translation>Nicht bereit: das Rake-Cap muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>Not ready: the target exploitability must be at least 0</source>
+        <translation>Nicht bereit: die Ziel-Exploitability muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Startet...</translation>
+    </message>
+    <message>
+        <source>Not ready: select at least one hand in both ranges</source>
+        <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
+    </message>
+    <message>
+        <source>Not ready: fill out both OOP and IP sizing</source>
+        <translation>Nicht bereit: OOP- und IP-Sizing ausfüllen</translation>
+    </message>
+    <message>
+        <source>Already running</source>
+        <translation>Läuft bereits</translation>
+    </message>
+    <message>
+        <source>No previous solve config (solve once first)</source>
+        <translation>Keine frühere Solve-Konfiguration (zuerst einmal solven)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Solve failed: %1</source>
+        <translation>Solve fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+        <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
+    </message>
+</context>
 </TS>

@@ -1,1958 +1,1958 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
-    <context>
-        <name>ActionBar</name>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>%1 combos</source>
-            <translation>Комбо: %1</translation>
-        </message>
-        <message>
-            <source>%1% equity</source>
-            <translation>Эквити: %1%</translation>
-        </message>
-        <message>
-            <source>%1 EV</source>
-            <translation>%1 EV</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppController</name>
-        <message>
-            <source>Invalid/non-local file URL</source>
-            <translation>Неверный или нелокальный URL файла</translation>
-        </message>
-        <message>
-            <source>Empty file path</source>
-            <translation>Пустой путь к файлу</translation>
-        </message>
-        <message>
-            <source>Failed to open file: %1</source>
-            <translation>Не удалось открыть файл: %1</translation>
-        </message>
-        <message>
-            <source>Failed to save file: %1</source>
-            <translation>Не удалось сохранить файл: %1</translation>
-        </message>
-        <message>
-            <source>Damaged project file: %1</source>
-            <translation>Файл проекта повреждён: %1</translation>
-        </message>
-        <message>
-            <source>Invalid JSON</source>
-            <translation>Недопустимый JSON</translation>
-        </message>
-        <message>
-            <source>Unrecognized project format</source>
-            <translation>Неизвестный формат проекта</translation>
-        </message>
-        <message>
-            <source>Unsupported project version</source>
-            <translation>Неподдерживаемая версия проекта</translation>
-        </message>
-        <message>
-            <source>Not enough memory to open file</source>
-            <translation>Недостаточно памяти для открытия файла</translation>
-        </message>
-        <message>
-            <source>File is too large</source>
-            <translation>Файл слишком большой</translation>
-        </message>
-        <message>
-            <source>Not a regular file</source>
-            <translation>Это не обычный файл</translation>
-        </message>
-        <message>
-            <source>No such file or directory</source>
-            <translation>Нет такого файла или каталога</translation>
-        </message>
-        <message>
-            <source>Permission denied</source>
-            <translation>Отказано в доступе</translation>
-        </message>
-        <message>
-            <source>Operation not permitted</source>
-            <translation>Операция не разрешена</translation>
-        </message>
-        <message>
-            <source>No space left on device</source>
-            <translation>На устройстве не осталось свободного места</translation>
-        </message>
-        <message>
-            <source>Disk quota exceeded</source>
-            <translation>Превышена дисковая квота</translation>
-        </message>
-        <message>
-            <source>File too large</source>
-            <translation>Файл слишком большой</translation>
-        </message>
-        <message>
-            <source>Is a directory</source>
-            <translation>Это каталог</translation>
-        </message>
-        <message>
-            <source>Not a directory</source>
-            <translation>Это не каталог</translation>
-        </message>
-        <message>
-            <source>Read-only file system</source>
-            <translation>Файловая система доступна только для чтения</translation>
-        </message>
-        <message>
-            <source>File name too long</source>
-            <translation>Слишком длинное имя файла</translation>
-        </message>
-        <message>
-            <source>Too many levels of symbolic links</source>
-            <translation>Слишком много уровней символических ссылок</translation>
-        </message>
-        <message>
-            <source>Too many open files</source>
-            <translation>Слишком много открытых файлов</translation>
-        </message>
-        <message>
-            <source>Too many open files in system</source>
-            <translation>Слишком много открытых файлов в системе</translation>
-        </message>
-        <message>
-            <source>Input/output error</source>
-            <translation>Ошибка ввода-вывода</translation>
-        </message>
-        <message>
-            <source>Device or resource busy</source>
-            <translation>Устройство или ресурс занято</translation>
-        </message>
-        <message>
-            <source>Text file busy</source>
-            <translation>Исполняемый файл занят</translation>
-        </message>
-        <message>
-            <source>Cannot allocate memory</source>
-            <translation>Не удалось выделить память</translation>
-        </message>
-        <message>
-            <source>Unknown error</source>
-            <translation>Неизвестная ошибка</translation>
-        </message>
-        <message>
-            <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
-            <translation>Результаты относятся к борду %1, а в настройке указан борд %2. Верните прежний борд или выполните расчёт заново, затем сохраните.</translation>
-        </message>
-        <message>
-            <source>Failed to read file: %1</source>
-            <translation>Не удалось прочитать файл: %1</translation>
-        </message>
-        <message>
-            <source>Invalid file URL.</source>
-            <translation>Неверный URL файла.</translation>
-        </message>
-        <message>
-            <source>Only local files are supported.</source>
-            <translation>Поддерживаются только локальные файлы.</translation>
-        </message>
-        <message>
-            <source>Empty file path.</source>
-            <translation>Пустой путь к файлу.</translation>
-        </message>
-        <message>
-            <source>File does not exist.</source>
-            <translation>Файл не существует.</translation>
-        </message>
-        <message>
-            <source>Not a regular file.</source>
-            <translation>Это не обычный файл.</translation>
-        </message>
-        <message>
-            <source>File is too large (%1 bytes).</source>
-            <translation>Файл слишком большой (байт: %1).</translation>
-        </message>
-    </context>
-    <context>
-        <name>AppShell</name>
-        <message>
-            <source>Settings Will Not Be Kept</source>
-            <translation>Настройки не будут сохранены</translation>
-        </message>
-        <message>
-            <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
-            <translation>Не удаётся сохранить настройки: запись в %1 невозможна. Изменения будут потеряны при закрытии программы.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Chip</name>
-        <message>
-            <source>×</source>
-            <translation>×</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomePage</name>
-        <message>
-            <source>Save Failed</source>
-            <translation>Ошибка сохранения</translation>
-        </message>
-        <message>
-            <source>The project could not be saved to %1.</source>
-            <translation>Не удалось сохранить проект в %1.</translation>
-        </message>
-        <message>
-            <source>Open Failed</source>
-            <translation>Ошибка открытия</translation>
-        </message>
-        <message>
-            <source>The project %1 could not be opened: %2</source>
-            <translation>Не удалось открыть проект %1: %2</translation>
-        </message>
-        <message>
-            <source>unknown error</source>
-            <translation>неизвестная ошибка</translation>
-        </message>
-        <message>
-            <source>Save Project</source>
-            <translation>Сохранить проект</translation>
-        </message>
-        <message>
-            <source>Tarvena Project (*.tarvenaproj)</source>
-            <translation>Проект Tarvena (*.tarvenaproj)</translation>
-        </message>
-        <message>
-            <source>JSON (*.json)</source>
-            <translation>JSON (*.json)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Open Project</source>
-            <translation>Открыть проект</translation>
-        </message>
-        <message>
-            <source>Discard Unsaved Work?</source>
-            <translation>Отбросить несохранённую работу?</translation>
-        </message>
-        <message>
-            <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-            <translation>В текущем проекте есть несохранённые изменения или результаты. Продолжить и отбросить их?</translation>
-        </message>
-        <message>
-            <source>Clear Play vs. Solution Stats</source>
-            <translation>Сбросить статистику «Игра против решения»</translation>
-        </message>
-        <message>
-            <source>Clear all Play vs. Solution statistics (today + total)?</source>
-            <translation>Сбросить всю статистику «Игра против решения» (сегодня + всего)?</translation>
-        </message>
-        <message>
-            <source>Gravitane</source>
-            <translation>Gravitane</translation>
-        </message>
-        <message>
-            <source>A modern, high-performance holdem solver</source>
-            <translation>Современный высокопроизводительный солвер холдема</translation>
-        </message>
-        <message>
-            <source>New Solve</source>
-            <translation>Новый расчёт</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Open File</source>
-            <translation>Открыть файл</translation>
-        </message>
-        <message>
-            <source>spot</source>
-            <translation>раздача</translation>
-        </message>
-        <message>
-            <source>Saving project…</source>
-            <translation>Сохранение проекта…</translation>
-        </message>
-        <message>
-            <source>Opening project…</source>
-            <translation>Открытие проекта…</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeQuickActions</name>
-        <message>
-            <source>Quick Actions</source>
-            <translation>Быстрые действия</translation>
-        </message>
-        <message>
-            <source>New Solve</source>
-            <translation>Новый расчёт</translation>
-        </message>
-        <message>
-            <source>Configure board, ranges, tree</source>
-            <translation>Борд, диапазоны, дерево</translation>
-        </message>
-        <message>
-            <source>Quick Solve</source>
-            <translation>Быстрый расчёт</translation>
-        </message>
-        <message>
-            <source>Use default settings</source>
-            <translation>Настройки по умолчанию</translation>
-        </message>
-        <message>
-            <source>Import Range</source>
-            <translation>Импорт диапазона</translation>
-        </message>
-        <message>
-            <source>Load from file</source>
-            <translation>Загрузить из файла</translation>
-        </message>
-        <message>
-            <source>→</source>
-            <translation>→</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeSolveActivityCard</name>
-        <message>
-            <source>Jan</source>
-            <translation>янв.</translation>
-        </message>
-        <message>
-            <source>Feb</source>
-            <translation>февр.</translation>
-        </message>
-        <message>
-            <source>Mar</source>
-            <translation>март</translation>
-        </message>
-        <message>
-            <source>Apr</source>
-            <translation>апр.</translation>
-        </message>
-        <message>
-            <source>May</source>
-            <translation>май</translation>
-        </message>
-        <message>
-            <source>Jun</source>
-            <translation>июнь</translation>
-        </message>
-        <message>
-            <source>Jul</source>
-            <translation>июль</translation>
-        </message>
-        <message>
-            <source>Aug</source>
-            <translation>авг.</translation>
-        </message>
-        <message>
-            <source>Sep</source>
-            <translation>сент.</translation>
-        </message>
-        <message>
-            <source>Oct</source>
-            <translation>окт.</translation>
-        </message>
-        <message>
-            <source>Nov</source>
-            <translation>нояб.</translation>
-        </message>
-        <message>
-            <source>Dec</source>
-            <translation>дек.</translation>
-        </message>
-        <message>
-            <source>Solve Activity</source>
-            <translation>Активность расчётов</translation>
-        </message>
-        <message>
-            <source>Last 52 weeks (incl. upcoming days)</source>
-            <translation>Последние 52 недели (вкл. будущие дни)</translation>
-        </message>
-        <message>
-            <source>Mon</source>
-            <translation>пн</translation>
-        </message>
-        <message>
-            <source>Tue</source>
-            <translation>вт</translation>
-        </message>
-        <message>
-            <source>Wed</source>
-            <translation>ср</translation>
-        </message>
-        <message>
-            <source>Thu</source>
-            <translation>чт</translation>
-        </message>
-        <message>
-            <source>Fri</source>
-            <translation>пт</translation>
-        </message>
-        <message>
-            <source>Sat</source>
-            <translation>сб</translation>
-        </message>
-        <message>
-            <source>Sun</source>
-            <translation>вс</translation>
-        </message>
-        <message>
-            <source>%1%2</source>
-            <translation>%1%2</translation>
-        </message>
-        <message>
-            <source> (future)</source>
-            <translation> (будущее)</translation>
-        </message>
-        <message>
-            <source>Solves: %1</source>
-            <translation>Расчёты: %1</translation>
-        </message>
-        <message>
-            <source>Avg iters: %1</source>
-            <translation>Ср. итераций: %1</translation>
-        </message>
-        <message>
-            <source>Avg expl: %1</source>
-            <translation>Ср. экспл.: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeSystemCard</name>
-        <message>
-            <source>%1 available</source>
-            <translation>Доступно: %1</translation>
-        </message>
-        <message>
-            <source>%1 (%2 free)</source>
-            <translation>%1 (свободно %2)</translation>
-        </message>
-        <message>
-            <source>System</source>
-            <translation>Система</translation>
-        </message>
-        <message>
-            <source>Engine</source>
-            <translation>Движок</translation>
-        </message>
-        <message>
-            <source>Gravitane Core</source>
-            <translation>Gravitane Core</translation>
-        </message>
-        <message>
-            <source>Threads</source>
-            <translation>Потоки</translation>
-        </message>
-        <message>
-            <source>Memory</source>
-            <translation>Память</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeTrainerStatsCard</name>
-        <message>
-            <source>Play vs. Solution</source>
-            <translation>Игра против решения</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>Hands (Today / Total)</source>
-            <translation>Руки (сегодня / всего)</translation>
-        </message>
-        <message>
-            <source>Accuracy (Today / Total)</source>
-            <translation>Точность (сегодня / всего)</translation>
-        </message>
-        <message>
-            <source>Avg EV Loss (Today / Total)</source>
-            <translation>Ср. потеря EV (сегодня / всего)</translation>
-        </message>
-    </context>
-    <context>
-        <name>Main</name>
-        <message>
-            <source>Gravitane Solver</source>
-            <translation>Gravitane Solver</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlayingCard</name>
-        <message>
-            <source>?</source>
-            <translation>?</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressRing</name>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectBoardCard</name>
-        <message>
-            <source>Solve RAM: %1 required • %2 available</source>
-            <translation>RAM для расчёта: нужно %1 • доступно %2</translation>
-        </message>
-        <message>
-            <source>Board</source>
-            <translation>Борд</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectCardPickerDialog</name>
-        <message>
-            <source>Select card</source>
-            <translation>Выбрать карту</translation>
-        </message>
-        <message>
-            <source>Turn card</source>
-            <translation>Карта тёрна</translation>
-        </message>
-        <message>
-            <source>River card</source>
-            <translation>Карта ривера</translation>
-        </message>
-        <message>
-            <source>Flop card</source>
-            <translation>Карта флопа</translation>
-        </message>
-        <message>
-            <source>Clear card</source>
-            <translation>Убрать карту</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectDeleteProfileDialog</name>
-        <message>
-            <source>Delete settings profile</source>
-            <translation>Удалить профиль настроек</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete this saved profile?</source>
-            <translation>Удалить этот сохранённый профиль?</translation>
-        </message>
-        <message>
-            <source>This cannot be undone.</source>
-            <translation>Это нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectGameSettingsCard</name>
-        <message>
-            <source>Starting Pot</source>
-            <translation>Стартовый банк</translation>
-        </message>
-        <message>
-            <source>e.g., 100</source>
-            <translation>напр., 100</translation>
-        </message>
-        <message>
-            <source>Effective Stack</source>
-            <translation>Эффективный стек</translation>
-        </message>
-        <message>
-            <source>Rake (%)</source>
-            <translation>Рейк (%)</translation>
-        </message>
-        <message>
-            <source>e.g., 5.0</source>
-            <translation>напр., 5.0</translation>
-        </message>
-        <message>
-            <source>Rake Cap</source>
-            <translation>Кэп рейка</translation>
-        </message>
-        <message>
-            <source>e.g., 0</source>
-            <translation>напр., 0</translation>
-        </message>
-        <message>
-            <source>Target Exploitability (%)</source>
-            <translation>Целевая эксплуатируемость (%)</translation>
-        </message>
-        <message>
-            <source>e.g., 0.10</source>
-            <translation>напр., 0,10</translation>
-        </message>
-        <message>
-            <source>Game Settings</source>
-            <translation>Параметры игры</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectLoadProfileDialog</name>
-        <message>
-            <source>Load Settings Profile</source>
-            <translation>Загрузить профиль настроек</translation>
-        </message>
-        <message>
-            <source>Choose a saved profile:</source>
-            <translation>Выберите сохранённый профиль:</translation>
-        </message>
-        <message>
-            <source>No saved profiles yet.</source>
-            <translation>Сохранённых профилей пока нет.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Load</source>
-            <translation>Загрузить</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectPage</name>
-        <message>
-            <source>Project Setup</source>
-            <translation>Настройка проекта</translation>
-        </message>
-        <message>
-            <source>Configure your game tree: board, ranges, and bet sizing.</source>
-            <translation>Настройте дерево игры: борд, диапазоны и сайзинги ставок.</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
-            <source>Setup Required</source>
-            <translation>Нужна настройка</translation>
-        </message>
-        <message>
-            <source>Continue to Solve →</source>
-            <translation>Перейти к расчёту →</translation>
-        </message>
-        <message>
-            <source>OOP Sizing</source>
-            <translation>Сайзинг OOP</translation>
-        </message>
-        <message>
-            <source>IP Sizing</source>
-            <translation>Сайзинг IP</translation>
-        </message>
-        <message>
-            <source>OOP Range</source>
-            <translation>Диапазон OOP</translation>
-        </message>
-        <message>
-            <source>IP Range</source>
-            <translation>Диапазон IP</translation>
-        </message>
-        <message>
-            <source>Please enter a name.</source>
-            <translation>Введите название.</translation>
-        </message>
-        <message>
-            <source>Please select a profile.</source>
-            <translation>Выберите профиль.</translation>
-        </message>
-        <message>
-            <source>Load settings</source>
-            <translation>Загрузить настройки</translation>
-        </message>
-        <message>
-            <source>Save settings</source>
-            <translation>Сохранить настройки</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectSaveProfileDialog</name>
-        <message>
-            <source>Save Settings Profile</source>
-            <translation>Сохранить профиль настроек</translation>
-        </message>
-        <message>
-            <source>Profile name:</source>
-            <translation>Имя профиля:</translation>
-        </message>
-        <message>
-            <source>e.g., 100bb rake-free (fast)</source>
-            <translation>напр., 100bb без рейка (быстро)</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProjectSizingCard</name>
-        <message>
-            <source>Flop</source>
-            <translation>Флоп</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Тёрн</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>Ривер</translation>
-        </message>
-        <message>
-            <source>Bet sizes (%)</source>
-            <translation>Размеры бета (%)</translation>
-        </message>
-        <message>
-            <source>Raise sizes (%)</source>
-            <translation>Размеры рейза (%)</translation>
-        </message>
-        <message>
-            <source>Add All-In</source>
-            <translation>Добавить олл-ин</translation>
-        </message>
-        <message>
-            <source>Don't donk</source>
-            <translation>Без донка</translation>
-        </message>
-        <message>
-            <source>Add all-in if jam less than</source>
-            <translation>Олл-ин, если пуш меньше</translation>
-        </message>
-        <message>
-            <source>e.g. 30</source>
-            <translation>напр. 30</translation>
-        </message>
-        <message>
-            <source>% pot</source>
-            <translation>% банка</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeColumn</name>
-        <message>
-            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-            <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>Weight</source>
-            <translation>Вес</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeEditor</name>
-        <message>
-            <source>Range</source>
-            <translation>Диапазон</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
-            <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
-        </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>Рук: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibrary</name>
-        <message>
-            <source>Standard Ranges</source>
-            <translation>Стандартные диапазоны</translation>
-        </message>
-        <message>
-            <source>Population Ranges</source>
-            <translation>Диапазоны популяции</translation>
-        </message>
-        <message>
-            <source>Custom Ranges</source>
-            <translation>Свои диапазоны</translation>
-        </message>
-        <message>
-            <source>No rake</source>
-            <translation>Без рейка</translation>
-        </message>
-        <message>
-            <source>50nl rake</source>
-            <translation>Рейк NL50</translation>
-        </message>
-        <message>
-            <source>100nl rake</source>
-            <translation>Рейк NL100</translation>
-        </message>
-        <message>
-            <source>200nl rake</source>
-            <translation>Рейк NL200</translation>
-        </message>
-        <message>
-            <source>500nl rake</source>
-            <translation>Рейк NL500</translation>
-        </message>
-        <message>
-            <source>Call</source>
-            <translation>Колл</translation>
-        </message>
-        <message>
-            <source>Fold</source>
-            <translation>Фолд</translation>
-        </message>
-        <message>
-            <source>RFI</source>
-            <translation>RFI</translation>
-        </message>
-        <message>
-            <source>3bet</source>
-            <translation>3-бет</translation>
-        </message>
-        <message>
-            <source>4bet</source>
-            <translation>4-бет</translation>
-        </message>
-        <message>
-            <source>6-max</source>
-            <translation>6-max</translation>
-        </message>
-        <message>
-            <source>Heads up</source>
-            <translation>Хедз-ап</translation>
-        </message>
-        <message>
-            <source>vs RFI</source>
-            <translation>vs RFI</translation>
-        </message>
-        <message>
-            <source>vs 3bet</source>
-            <translation>vs 3-бет</translation>
-        </message>
-        <message>
-            <source>vs 4bet</source>
-            <translation>vs 4-бет</translation>
-        </message>
-        <message>
-            <source>vs %1 RFI</source>
-            <translation>vs RFI %1</translation>
-        </message>
-        <message>
-            <source>%1 vs %2 3bet</source>
-            <translation>%1 vs 3-бет %2</translation>
-        </message>
-        <message>
-            <source>%1 3bet vs %2 4bet</source>
-            <translation>3-бет %1 vs 4-бет %2</translation>
-        </message>
-        <message>
-            <source>%1 %2</source>
-            <translation>%1 %2</translation>
-        </message>
-        <message>
-            <source>Limp</source>
-            <translation>Лимп</translation>
-        </message>
-        <message>
-            <source>Limp-call</source>
-            <translation>Лимп-колл</translation>
-        </message>
-        <message>
-            <source>Limp-3b</source>
-            <translation>Лимп-3б</translation>
-        </message>
-        <message>
-            <source>Call raise</source>
-            <translation>Колл рейза</translation>
-        </message>
-        <message>
-            <source>Check back</source>
-            <translation>Чек позади</translation>
-        </message>
-        <message>
-            <source>3b</source>
-            <translation>3б</translation>
-        </message>
-        <message>
-            <source>4b</source>
-            <translation>4б</translation>
-        </message>
-        <message>
-            <source>Call 3b</source>
-            <translation>Колл 3б</translation>
-        </message>
-        <message>
-            <source>Call 4b</source>
-            <translation>Колл 4б</translation>
-        </message>
-        <message>
-            <source>3b cold call</source>
-            <translation>Колд-колл 3б</translation>
-        </message>
-        <message>
-            <source>Bomb pot</source>
-            <translation>Бомб-пот</translation>
-        </message>
-        <message>
-            <source>Weaker regs</source>
-            <translation>Слабые реги</translation>
-        </message>
-        <message>
-            <source>Tighter reg</source>
-            <translation>Тайтовый рег</translation>
-        </message>
-        <message>
-            <source>Looser reg</source>
-            <translation>Лузовый рег</translation>
-        </message>
-        <message>
-            <source>Other</source>
-            <translation>Другое</translation>
-        </message>
-        <message>
-            <source>Nit</source>
-            <translation>Нит</translation>
-        </message>
-        <message>
-            <source>Overfolder</source>
-            <translation>Оверфолдер</translation>
-        </message>
-        <message>
-            <source>%1 (VPIP %2)</source>
-            <translation>%1 (VPIP %2)</translation>
-        </message>
-        <message>
-            <source>Passive</source>
-            <translation>Пассивный</translation>
-        </message>
-        <message>
-            <source>Passive tight</source>
-            <translation>Пассивный тайт</translation>
-        </message>
-        <message>
-            <source>Passive neutral</source>
-            <translation>Пассивный нейтральный</translation>
-        </message>
-        <message>
-            <source>Passive loose</source>
-            <translation>Пассивный луз</translation>
-        </message>
-        <message>
-            <source>Extreme loose</source>
-            <translation>Очень лузовый</translation>
-        </message>
-        <message>
-            <source>Loose aggressive</source>
-            <translation>Лузово-агрессивный</translation>
-        </message>
-        <message>
-            <source>Standard LAG</source>
-            <translation>Стандартный LAG</translation>
-        </message>
-        <message>
-            <source>Maniac</source>
-            <translation>Маньяк</translation>
-        </message>
-        <message>
-            <source>Failed to load bundled standard presets (resource file missing/empty).</source>
-            <translation>Не удалось загрузить встроенные стандартные диапазоны (файл ресурса отсутствует или пуст).</translation>
-        </message>
-        <message>
-            <source>Failed to load bundled presets: %1</source>
-            <translation>Не удалось загрузить встроенные диапазоны: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibraryDialogs</name>
-        <message>
-            <source>unknown error</source>
-            <translation>неизвестная ошибка</translation>
-        </message>
-        <message>
-            <source>Import failed: %1</source>
-            <translation>Ошибка импорта: %1</translation>
-        </message>
-        <message>
-            <source>Import failed: file contained no recognizable hands.</source>
-            <translation>Ошибка импорта: в файле нет распознаваемых рук.</translation>
-        </message>
-        <message>
-            <source>Please enter a name.</source>
-            <translation>Введите название.</translation>
-        </message>
-        <message>
-            <source>No range content to import.</source>
-            <translation>Нет диапазона для импорта.</translation>
-        </message>
-        <message>
-            <source>Import Range</source>
-            <translation>Импорт диапазона</translation>
-        </message>
-        <message>
-            <source>Range text (*.txt)</source>
-            <translation>Текст диапазона (*.txt)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Name this range:</source>
-            <translation>Название диапазона:</translation>
-        </message>
-        <message>
-            <source>e.g., BTN open (custom)</source>
-            <translation>напр., Опен BTN (свой)</translation>
-        </message>
-        <message>
-            <source>Import</source>
-            <translation>Импорт</translation>
-        </message>
-        <message>
-            <source>Save OOP range</source>
-            <translation>Сохранить диапазон OOP</translation>
-        </message>
-        <message>
-            <source>Save IP range</source>
-            <translation>Сохранить диапазон IP</translation>
-        </message>
-        <message>
-            <source>e.g., BTN vs BB (default)</source>
-            <translation>напр., BTN vs BB (по умолчанию)</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Add folder (OOP)</source>
-            <translation>Добавить папку (OOP)</translation>
-        </message>
-        <message>
-            <source>Add folder (IP)</source>
-            <translation>Добавить папку (IP)</translation>
-        </message>
-        <message>
-            <source>Folder name:</source>
-            <translation>Имя папки:</translation>
-        </message>
-        <message>
-            <source>e.g., BTN vs BB</source>
-            <translation>напр., BTN vs BB</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>Добавить</translation>
-        </message>
-        <message>
-            <source>Delete range</source>
-            <translation>Удалить диапазон</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Также будут удалены диапазоны (%1). Это нельзя отменить.</translation>
-        </message>
-        <message>
-            <source>This cannot be undone.</source>
-            <translation>Это нельзя отменить.</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeLibraryPanel</name>
-        <message>
-            <source>No ranges yet.</source>
-            <translation>Диапазонов пока нет.</translation>
-        </message>
-        <message>
-            <source>Override</source>
-            <translation>Переопределить</translation>
-        </message>
-        <message>
-            <source>Export standard…</source>
-            <translation>Экспорт стандартных…</translation>
-        </message>
-        <message>
-            <source>Clear overrides…</source>
-            <translation>Сбросить переопределения…</translation>
-        </message>
-        <message>
-            <source>Export population…</source>
-            <translation>Экспорт популяции…</translation>
-        </message>
-        <message>
-            <source>Save current range…</source>
-            <translation>Сохранить текущий диапазон…</translation>
-        </message>
-        <message>
-            <source>Import range…</source>
-            <translation>Импорт диапазона…</translation>
-        </message>
-        <message>
-            <source>Add folder…</source>
-            <translation>Добавить папку…</translation>
-        </message>
-        <message>
-            <source>Delete selected…</source>
-            <translation>Удалить выбранное…</translation>
-        </message>
-    </context>
-    <context>
-        <name>RangeOverrideDialogs</name>
-        <message>
-            <source>unknown error</source>
-            <translation>неизвестная ошибка</translation>
-        </message>
-        <message>
-            <source>The ranges could not be exported: %1</source>
-            <translation>Не удалось экспортировать диапазоны: %1</translation>
-        </message>
-        <message>
-            <source>Clear standard overrides</source>
-            <translation>Сброс стандартных переопределений</translation>
-        </message>
-        <message>
-            <source>Clear all locally overridden standard ranges for %1?</source>
-            <translation>Сбросить все локально переопределённые стандартные диапазоны для %1?</translation>
-        </message>
-        <message>
-            <source>Clear population overrides</source>
-            <translation>Сброс переопределений популяции</translation>
-        </message>
-        <message>
-            <source>Clear all locally overridden population ranges for %1?</source>
-            <translation>Сбросить все локально переопределённые диапазоны популяции для %1?</translation>
-        </message>
-        <message>
-            <source>Export Standard Ranges</source>
-            <translation>Экспорт стандартных диапазонов</translation>
-        </message>
-        <message>
-            <source>JSON (*.json)</source>
-            <translation>JSON (*.json)</translation>
-        </message>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Все файлы (*)</translation>
-        </message>
-        <message>
-            <source>Export Population Ranges</source>
-            <translation>Экспорт диапазонов популяции</translation>
-        </message>
-        <message>
-            <source>Export Failed</source>
-            <translation>Ошибка экспорта</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsBucketsCard</name>
-        <message>
-            <source>Buckets</source>
-            <translation>Категории</translation>
-        </message>
-        <message>
-            <source>%1 shown</source>
-            <translation>Показано: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsChancePicker</name>
-        <message>
-            <source>Random</source>
-            <translation>Случайная</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsGameTree</name>
-        <message>
-            <source>Game Tree</source>
-            <translation>Дерево игры</translation>
-        </message>
-        <message>
-            <source>Available actions</source>
-            <translation>Доступные действия</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>Вариантов: %1</translation>
-        </message>
-        <message>
-            <source>Deal %1</source>
-            <translation>Раздача: %1</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>Ривер</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Тёрн</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandDetails</name>
-        <message>
-            <source>Hand details</source>
-            <translation>Детали раздачи</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-        <message>
-            <source>Flop</source>
-            <translation>Флоп</translation>
-        </message>
-        <message>
-            <source>Turn</source>
-            <translation>Тёрн</translation>
-        </message>
-        <message>
-            <source>River</source>
-            <translation>Ривер</translation>
-        </message>
-        <message>
-            <source>Hands</source>
-            <translation>Руки</translation>
-        </message>
-        <message>
-            <source>IP</source>
-            <translation>IP</translation>
-        </message>
-        <message>
-            <source>OOP</source>
-            <translation>OOP</translation>
-        </message>
-        <message>
-            <source>Summary</source>
-            <translation>Итог</translation>
-        </message>
-        <message>
-            <source>Winner: %1</source>
-            <translation>Победитель: %1</translation>
-        </message>
-        <message>
-            <source>Won: %1</source>
-            <translation>Выигрыш: %1</translation>
-        </message>
-        <message>
-            <source>Rake: %1</source>
-            <translation>Рейк: %1</translation>
-        </message>
-        <message>
-            <source>EV lost: %1</source>
-            <translation>Потеря EV: %1</translation>
-        </message>
-        <message>
-            <source>Incorrect: %1</source>
-            <translation>Неверно: %1</translation>
-        </message>
-        <message>
-            <source>Correct: %1</source>
-            <translation>Верно: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandDetailsCard</name>
-        <message>
-            <source>Hand Details</source>
-            <translation>Детали рук</translation>
-        </message>
-        <message>
-            <source>Search (JJ, 56s, JcJd, ...)</source>
-            <translation>Поиск (JJ, 56s, JcJd, ...)</translation>
-        </message>
-        <message>
-            <source>No hand combos to display for this node.</source>
-            <translation>Для этого узла нет комбинаций рук.</translation>
-        </message>
-        <message>
-            <source>Filter: %1</source>
-            <translation>Фильтр: %1</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>No combos match the current filters.</source>
-            <translation>Нет комбинаций, подходящих под текущие фильтры.</translation>
-        </message>
-        <message>
-            <source>EV:</source>
-            <translation>EV:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsHandLog</name>
-        <message>
-            <source>Hand Log</source>
-            <translation>Журнал раздач</translation>
-        </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>Раздач: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsNodeLockPanel</name>
-        <message>
-            <source>Node-Locking</source>
-            <translation>Фиксация узла</translation>
-        </message>
-        <message>
-            <source>Node-locking is only available on decision nodes.</source>
-            <translation>Фиксация стратегии доступна только в узлах решения.</translation>
-        </message>
-        <message>
-            <source>Weight</source>
-            <translation>Вес</translation>
-        </message>
-        <message>
-            <source>Reset weights</source>
-            <translation>Сбросить веса</translation>
-        </message>
-        <message>
-            <source>Re-solve</source>
-            <translation>Пересчитать</translation>
-        </message>
-        <message>
-            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
-            <translation>Совет: выберите действие выше, затем щёлкните ячейку руки в матрице, чтобы зафиксировать её.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsPlayTable</name>
-        <message>
-            <source>Play vs. Solution</source>
-            <translation>Игра против решения</translation>
-        </message>
-        <message>
-            <source>Role: %1</source>
-            <translation>Роль: %1</translation>
-        </message>
-        <message>
-            <source>Choose a role to start</source>
-            <translation>Выберите роль, чтобы начать</translation>
-        </message>
-        <message>
-            <source>Play as OOP</source>
-            <translation>Играть за OOP</translation>
-        </message>
-        <message>
-            <source>Play as both</source>
-            <translation>Играть за обоих</translation>
-        </message>
-        <message>
-            <source>Play as IP</source>
-            <translation>Играть за IP</translation>
-        </message>
-        <message>
-            <source>Another hand</source>
-            <translation>Ещё раздача</translation>
-        </message>
-        <message>
-            <source>Stop drill</source>
-            <translation>Остановить тренировку</translation>
-        </message>
-        <message>
-            <source>Drill spot</source>
-            <translation>Тренировать спот</translation>
-        </message>
-        <message>
-            <source>Click Turn/River to change</source>
-            <translation>Нажмите на тёрн/ривер, чтобы сменить</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyHeader</name>
-        <message>
-            <source>Strategy View</source>
-            <translation>Стратегия</translation>
-        </message>
-        <message>
-            <source>%1 to act</source>
-            <translation>Ход: %1</translation>
-        </message>
-        <message>
-            <source>Range view</source>
-            <translation>Диапазон</translation>
-        </message>
-        <message>
-            <source>Play vs solution</source>
-            <translation>Игра против решения</translation>
-        </message>
-        <message>
-            <source>EV (OOP)</source>
-            <translation>EV (OOP)</translation>
-        </message>
-        <message>
-            <source>EV (IP)</source>
-            <translation>EV (IP)</translation>
-        </message>
-        <message>
-            <source>Exploitability</source>
-            <translation>Эксплуатируемость</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyMatrix</name>
-        <message>
-            <source>Strategy by Hand</source>
-            <translation>Стратегия по рукам</translation>
-        </message>
-        <message>
-            <source>Pot</source>
-            <translation>Банк</translation>
-        </message>
-        <message>
-            <source>Stack (%1)</source>
-            <translation>Стек (%1)</translation>
-        </message>
-        <message>
-            <source>To call</source>
-            <translation>Колл</translation>
-        </message>
-        <message>
-            <source>Standard mode</source>
-            <translation>Обычный режим</translation>
-        </message>
-        <message>
-            <source>Node-lock mode</source>
-            <translation>Режим фиксации</translation>
-        </message>
-    </context>
-    <context>
-        <name>ResultsStrategyView</name>
-        <message>
-            <source>Action Frequencies</source>
-            <translation>Частоты действий</translation>
-        </message>
-    </context>
-    <context>
-        <name>SaveFileDialog</name>
-        <message>
-            <source>Save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Replace File?</source>
-            <translation>Заменить файл?</translation>
-        </message>
-        <message>
-            <source>%1 already exists. Do you want to replace it?</source>
-            <translation>%1 уже существует. Заменить его?</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsPage</name>
-        <message>
-            <source>Settings</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>System default</source>
-            <translation>Как в системе</translation>
-        </message>
-        <message>
-            <source>Appearance</source>
-            <translation>Оформление</translation>
-        </message>
-        <message>
-            <source>Dark Mode</source>
-            <translation>Тёмная тема</translation>
-        </message>
-        <message>
-            <source>Use dark color scheme throughout the interface</source>
-            <translation>Тёмная цветовая схема во всём интерфейсе</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Язык</translation>
-        </message>
-        <message>
-            <source>Change the app language (takes effect immediately)</source>
-            <translation>Сменить язык приложения (сразу)</translation>
-        </message>
-        <message>
-            <source>Accent Color</source>
-            <translation>Цвет акцента</translation>
-        </message>
-        <message>
-            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
-            <translation>Цвет выделения в приложении (кнопки, акценты, трефы/чек).</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Сбросить</translation>
-        </message>
-        <message>
-            <source>Licenses</source>
-            <translation>Лицензии</translation>
-        </message>
-        <message>
-            <source>oneTBB</source>
-            <translation>oneTBB</translation>
-        </message>
-        <message>
-            <source>Threading</source>
-            <translation>Многопоточность</translation>
-        </message>
-        <message>
-            <source>Apache 2.0</source>
-            <translation>Apache 2.0</translation>
-        </message>
-        <message>
-            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
-            <translation>Уведомления и лицензии третьих сторон лежат в папке «licenses» рядом с программой.</translation>
-        </message>
-        <message>
-            <source>Open licenses folder</source>
-            <translation>Открыть папку лицензий</translation>
-        </message>
-        <message>
-            <source>Open notices</source>
-            <translation>Открыть уведомления</translation>
-        </message>
-        <message>
-            <source>Reset to Defaults</source>
-            <translation>Сбросить настройки</translation>
-        </message>
-        <message>
-            <source>Save Settings</source>
-            <translation>Сохранить настройки</translation>
-        </message>
-    </context>
-    <context>
-        <name>Sidebar</name>
-        <message>
-            <source>Home</source>
-            <translation>Главная</translation>
-        </message>
-        <message>
-            <source>Overview &amp; quick actions</source>
-            <translation>Обзор и быстрые действия</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Настройка</translation>
-        </message>
-        <message>
-            <source>Board, ranges, tree</source>
-            <translation>Борд, диапазоны, дерево</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Расчёт</translation>
-        </message>
-        <message>
-            <source>Run solver</source>
-            <translation>Запуск солвера</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Результаты</translation>
-        </message>
-        <message>
-            <source>Browse strategies</source>
-            <translation>Просмотр стратегий</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>Preferences</source>
-            <translation>Предпочтения</translation>
-        </message>
-        <message>
-            <source>Poker Solver</source>
-            <translation>Покерный солвер</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveComboBox</name>
-        <message>
-            <source>▼</source>
-            <translation>▼</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveComputeCard</name>
-        <message>
-            <source>Max</source>
-            <translation>Макс.</translation>
-        </message>
-        <message>
-            <source>Compute</source>
-            <translation>Вычисления</translation>
-        </message>
-        <message>
-            <source>Threads</source>
-            <translation>Потоки</translation>
-        </message>
-        <message>
-            <source>Precision</source>
-            <translation>Точность</translation>
-        </message>
-        <message>
-            <source>The solver always computes in single precision (Float32).</source>
-            <translation>Солвер всегда считает с одинарной точностью (Float32).</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveConfigurationCard</name>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Конфигурация</translation>
-        </message>
-        <message>
-            <source>Flop: OOP %1 | IP %2</source>
-            <translation>Флоп: OOP %1 | IP %2</translation>
-        </message>
-        <message>
-            <source>Target: %1% (≈ %2)</source>
-            <translation>Цель: %1% (≈ %2)</translation>
-        </message>
-        <message>
-            <source>Rake: %1% (cap %2)</source>
-            <translation>Рейк: %1% (кэп %2)</translation>
-        </message>
-        <message>
-            <source>OOP: %1</source>
-            <translation>OOP: %1</translation>
-        </message>
-        <message>
-            <source>IP: %1</source>
-            <translation>IP: %1</translation>
-        </message>
-        <message>
-            <source>Controls</source>
-            <translation>Управление</translation>
-        </message>
-        <message>
-            <source>Solving...</source>
-            <translation>Расчёт...</translation>
-        </message>
-        <message>
-            <source>Start Solve</source>
-            <translation>Начать расчёт</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>View Results →</source>
-            <translation>К результатам →</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolvePage</name>
-        <message>
-            <source>Ready to solve</source>
-            <translation>Готово к расчёту</translation>
-        </message>
-        <message>
-            <source>Iteration %1 | exploitability=%2</source>
-            <translation>Итерация %1 | эксплуатируемость=%2</translation>
-        </message>
-        <message>
-            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
-            <translation>Итерации %1 • Цель %2% (≈ %3) • Потоки %4</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Расчёт</translation>
-        </message>
-        <message>
-            <source>Run the CFR solver and monitor progress in real-time.</source>
-            <translation>Запустите CFR-солвер и следите за прогрессом в реальном времени.</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
-            <source>Finalizing</source>
-            <translation>Завершение</translation>
-        </message>
-        <message>
-            <source>Running</source>
-            <translation>Идёт расчёт</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveProgressCard</name>
-        <message>
-            <source>Progress</source>
-            <translation>Прогресс</translation>
-        </message>
-        <message>
-            <source>Solver converged — finalizing results…</source>
-            <translation>Солвер сошёлся — результаты завершаются…</translation>
-        </message>
-        <message>
-            <source>Window %1/%2</source>
-            <translation>Окно %1/%2</translation>
-        </message>
-        <message>
-            <source>Iterations: %1</source>
-            <translation>Итерации: %1</translation>
-        </message>
-        <message>
-            <source>—</source>
-            <translation>—</translation>
-        </message>
-        <message>
-            <source>Metrics</source>
-            <translation>Метрики</translation>
-        </message>
-        <message>
-            <source>Elapsed</source>
-            <translation>Прошло</translation>
-        </message>
-        <message>
-            <source>Remaining</source>
-            <translation>Осталось</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Скорость</translation>
-        </message>
-        <message>
-            <source>Exploitability</source>
-            <translation>Эксплуатируемость</translation>
-        </message>
-        <message>
-            <source>Measuring...</source>
-            <translation>Измерение...</translation>
-        </message>
-    </context>
-    <context>
-        <name>SolveRecentRunsCard</name>
-        <message>
-            <source>Recent Runs</source>
-            <translation>Последние расчёты</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Очистить</translation>
-        </message>
-        <message>
-            <source>No runs yet — click Start Solve to record a run here.</source>
-            <translation>Расчётов пока нет — нажмите «Начать расчёт», чтобы записать его сюда.</translation>
-        </message>
-        <message>
-            <source>Running</source>
-            <translation>Выполняется</translation>
-        </message>
-        <message>
-            <source>Completed</source>
-            <translation>Завершён</translation>
-        </message>
-        <message>
-            <source>Cancelled</source>
-            <translation>Отменён</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Ошибка</translation>
-        </message>
-    </context>
-    <context>
-        <name>TopBar</name>
-        <message>
-            <source>Finish or cancel the solve to open %1</source>
-            <translation>Завершите или отмените расчёт, чтобы открыть %1</translation>
-        </message>
-        <message>
-            <source>Start a new project (or load one) from Home to enable %1</source>
-            <translation>Создайте (или откройте) проект на Главной, чтобы включить %1</translation>
-        </message>
-        <message>
-            <source>Fill board, ranges, and sizings to enable %1</source>
-            <translation>Заполните борд, диапазоны и сайзинги, чтобы включить %1</translation>
-        </message>
-        <message>
-            <source>Run a solve to enable %1</source>
-            <translation>Выполните расчёт, чтобы включить %1</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>Главная</translation>
-        </message>
-        <message>
-            <source>Setup</source>
-            <translation>Настройка</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Расчёт</translation>
-        </message>
-        <message>
-            <source>Results</source>
-            <translation>Результаты</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
-            <source>Finalizing</source>
-            <translation>Завершение</translation>
-        </message>
-        <message>
-            <source>Solving</source>
-            <translation>Расчёт</translation>
-        </message>
-    </context>
-    <context>
-        <name>TreeNode</name>
-        <message>
-            <source>Deal</source>
-            <translation>Раздача</translation>
-        </message>
-        <message>
-            <source>Terminal</source>
-            <translation>Конечный узел</translation>
-        </message>
-        <message>
-            <source>Pot: %1</source>
-            <translation>Банк: %1</translation>
-        </message>
-        <message>
-            <source>Freq: %1%</source>
-            <translation>Част.: %1%</translation>
-        </message>
-        <message>
-            <source>EV: %1%2</source>
-            <translation>EV: %1%2</translation>
-        </message>
-    </context>
-    <context>
-        <name>tarvena_app::AppController</name>
-        <message>
-            <source>Ready</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
-            <source>Not ready: enter a valid board first</source>
-            <translation>Не готово: сначала введите корректный борд</translation>
-        </message>
-        <message>
-            <source>Not ready: the starting pot must be above 0</source>
-            <translation>Не готово: стартовый банк должен быть больше 0</translation>
-        </message>
-        <message>
-            <source>Not ready: the effective stack must be above 0</source>
-            <translation>Не готово: эффективный стек должен быть больше 0</translation>
-        </message>
-        <message>
-            <source>Not ready: the iteration limit must be at least 1</source>
-            <translation>Не готово: лимит итераций должен быть не меньше 1</translation>
-        </message>
-        <message>
-            <source>Not ready: the rake percent must be within 0 to 100</source>
-            <translation>Не готово: рейк должен быть от 0 до 100 %</translation>
-        </message>
-        <message>
-            <source>Not ready: the rake cap must be at least 0</source>
-            <translation>Не готово: кэп рейка должен быть не меньше 0</translation>
-        </message>
-        <message>
-            <source>Not ready: the target exploitability must be at least 0</source>
-            <translation>Не готово: целевая эксплуатируемость должна быть не меньше 0</translation>
-        </message>
-        <message>
-            <source>Starting...</source>
-            <translation>Запуск...</translation>
-        </message>
-        <message>
-            <source>Not ready: select at least one hand in both ranges</source>
-            <translation>Не готово: выберите хотя бы одну руку в обоих диапазонах</translation>
-        </message>
-        <message>
-            <source>Not ready: fill out both OOP and IP sizing</source>
-            <translation>Не готово: заполните сайзинги OOP и IP</translation>
-        </message>
-        <message>
-            <source>Already running</source>
-            <translation>Уже запущено</translation>
-        </message>
-        <message>
-            <source>No previous solve config (solve once first)</source>
-            <translation>Нет прошлой конфигурации (сначала выполните расчёт)</translation>
-        </message>
-        <message>
-            <source>Cancelling...</source>
-            <translation>Отмена...</translation>
-        </message>
-        <message>
-            <source>Solve failed: %1</source>
-            <translation>Ошибка расчёта: %1</translation>
-        </message>
-        <message>
-            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
-            <translation>Борд %1 | итер. %2 | экспл.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-        </message>
-        <message>
-            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-            <translation>Проект загружен (узлов стратегии: %1, узлов комбинаций: %2)</translation>
-        </message>
-        <message>
-            <source>Not ready: the iteration limit must be at most %1</source>
-            <translation>Не готово: лимит итераций должен быть не больше %1</translation>
-        </message>
-    </context>
+<context>
+    <name>ActionBar</name>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <translation>Комбо: %1</translation>
+    </message>
+    <message>
+        <source>%1% equity</source>
+        <translation>Эквити: %1%</translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <translation>%1 EV</translation>
+    </message>
+</context>
+<context>
+    <name>AppController</name>
+    <message>
+        <source>Invalid/non-local file URL</source>
+        <translation>Неверный или нелокальный URL файла</translation>
+    </message>
+    <message>
+        <source>Empty file path</source>
+        <translation>Пустой путь к файлу</translation>
+    </message>
+    <message>
+        <source>Failed to open file: %1</source>
+        <translation>Не удалось открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save file: %1</source>
+        <translation>Не удалось сохранить файл: %1</translation>
+    </message>
+    <message>
+        <source>Damaged project file: %1</source>
+        <translation>Файл проекта повреждён: %1</translation>
+    </message>
+    <message>
+        <source>Invalid JSON</source>
+        <translation>Недопустимый JSON</translation>
+    </message>
+    <message>
+        <source>Unrecognized project format</source>
+        <translation>Неизвестный формат проекта</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Неподдерживаемая версия проекта</translation>
+    </message>
+    <message>
+        <source>Not enough memory to open file</source>
+        <translation>Недостаточно памяти для открытия файла</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Операция не разрешена</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Слишком много открытых файлов в системе</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Устройство или ресурс занято</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Исполняемый файл занят</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Не удалось выделить память</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Результаты относятся к борду %1, а в настройке указан борд %2. Верните прежний борд или выполните расчёт заново, затем сохраните.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>Неверный URL файла.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Поддерживаются только локальные файлы.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Пустой путь к файлу.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Файл слишком большой (байт: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Настройки не будут сохранены</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Не удаётся сохранить настройки: запись в %1 невозможна. Изменения будут потеряны при закрытии программы.</translation>
+    </message>
+</context>
+<context>
+    <name>Chip</name>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Save Failed</source>
+        <translation>Ошибка сохранения</translation>
+    </message>
+    <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>Не удалось сохранить проект в %1.</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Ошибка открытия</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be opened: %2</source>
+        <translation>Не удалось открыть проект %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>Tarvena Project (*.tarvenaproj)</source>
+        <translation>Проект Tarvena (*.tarvenaproj)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Отбросить несохранённую работу?</translation>
+    </message>
+    <message>
+        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
+        <translation>В текущем проекте есть несохранённые изменения или результаты. Продолжить и отбросить их?</translation>
+    </message>
+    <message>
+        <source>Clear Play vs. Solution Stats</source>
+        <translation>Сбросить статистику «Игра против решения»</translation>
+    </message>
+    <message>
+        <source>Clear all Play vs. Solution statistics (today + total)?</source>
+        <translation>Сбросить всю статистику «Игра против решения» (сегодня + всего)?</translation>
+    </message>
+    <message>
+        <source>Gravitane</source>
+        <translation>Gravitane</translation>
+    </message>
+    <message>
+        <source>A modern, high-performance holdem solver</source>
+        <translation>Современный высокопроизводительный солвер холдема</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Новый расчёт</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>spot</source>
+        <translation>раздача</translation>
+    </message>
+    <message>
+        <source>Saving project…</source>
+        <translation>Сохранение проекта…</translation>
+    </message>
+    <message>
+        <source>Opening project…</source>
+        <translation>Открытие проекта…</translation>
+    </message>
+</context>
+<context>
+    <name>HomeQuickActions</name>
+    <message>
+        <source>Quick Actions</source>
+        <translation>Быстрые действия</translation>
+    </message>
+    <message>
+        <source>New Solve</source>
+        <translation>Новый расчёт</translation>
+    </message>
+    <message>
+        <source>Configure board, ranges, tree</source>
+        <translation>Борд, диапазоны, дерево</translation>
+    </message>
+    <message>
+        <source>Quick Solve</source>
+        <translation>Быстрый расчёт</translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Импорт диапазона</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Загрузить из файла</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSolveActivityCard</name>
+    <message>
+        <source>Jan</source>
+        <translation>янв.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>февр.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>март</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>апр.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>июнь</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>июль</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>авг.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>сент.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>окт.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>нояб.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>дек.</translation>
+    </message>
+    <message>
+        <source>Solve Activity</source>
+        <translation>Активность расчётов</translation>
+    </message>
+    <message>
+        <source>Last 52 weeks (incl. upcoming days)</source>
+        <translation>Последние 52 недели (вкл. будущие дни)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source> (future)</source>
+        <translation> (будущее)</translation>
+    </message>
+    <message>
+        <source>Solves: %1</source>
+        <translation>Расчёты: %1</translation>
+    </message>
+    <message>
+        <source>Avg iters: %1</source>
+        <translation>Ср. итераций: %1</translation>
+    </message>
+    <message>
+        <source>Avg expl: %1</source>
+        <translation>Ср. экспл.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSystemCard</name>
+    <message>
+        <source>%1 available</source>
+        <translation>Доступно: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 free)</source>
+        <translation>%1 (свободно %2)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <source>Gravitane Core</source>
+        <translation>Gravitane Core</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Потоки</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTrainerStatsCard</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Игра против решения</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Hands (Today / Total)</source>
+        <translation>Руки (сегодня / всего)</translation>
+    </message>
+    <message>
+        <source>Accuracy (Today / Total)</source>
+        <translation>Точность (сегодня / всего)</translation>
+    </message>
+    <message>
+        <source>Avg EV Loss (Today / Total)</source>
+        <translation>Ср. потеря EV (сегодня / всего)</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Gravitane Solver</source>
+        <translation>Gravitane Solver</translation>
+    </message>
+</context>
+<context>
+    <name>PlayingCard</name>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRing</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBoardCard</name>
+    <message>
+        <source>Solve RAM: %1 required • %2 available</source>
+        <translation>RAM для расчёта: нужно %1 • доступно %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Борд</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCardPickerDialog</name>
+    <message>
+        <source>Select card</source>
+        <translation>Выбрать карту</translation>
+    </message>
+    <message>
+        <source>Turn card</source>
+        <translation>Карта тёрна</translation>
+    </message>
+    <message>
+        <source>River card</source>
+        <translation>Карта ривера</translation>
+    </message>
+    <message>
+        <source>Flop card</source>
+        <translation>Карта флопа</translation>
+    </message>
+    <message>
+        <source>Clear card</source>
+        <translation>Убрать карту</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDeleteProfileDialog</name>
+    <message>
+        <source>Delete settings profile</source>
+        <translation>Удалить профиль настроек</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved profile?</source>
+        <translation>Удалить этот сохранённый профиль?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectGameSettingsCard</name>
+    <message>
+        <source>Starting Pot</source>
+        <translation>Стартовый банк</translation>
+    </message>
+    <message>
+        <source>e.g., 100</source>
+        <translation>напр., 100</translation>
+    </message>
+    <message>
+        <source>Effective Stack</source>
+        <translation>Эффективный стек</translation>
+    </message>
+    <message>
+        <source>Rake (%)</source>
+        <translation>Рейк (%)</translation>
+    </message>
+    <message>
+        <source>e.g., 5.0</source>
+        <translation>напр., 5.0</translation>
+    </message>
+    <message>
+        <source>Rake Cap</source>
+        <translation>Кэп рейка</translation>
+    </message>
+    <message>
+        <source>e.g., 0</source>
+        <translation>напр., 0</translation>
+    </message>
+    <message>
+        <source>Target Exploitability (%)</source>
+        <translation>Целевая эксплуатируемость (%)</translation>
+    </message>
+    <message>
+        <source>e.g., 0.10</source>
+        <translation>напр., 0,10</translation>
+    </message>
+    <message>
+        <source>Game Settings</source>
+        <translation>Параметры игры</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLoadProfileDialog</name>
+    <message>
+        <source>Load Settings Profile</source>
+        <translation>Загрузить профиль настроек</translation>
+    </message>
+    <message>
+        <source>Choose a saved profile:</source>
+        <translation>Выберите сохранённый профиль:</translation>
+    </message>
+    <message>
+        <source>No saved profiles yet.</source>
+        <translation>Сохранённых профилей пока нет.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectPage</name>
+    <message>
+        <source>Project Setup</source>
+        <translation>Настройка проекта</translation>
+    </message>
+    <message>
+        <source>Configure your game tree: board, ranges, and bet sizing.</source>
+        <translation>Настройте дерево игры: борд, диапазоны и сайзинги ставок.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Setup Required</source>
+        <translation>Нужна настройка</translation>
+    </message>
+    <message>
+        <source>Continue to Solve →</source>
+        <translation>Перейти к расчёту →</translation>
+    </message>
+    <message>
+        <source>OOP Sizing</source>
+        <translation>Сайзинг OOP</translation>
+    </message>
+    <message>
+        <source>IP Sizing</source>
+        <translation>Сайзинг IP</translation>
+    </message>
+    <message>
+        <source>OOP Range</source>
+        <translation>Диапазон OOP</translation>
+    </message>
+    <message>
+        <source>IP Range</source>
+        <translation>Диапазон IP</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Введите название.</translation>
+    </message>
+    <message>
+        <source>Please select a profile.</source>
+        <translation>Выберите профиль.</translation>
+    </message>
+    <message>
+        <source>Load settings</source>
+        <translation>Загрузить настройки</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSaveProfileDialog</name>
+    <message>
+        <source>Save Settings Profile</source>
+        <translation>Сохранить профиль настроек</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Имя профиля:</translation>
+    </message>
+    <message>
+        <source>e.g., 100bb rake-free (fast)</source>
+        <translation>напр., 100bb без рейка (быстро)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSizingCard</name>
+    <message>
+        <source>Flop</source>
+        <translation>Флоп</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Тёрн</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Ривер</translation>
+    </message>
+    <message>
+        <source>Bet sizes (%)</source>
+        <translation>Размеры бета (%)</translation>
+    </message>
+    <message>
+        <source>Raise sizes (%)</source>
+        <translation>Размеры рейза (%)</translation>
+    </message>
+    <message>
+        <source>Add All-In</source>
+        <translation>Добавить олл-ин</translation>
+    </message>
+    <message>
+        <source>Don&apos;t donk</source>
+        <translation>Без донка</translation>
+    </message>
+    <message>
+        <source>Add all-in if jam less than</source>
+        <translation>Олл-ин, если пуш меньше</translation>
+    </message>
+    <message>
+        <source>e.g. 30</source>
+        <translation>напр. 30</translation>
+    </message>
+    <message>
+        <source>% pot</source>
+        <translation>% банка</translation>
+    </message>
+</context>
+<context>
+    <name>RangeColumn</name>
+    <message>
+        <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+        <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Вес</translation>
+    </message>
+</context>
+<context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RangeEditor</name>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+        <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>Рук: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibrary</name>
+    <message>
+        <source>Standard Ranges</source>
+        <translation>Стандартные диапазоны</translation>
+    </message>
+    <message>
+        <source>Population Ranges</source>
+        <translation>Диапазоны популяции</translation>
+    </message>
+    <message>
+        <source>Custom Ranges</source>
+        <translation>Свои диапазоны</translation>
+    </message>
+    <message>
+        <source>No rake</source>
+        <translation>Без рейка</translation>
+    </message>
+    <message>
+        <source>50nl rake</source>
+        <translation>Рейк NL50</translation>
+    </message>
+    <message>
+        <source>100nl rake</source>
+        <translation>Рейк NL100</translation>
+    </message>
+    <message>
+        <source>200nl rake</source>
+        <translation>Рейк NL200</translation>
+    </message>
+    <message>
+        <source>500nl rake</source>
+        <translation>Рейк NL500</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Колл</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Фолд</translation>
+    </message>
+    <message>
+        <source>RFI</source>
+        <translation>RFI</translation>
+    </message>
+    <message>
+        <source>3bet</source>
+        <translation>3-бет</translation>
+    </message>
+    <message>
+        <source>4bet</source>
+        <translation>4-бет</translation>
+    </message>
+    <message>
+        <source>6-max</source>
+        <translation>6-max</translation>
+    </message>
+    <message>
+        <source>Heads up</source>
+        <translation>Хедз-ап</translation>
+    </message>
+    <message>
+        <source>vs RFI</source>
+        <translation>vs RFI</translation>
+    </message>
+    <message>
+        <source>vs 3bet</source>
+        <translation>vs 3-бет</translation>
+    </message>
+    <message>
+        <source>vs 4bet</source>
+        <translation>vs 4-бет</translation>
+    </message>
+    <message>
+        <source>vs %1 RFI</source>
+        <translation>vs RFI %1</translation>
+    </message>
+    <message>
+        <source>%1 vs %2 3bet</source>
+        <translation>%1 vs 3-бет %2</translation>
+    </message>
+    <message>
+        <source>%1 3bet vs %2 4bet</source>
+        <translation>3-бет %1 vs 4-бет %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Limp</source>
+        <translation>Лимп</translation>
+    </message>
+    <message>
+        <source>Limp-call</source>
+        <translation>Лимп-колл</translation>
+    </message>
+    <message>
+        <source>Limp-3b</source>
+        <translation>Лимп-3б</translation>
+    </message>
+    <message>
+        <source>Call raise</source>
+        <translation>Колл рейза</translation>
+    </message>
+    <message>
+        <source>Check back</source>
+        <translation>Чек позади</translation>
+    </message>
+    <message>
+        <source>3b</source>
+        <translation>3б</translation>
+    </message>
+    <message>
+        <source>4b</source>
+        <translation>4б</translation>
+    </message>
+    <message>
+        <source>Call 3b</source>
+        <translation>Колл 3б</translation>
+    </message>
+    <message>
+        <source>Call 4b</source>
+        <translation>Колл 4б</translation>
+    </message>
+    <message>
+        <source>3b cold call</source>
+        <translation>Колд-колл 3б</translation>
+    </message>
+    <message>
+        <source>Bomb pot</source>
+        <translation>Бомб-пот</translation>
+    </message>
+    <message>
+        <source>Weaker regs</source>
+        <translation>Слабые реги</translation>
+    </message>
+    <message>
+        <source>Tighter reg</source>
+        <translation>Тайтовый рег</translation>
+    </message>
+    <message>
+        <source>Looser reg</source>
+        <translation>Лузовый рег</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Nit</source>
+        <translation>Нит</translation>
+    </message>
+    <message>
+        <source>Overfolder</source>
+        <translation>Оверфолдер</translation>
+    </message>
+    <message>
+        <source>%1 (VPIP %2)</source>
+        <translation>%1 (VPIP %2)</translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation>Пассивный</translation>
+    </message>
+    <message>
+        <source>Passive tight</source>
+        <translation>Пассивный тайт</translation>
+    </message>
+    <message>
+        <source>Passive neutral</source>
+        <translation>Пассивный нейтральный</translation>
+    </message>
+    <message>
+        <source>Passive loose</source>
+        <translation>Пассивный луз</translation>
+    </message>
+    <message>
+        <source>Extreme loose</source>
+        <translation>Очень лузовый</translation>
+    </message>
+    <message>
+        <source>Loose aggressive</source>
+        <translation>Лузово-агрессивный</translation>
+    </message>
+    <message>
+        <source>Standard LAG</source>
+        <translation>Стандартный LAG</translation>
+    </message>
+    <message>
+        <source>Maniac</source>
+        <translation>Маньяк</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled standard presets (resource file missing/empty).</source>
+        <translation>Не удалось загрузить встроенные стандартные диапазоны (файл ресурса отсутствует или пуст).</translation>
+    </message>
+    <message>
+        <source>Failed to load bundled presets: %1</source>
+        <translation>Не удалось загрузить встроенные диапазоны: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Ошибка импорта: %1</translation>
+    </message>
+    <message>
+        <source>Import failed: file contained no recognizable hands.</source>
+        <translation>Ошибка импорта: в файле нет распознаваемых рук.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Введите название.</translation>
+    </message>
+    <message>
+        <source>No range content to import.</source>
+        <translation>Нет диапазона для импорта.</translation>
+    </message>
+    <message>
+        <source>Import Range</source>
+        <translation>Импорт диапазона</translation>
+    </message>
+    <message>
+        <source>Range text (*.txt)</source>
+        <translation>Текст диапазона (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Name this range:</source>
+        <translation>Название диапазона:</translation>
+    </message>
+    <message>
+        <source>e.g., BTN open (custom)</source>
+        <translation>напр., Опен BTN (свой)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Save OOP range</source>
+        <translation>Сохранить диапазон OOP</translation>
+    </message>
+    <message>
+        <source>Save IP range</source>
+        <translation>Сохранить диапазон IP</translation>
+    </message>
+    <message>
+        <source>e.g., BTN vs BB (default)</source>
+        <translation>напр., BTN vs BB (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Add folder (OOP)</source>
+        <translation>Добавить папку (OOP)</translation>
+    </message>
+    <message>
+        <source>Add folder (IP)</source>
+        <translation>Добавить папку (IP)</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Имя папки:</translation>
+    </message>
+    <message>
+        <source>e.g., BTN vs BB</source>
+        <translation>напр., BTN vs BB</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete range</source>
+        <translation>Удалить диапазон</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>This will also delete %1 range(s). This cannot be undone.</source>
+        <translation>Также будут удалены диапазоны (%1). Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeLibraryPanel</name>
+    <message>
+        <source>No ranges yet.</source>
+        <translation>Диапазонов пока нет.</translation>
+    </message>
+    <message>
+        <source>Override</source>
+        <translation>Переопределить</translation>
+    </message>
+    <message>
+        <source>Export standard…</source>
+        <translation>Экспорт стандартных…</translation>
+    </message>
+    <message>
+        <source>Clear overrides…</source>
+        <translation>Сбросить переопределения…</translation>
+    </message>
+    <message>
+        <source>Export population…</source>
+        <translation>Экспорт популяции…</translation>
+    </message>
+    <message>
+        <source>Save current range…</source>
+        <translation>Сохранить текущий диапазон…</translation>
+    </message>
+    <message>
+        <source>Import range…</source>
+        <translation>Импорт диапазона…</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Delete selected…</source>
+        <translation>Удалить выбранное…</translation>
+    </message>
+</context>
+<context>
+    <name>RangeOverrideDialogs</name>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The ranges could not be exported: %1</source>
+        <translation>Не удалось экспортировать диапазоны: %1</translation>
+    </message>
+    <message>
+        <source>Clear standard overrides</source>
+        <translation>Сброс стандартных переопределений</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden standard ranges for %1?</source>
+        <translation>Сбросить все локально переопределённые стандартные диапазоны для %1?</translation>
+    </message>
+    <message>
+        <source>Clear population overrides</source>
+        <translation>Сброс переопределений популяции</translation>
+    </message>
+    <message>
+        <source>Clear all locally overridden population ranges for %1?</source>
+        <translation>Сбросить все локально переопределённые диапазоны популяции для %1?</translation>
+    </message>
+    <message>
+        <source>Export Standard Ranges</source>
+        <translation>Экспорт стандартных диапазонов</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export Population Ranges</source>
+        <translation>Экспорт диапазонов популяции</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsBucketsCard</name>
+    <message>
+        <source>Buckets</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <translation>Показано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsChancePicker</name>
+    <message>
+        <source>Random</source>
+        <translation>Случайная</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsGameTree</name>
+    <message>
+        <source>Game Tree</source>
+        <translation>Дерево игры</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Доступные действия</translation>
+    </message>
+    <message>
+        <source>%1 options</source>
+        <translation>Вариантов: %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <translation>Раздача: %1</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Ривер</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Тёрн</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandDetails</name>
+    <message>
+        <source>Hand details</source>
+        <translation>Детали раздачи</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Флоп</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Тёрн</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Ривер</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Руки</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>OOP</source>
+        <translation>OOP</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Winner: %1</source>
+        <translation>Победитель: %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Выигрыш: %1</translation>
+    </message>
+    <message>
+        <source>Rake: %1</source>
+        <translation>Рейк: %1</translation>
+    </message>
+    <message>
+        <source>EV lost: %1</source>
+        <translation>Потеря EV: %1</translation>
+    </message>
+    <message>
+        <source>Incorrect: %1</source>
+        <translation>Неверно: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Верно: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandDetailsCard</name>
+    <message>
+        <source>Hand Details</source>
+        <translation>Детали рук</translation>
+    </message>
+    <message>
+        <source>Search (JJ, 56s, JcJd, ...)</source>
+        <translation>Поиск (JJ, 56s, JcJd, ...)</translation>
+    </message>
+    <message>
+        <source>No hand combos to display for this node.</source>
+        <translation>Для этого узла нет комбинаций рук.</translation>
+    </message>
+    <message>
+        <source>Filter: %1</source>
+        <translation>Фильтр: %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>No combos match the current filters.</source>
+        <translation>Нет комбинаций, подходящих под текущие фильтры.</translation>
+    </message>
+    <message>
+        <source>EV:</source>
+        <translation>EV:</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHandLog</name>
+    <message>
+        <source>Hand Log</source>
+        <translation>Журнал раздач</translation>
+    </message>
+    <message>
+        <source>%1 hands</source>
+        <translation>Раздач: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsNodeLockPanel</name>
+    <message>
+        <source>Node-Locking</source>
+        <translation>Фиксация узла</translation>
+    </message>
+    <message>
+        <source>Node-locking is only available on decision nodes.</source>
+        <translation>Фиксация стратегии доступна только в узлах решения.</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Вес</translation>
+    </message>
+    <message>
+        <source>Reset weights</source>
+        <translation>Сбросить веса</translation>
+    </message>
+    <message>
+        <source>Re-solve</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+        <translation>Совет: выберите действие выше, затем щёлкните ячейку руки в матрице, чтобы зафиксировать её.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPlayTable</name>
+    <message>
+        <source>Play vs. Solution</source>
+        <translation>Игра против решения</translation>
+    </message>
+    <message>
+        <source>Role: %1</source>
+        <translation>Роль: %1</translation>
+    </message>
+    <message>
+        <source>Choose a role to start</source>
+        <translation>Выберите роль, чтобы начать</translation>
+    </message>
+    <message>
+        <source>Play as OOP</source>
+        <translation>Играть за OOP</translation>
+    </message>
+    <message>
+        <source>Play as both</source>
+        <translation>Играть за обоих</translation>
+    </message>
+    <message>
+        <source>Play as IP</source>
+        <translation>Играть за IP</translation>
+    </message>
+    <message>
+        <source>Another hand</source>
+        <translation>Ещё раздача</translation>
+    </message>
+    <message>
+        <source>Stop drill</source>
+        <translation>Остановить тренировку</translation>
+    </message>
+    <message>
+        <source>Drill spot</source>
+        <translation>Тренировать спот</translation>
+    </message>
+    <message>
+        <source>Click Turn/River to change</source>
+        <translation>Нажмите на тёрн/ривер, чтобы сменить</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyHeader</name>
+    <message>
+        <source>Strategy View</source>
+        <translation>Стратегия</translation>
+    </message>
+    <message>
+        <source>%1 to act</source>
+        <translation>Ход: %1</translation>
+    </message>
+    <message>
+        <source>Range view</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Play vs solution</source>
+        <translation>Игра против решения</translation>
+    </message>
+    <message>
+        <source>EV (OOP)</source>
+        <translation>EV (OOP)</translation>
+    </message>
+    <message>
+        <source>EV (IP)</source>
+        <translation>EV (IP)</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Эксплуатируемость</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyMatrix</name>
+    <message>
+        <source>Strategy by Hand</source>
+        <translation>Стратегия по рукам</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Стек (%1)</translation>
+    </message>
+    <message>
+        <source>To call</source>
+        <translation>Колл</translation>
+    </message>
+    <message>
+        <source>Standard mode</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Node-lock mode</source>
+        <translation>Режим фиксации</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsStrategyView</name>
+    <message>
+        <source>Action Frequencies</source>
+        <translation>Частоты действий</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Заменить файл?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Тёмная тема</translation>
+    </message>
+    <message>
+        <source>Use dark color scheme throughout the interface</source>
+        <translation>Тёмная цветовая схема во всём интерфейсе</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Change the app language (takes effect immediately)</source>
+        <translation>Сменить язык приложения (сразу)</translation>
+    </message>
+    <message>
+        <source>Accent Color</source>
+        <translation>Цвет акцента</translation>
+    </message>
+    <message>
+        <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+        <translation>Цвет выделения в приложении (кнопки, акценты, трефы/чек).</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Licenses</source>
+        <translation>Лицензии</translation>
+    </message>
+    <message>
+        <source>oneTBB</source>
+        <translation>oneTBB</translation>
+    </message>
+    <message>
+        <source>Threading</source>
+        <translation>Многопоточность</translation>
+    </message>
+    <message>
+        <source>Apache 2.0</source>
+        <translation>Apache 2.0</translation>
+    </message>
+    <message>
+        <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
+        <translation>Уведомления и лицензии третьих сторон лежат в папке «licenses» рядом с программой.</translation>
+    </message>
+    <message>
+        <source>Open licenses folder</source>
+        <translation>Открыть папку лицензий</translation>
+    </message>
+    <message>
+        <source>Open notices</source>
+        <translation>Открыть уведомления</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Overview &amp; quick actions</source>
+        <translation>Обзор и быстрые действия</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Board, ranges, tree</source>
+        <translation>Борд, диапазоны, дерево</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Run solver</source>
+        <translation>Запуск солвера</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Browse strategies</source>
+        <translation>Просмотр стратегий</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Предпочтения</translation>
+    </message>
+    <message>
+        <source>Poker Solver</source>
+        <translation>Покерный солвер</translation>
+    </message>
+</context>
+<context>
+    <name>SolveComboBox</name>
+    <message>
+        <source>▼</source>
+        <translation>▼</translation>
+    </message>
+</context>
+<context>
+    <name>SolveComputeCard</name>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Вычисления</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Потоки</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>The solver always computes in single precision (Float32).</source>
+        <translation>Солвер всегда считает с одинарной точностью (Float32).</translation>
+    </message>
+</context>
+<context>
+    <name>SolveConfigurationCard</name>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Flop: OOP %1 | IP %2</source>
+        <translation>Флоп: OOP %1 | IP %2</translation>
+    </message>
+    <message>
+        <source>Target: %1% (≈ %2)</source>
+        <translation>Цель: %1% (≈ %2)</translation>
+    </message>
+    <message>
+        <source>Rake: %1% (cap %2)</source>
+        <translation>Рейк: %1% (кэп %2)</translation>
+    </message>
+    <message>
+        <source>OOP: %1</source>
+        <translation>OOP: %1</translation>
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Solving...</source>
+        <translation>Расчёт...</translation>
+    </message>
+    <message>
+        <source>Start Solve</source>
+        <translation>Начать расчёт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>View Results →</source>
+        <translation>К результатам →</translation>
+    </message>
+</context>
+<context>
+    <name>SolvePage</name>
+    <message>
+        <source>Ready to solve</source>
+        <translation>Готово к расчёту</translation>
+    </message>
+    <message>
+        <source>Iteration %1 | exploitability=%2</source>
+        <translation>Итерация %1 | эксплуатируемость=%2</translation>
+    </message>
+    <message>
+        <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+        <translation>Итерации %1 • Цель %2% (≈ %3) • Потоки %4</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Run the CFR solver and monitor progress in real-time.</source>
+        <translation>Запустите CFR-солвер и следите за прогрессом в реальном времени.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Finalizing</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Идёт расчёт</translation>
+    </message>
+</context>
+<context>
+    <name>SolveProgressCard</name>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Solver converged — finalizing results…</source>
+        <translation>Солвер сошёлся — результаты завершаются…</translation>
+    </message>
+    <message>
+        <source>Window %1/%2</source>
+        <translation>Окно %1/%2</translation>
+    </message>
+    <message>
+        <source>Iterations: %1</source>
+        <translation>Итерации: %1</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Metrics</source>
+        <translation>Метрики</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Прошло</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Exploitability</source>
+        <translation>Эксплуатируемость</translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation>Измерение...</translation>
+    </message>
+</context>
+<context>
+    <name>SolveRecentRunsCard</name>
+    <message>
+        <source>Recent Runs</source>
+        <translation>Последние расчёты</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>No runs yet — click Start Solve to record a run here.</source>
+        <translation>Расчётов пока нет — нажмите «Начать расчёт», чтобы записать его сюда.</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменён</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Finish or cancel the solve to open %1</source>
+        <translation>Завершите или отмените расчёт, чтобы открыть %1</translation>
+    </message>
+    <message>
+        <source>Start a new project (or load one) from Home to enable %1</source>
+        <translation>Создайте (или откройте) проект на Главной, чтобы включить %1</translation>
+    </message>
+    <message>
+        <source>Fill board, ranges, and sizings to enable %1</source>
+        <translation>Заполните борд, диапазоны и сайзинги, чтобы включить %1</translation>
+    </message>
+    <message>
+        <source>Run a solve to enable %1</source>
+        <translation>Выполните расчёт, чтобы включить %1</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Finalizing</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>Solving</source>
+        <translation>Расчёт</translation>
+    </message>
+</context>
+<context>
+    <name>TreeNode</name>
+    <message>
+        <source>Deal</source>
+        <translation>Раздача</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Конечный узел</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Банк: %1</translation>
+    </message>
+    <message>
+        <source>Freq: %1%</source>
+        <translation>Част.: %1%</translation>
+    </message>
+    <message>
+        <source>EV: %1%2</source>
+        <translation>EV: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvena_app::AppController</name>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Not ready: enter a valid board first</source>
+        <translation>Не готово: сначала введите корректный борд</translation>
+    </message>
+    <message>
+        <source>Not ready: the starting pot must be above 0</source>
+        <translation>Не готово: стартовый банк должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>Not ready: the effective stack must be above 0</source>
+        <translation>Не готово: эффективный стек должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at least 1</source>
+        <translation>Не готово: лимит итераций должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>Not ready: the rake percent must be within 0 to 100</source>
+        <translation>Не готово: рейк должен быть от 0 до 100 %</translation>
+    </message>
+    <message>
+        <source>Not ready: the rake cap must be at least 0</source>
+        <translation>Не готово: кэп рейка должен быть не меньше 0</translation>
+    </message>
+    <message>
+        <source>Not ready: the target exploitability must be at least 0</source>
+        <translation>Не готово: целевая эксплуатируемость должна быть не меньше 0</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message>
+        <source>Not ready: select at least one hand in both ranges</source>
+        <translation>Не готово: выберите хотя бы одну руку в обоих диапазонах</translation>
+    </message>
+    <message>
+        <source>Not ready: fill out both OOP and IP sizing</source>
+        <translation>Не готово: заполните сайзинги OOP и IP</translation>
+    </message>
+    <message>
+        <source>Already running</source>
+        <translation>Уже запущено</translation>
+    </message>
+    <message>
+        <source>No previous solve config (solve once first)</source>
+        <translation>Нет прошлой конфигурации (сначала выполните расчёт)</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена...</translation>
+    </message>
+    <message>
+        <source>Solve failed: %1</source>
+        <translation>Ошибка расчёта: %1</translation>
+    </message>
+    <message>
+        <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+        <translation>Борд %1 | итер. %2 | экспл.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+        <translation>Проект загружен (узлов стратегии: %1, узлов комбинаций: %2)</translation>
+    </message>
+    <message>
+        <source>Not ready: the iteration limit must be at most %1</source>
+        <translation>Не готово: лимит итераций должен быть не больше %1</translation>
+    </message>
+</context>
 </TS>

@@ -148,6 +148,12 @@ struct Kept {
     const char *expected; // what toVariant gives, as JSON; null: the text is refused
 };
 
+// The case's text in the test's name and messages.
+void PrintTo(const Kept &c, std::ostream *out)
+{
+    *out << c.text;
+}
+
 class KeepsWhatIsNamed : public ::testing::TestWithParam<Kept>
 {
 };
