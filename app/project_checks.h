@@ -1,8 +1,10 @@
-// Checks of a project file's contents that look at more than one value at a time: whether the
-// tree's child indexes form a tree from the root, whether the results board is the tree's
-// board, whether the rows of the per-node caches have the shapes the results page reads, and
-// whether an iteration limit is one the interface can hold. The reader refuses a file that
-// fails one of them as damaged.
+// Checks of a project file's contents beyond a value's JSON type: whether the tree's child
+// indexes form a tree from the root, whether the results board is the tree's board and the
+// project record's, whether the rows of the per-node caches have the shapes the results page
+// reads, whether each field of the project record holds what the setup page takes, and whether an
+// iteration limit is one the interface can hold. The reader refuses a file that fails one of them
+// as damaged. Beside them, what the reader keeps of the cache rows (json_tree.h), from the same
+// lists of keys.
 //
 // Each check answers an empty text when the value passes, else the place and the problem
 // ("results.treeNodeActions[4][0].childIndex reaches node 2 a second time"), in English.
