@@ -492,7 +492,8 @@ Field element(const JsonValue &array, const Where &where, qsizetype i)
 // --- what the reader keeps -------------------------------------------------------------------
 
 // What the reader keeps of a file: the members it reads, each as deep as it reads them. Anything
-// else (a field of a later version, padding) is checked as JSON and never built.
+// else (a field of a later version, padding) is checked as JSON and never built. A member the
+// reader is taught to read must be named here too, or it reads as missing.
 const JsonKeep &fileKeep()
 {
     const JsonKeep &plain = project_checks::plainKeep();
