@@ -16,6 +16,7 @@
 #include "app/session/background_release.h"
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
+#include "app/settings_folder.h"
 #include "app/text_files.h"
 
 namespace tarvena_app {
@@ -98,6 +99,10 @@ AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
     setStatus(QStringLiteral("ready"), tr("Ready"));
+    m_unwritableSettingsPath = settings_folder::unwritablePath();
+    if (!m_unwritableSettingsPath.isEmpty())
+        qWarning().noquote() << "Settings cannot be saved:" << m_unwritableSettingsPath
+                             << "cannot be written";
 }
 
 AppController::~AppController()

@@ -71,9 +71,12 @@ class AppController : public QObject
     // The board of the solve whose results are held, from the accepted request (its cards
     // without blanks); empty without results.
     Q_PROPERTY(QString resultBoardText READ resultBoardText NOTIFY resultsChanged)
-    // Why the last saveProject or loadProject failed (a fixed English sentence); empty after one
-    // that succeeded.
+    // Why the last saveProject or loadProject failed (a translated sentence, with the system's
+    // reason where a file operation failed); empty after one that succeeded.
     Q_PROPERTY(QString lastProjectError READ lastProjectError NOTIFY lastProjectErrorChanged)
+    // The settings folder (or file) that cannot be written, so settings will not be kept; empty
+    // when they can be saved. Looked at once, when the controller is made.
+    Q_PROPERTY(QString unwritableSettingsPath READ unwritableSettingsPath CONSTANT)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -106,6 +109,7 @@ public:
     bool memoryEstimatePending() const { return m_memoryEstimator.pending(); }
     QString resultBoardText() const { return m_resultBoardText; }
     QString lastProjectError() const { return m_lastProjectError; }
+    QString unwritableSettingsPath() const { return m_unwritableSettingsPath; }
 
     Q_INVOKABLE void startSolve();
     Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
@@ -206,6 +210,7 @@ private:
     QString m_resultBoardText;
     QVariantMap m_lastUiCfg;
     QString m_lastProjectError;
+    QString m_unwritableSettingsPath;
     NodeLockTable m_nodeLocksByNode;
     SolveSession m_session;
     // Asks m_session, so it comes after it; mutable: the const queries fill its caches.

@@ -19,38 +19,48 @@ using Kind = JsonValue::Kind;
 
 // --- parsing ----------------------------------------------------------------------------------
 
+const JsonKeep::Member *JsonKeep::member(std::string_view name) const
+{
+    for (const Member &m : members)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
 // A recursive-descent parser over the text. Each value appends its entry before its children's;
 // a container's children positions wait on a shared stack until the container closes, then move
-// to the tree's child list in one piece.
+// to the tree's child list in one piece. Every list that grows is charged to the tree's budget
+// first. While not recording (checking a text, or stepping over a value that is not kept) it
+// builds nothing.
 class JsonParser
 {
 public:
-    JsonParser(JsonTree &tree, std::string_view text, const char *base)
-        : m_tree(tree), m_begin(base), m_p(text.data()), m_end(text.data() + text.size())
+    // Containers deeper than `eagerDepth` are kept lazily (their texts then wait in lazy() to be
+    // checked). The parser's own lists take their first `uncharged` bytes off the budget.
+    JsonParser(JsonTree &tree, std::string_view text, const char *base, int eagerDepth,
+               std::uint64_t uncharged = 0)
+        : m_tree(tree), m_begin(base), m_p(text.data()), m_end(text.data() + text.size()),
+          m_eagerDepth(eagerDepth), m_scratch(tree.m_charge.budget(), uncharged)
     {
     }
 
-    // A lazy container and its depth, for checkLazy.
-    struct Lazy {
-        std::uint32_t entry;
-        int depth;
-    };
-    const std::vector<Lazy> &lazy() const { return m_lazy; }
+    // The lazy containers recorded, by entry; each lies at depth eagerDepth + 1.
+    std::vector<std::uint32_t> takeLazy() { return std::move(m_lazy); }
 
     // Checks the text of a lazy container at `depth` (the whole text parsed to `m_end` must be
     // that container) without recording anything.
     bool checkLazy(int depth)
     {
         m_recording = false;
-        return value(depth - 1) && m_p == m_end;
+        return value(depth - 1, nullptr) && m_p == m_end;
     }
 
-    bool document()
+    bool document(const JsonKeep *keep)
     {
         skipBlanks();
         if (m_p == m_end || (*m_p != '{' && *m_p != '['))
             return false;
-        if (!value(0))
+        if (!value(0, keep))
             return false;
         skipBlanks();
         return m_p == m_end;
@@ -58,6 +68,19 @@ public:
 
 private:
     using Entry = JsonTree::Entry;
+
+    // Room for `more` elements in `list`, charged before it is taken: `charge` pays for lists
+    // the tree keeps, m_scratch for the parser's own.
+    template <typename List>
+    void makeRoom(List &list, std::size_t more, BudgetCharge &charge)
+    {
+        if (list.capacity() - list.size() >= more)
+            return;
+        const std::size_t wanted =
+            std::max({list.size() + more, list.capacity() * 2, std::size_t(64)});
+        charge.add((wanted - list.capacity()) * sizeof(typename List::value_type));
+        list.reserve(wanted);
+    }
 
     void skipBlanks()
     {
@@ -68,20 +91,26 @@ private:
     // A new entry of the tree; while not recording, a scratch entry that is thrown away.
     Entry &add(Kind kind)
     {
-        Entry &entry = m_recording ? m_tree.m_entries.emplace_back() : (m_sink = Entry());
+        if (!m_recording) {
+            m_sink = Entry();
+            m_sink.kind = kind;
+            return m_sink;
+        }
+        makeRoom(m_tree.m_entries, 1, m_tree.m_charge);
+        Entry &entry = m_tree.m_entries.emplace_back();
         entry.kind = kind;
         return entry;
     }
 
-    bool value(int depth)
+    bool value(int depth, const JsonKeep *keep)
     {
         if (m_p == m_end)
             return false;
         switch (*m_p) {
         case '{':
-            return container(depth + 1, Kind::Object, '}');
+            return container(depth + 1, Kind::Object, '}', keep);
         case '[':
-            return container(depth + 1, Kind::Array, ']');
+            return container(depth + 1, Kind::Array, ']', keep);
         case '"':
             return string();
         case 't':
@@ -93,6 +122,16 @@ private:
         default:
             return number();
         }
+    }
+
+    // A value that is not kept: checked, nothing recorded.
+    bool skipValue(int depth)
+    {
+        const bool recording = m_recording;
+        m_recording = false;
+        const bool ok = value(depth, nullptr);
+        m_recording = recording;
+        return ok;
     }
 
     // Steps over a container to just after its closing bracket, minding strings and escapes but
@@ -133,47 +172,94 @@ private:
         return true;
     }
 
+    std::uint16_t keepNumber(const JsonKeep *keep)
+    {
+        std::vector<const JsonKeep *> &keeps = m_tree.m_keeps;
+        for (std::size_t i = 0; i < keeps.size(); ++i)
+            if (keeps[i] == keep)
+                return static_cast<std::uint16_t>(i);
+        if (keeps.size() > std::numeric_limits<std::uint16_t>::max())
+            throw std::length_error("too many kinds of kept values");
+        keeps.push_back(keep);
+        return static_cast<std::uint16_t>(keeps.size() - 1);
+    }
+
+    // The text of the string entry `entry` just recorded.
+    std::string_view recordedText(std::size_t entry) const
+    {
+        const Entry &e = m_tree.m_entries[entry];
+        const char *base = (e.flags & JsonTree::kPooled) ? m_tree.m_pool.data() : m_begin;
+        return {base + e.first, e.count};
+    }
+
     // An object (children: its member names, each followed by its value) or an array. Below
-    // the tree's eager depth it is checked whole but kept as one lazy entry: its text.
-    bool container(int depth, Kind kind, char close)
+    // the tree's eager depth it is checked whole but kept as one lazy entry: its text. Members
+    // and elements that `keep` does not keep are checked and left out.
+    bool container(int depth, Kind kind, char close, const JsonKeep *keep)
     {
         if (depth > JsonTree::kMaxDepth)
             return false;
         if (m_recording && depth > m_eagerDepth) {
             // Only its end is found here; its text is checked later, apart (checkLazy).
             const std::size_t self = m_tree.m_entries.size();
-            add(kind).flags = JsonTree::kLazy;
+            Entry &lazy = add(kind);
+            lazy.flags = JsonTree::kLazy;
+            lazy.keep = keepNumber(keep);
             const char *start = m_p;
             if (!skipContainer())
                 return false;
             Entry &entry = m_tree.m_entries[self];
             entry.first = std::uint64_t(start - m_begin);
             entry.count = static_cast<std::uint32_t>(m_p - start);
-            m_lazy.push_back({static_cast<std::uint32_t>(self), depth});
+            makeRoom(m_lazy, 1, m_scratch);
+            m_lazy.push_back(static_cast<std::uint32_t>(self));
             return true;
         }
         const std::size_t self = m_tree.m_entries.size();
         add(kind);
         const std::size_t mark = m_open.size();
+        const bool filtered = m_recording && keep != nullptr;
+        bool stopped = false; // an array of containers met another value: the rest is checked
         ++m_p;
         skipBlanks();
         if (m_p != m_end && *m_p == close) {
             ++m_p;
         } else {
             for (;;) {
-                if (m_recording)
-                    m_open.push_back(static_cast<std::uint32_t>(m_tree.m_entries.size()));
+                const std::size_t at = m_tree.m_entries.size();
+                bool kept = !stopped;
+                const JsonKeep *inner = filtered ? keep->element : nullptr;
+                if (kind == Kind::Array && filtered)
+                    kept = kept && inner != nullptr;
                 if (kind == Kind::Object) {
+                    const std::size_t pool = m_tree.m_pool.size();
                     if (m_p == m_end || *m_p != '"' || !string())
                         return false;
+                    if (filtered && !keep->allMembers) {
+                        const JsonKeep::Member *member = keep->member(recordedText(at));
+                        kept = member != nullptr;
+                        inner = kept ? member->keep : nullptr;
+                    }
+                    if (m_recording && !kept) { // the name goes again
+                        m_tree.m_entries.pop_back();
+                        m_tree.m_pool.resize(pool);
+                    }
                     skipBlanks();
                     if (m_p == m_end || *m_p != ':')
                         return false;
                     ++m_p;
                     skipBlanks();
                 }
-                if (!value(depth))
+                if (m_recording && kept) {
+                    makeRoom(m_open, 1, m_scratch);
+                    m_open.push_back(static_cast<std::uint32_t>(at));
+                }
+                if (!(kept ? value(depth, inner) : skipValue(depth)))
                     return false;
+                if (kind == Kind::Array && kept && filtered && keep->onlyContainers) {
+                    const Kind got = m_tree.m_entries[at].kind;
+                    stopped = got != Kind::Object && got != Kind::Array;
+                }
                 skipBlanks();
                 if (m_p == m_end)
                     return false;
@@ -191,8 +277,10 @@ private:
         if (!m_recording)
             return true;
         Entry &entry = m_tree.m_entries[self];
-        entry.count = static_cast<std::uint32_t>(m_open.size() - mark);
+        const std::size_t children = m_open.size() - mark;
+        entry.count = static_cast<std::uint32_t>(children);
         entry.first = m_tree.m_children.size();
+        makeRoom(m_tree.m_children, children, m_tree.m_charge);
         m_tree.m_children.insert(m_tree.m_children.end(),
                                  m_open.begin() + static_cast<std::ptrdiff_t>(mark), m_open.end());
         m_open.resize(mark);
@@ -275,38 +363,42 @@ private:
         return true;
     }
 
-    // One escape sequence after its backslash, appended to `out` unescaped; an unknown one stands
-    // for its letter. A surrogate that is not half of a pair becomes U+FFFD.
-    bool escape(std::string &out)
+    // One escape sequence after its backslash, appended to `out` unescaped (when there is one);
+    // an unknown one stands for its letter. A surrogate that is not half of a pair becomes
+    // U+FFFD.
+    bool escape(std::string *out)
     {
         if (m_p == m_end)
             return false;
         const char c = *m_p++;
+        char plain = 0;
         switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-            out.push_back(c);
-            return true;
         case 'b':
-            out.push_back('\b');
-            return true;
+            plain = '\b';
+            break;
         case 'f':
-            out.push_back('\f');
-            return true;
+            plain = '\f';
+            break;
         case 'n':
-            out.push_back('\n');
-            return true;
+            plain = '\n';
+            break;
         case 'r':
-            out.push_back('\r');
-            return true;
+            plain = '\r';
+            break;
         case 't':
-            out.push_back('\t');
-            return true;
+            plain = '\t';
+            break;
         case 'u':
             break;
-        default:
-            out.push_back(c); // as the platform document reads an unknown escape
+        default: // '"', '\\', '/', and an unknown escape, as the platform document reads it
+            plain = c;
+            break;
+        }
+        if (c != 'u') {
+            if (out) {
+                makeRoom(*out, 1, m_tree.m_charge);
+                out->push_back(plain);
+            }
             return true;
         }
         std::uint32_t code = 0;
@@ -326,7 +418,10 @@ private:
         }
         if (code >= 0xD800 && code <= 0xDFFF)
             code = 0xFFFD;
-        appendUtf8(out, code);
+        if (out) {
+            makeRoom(*out, 4, m_tree.m_charge);
+            appendUtf8(*out, code);
+        }
         return true;
     }
 
@@ -353,20 +448,22 @@ private:
         return false;
     }
 
-    // The rest of a string from its first backslash on, unescaped into the pool.
+    // The rest of a string from its first backslash on, unescaped into the pool (while
+    // recording; otherwise only checked).
     bool escapedString(const char *start)
     {
-        std::string &pool = m_recording ? m_tree.m_pool : m_scratch;
-        if (!m_recording)
-            m_scratch.clear();
-        const std::size_t offset = pool.size();
-        pool.append(start, std::size_t(m_p - start));
+        std::string *pool = m_recording ? &m_tree.m_pool : nullptr;
+        const std::size_t offset = pool ? pool->size() : 0;
+        if (pool) {
+            makeRoom(*pool, std::size_t(m_p - start), m_tree.m_charge);
+            pool->append(start, std::size_t(m_p - start));
+        }
         while (m_p != m_end) {
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
                 Entry &entry = add(Kind::String);
                 entry.flags = JsonTree::kPooled;
-                entry.count = static_cast<std::uint32_t>(pool.size() - offset);
+                entry.count = static_cast<std::uint32_t>(pool ? pool->size() - offset : 0);
                 entry.first = offset;
                 ++m_p;
                 return true;
@@ -376,13 +473,19 @@ private:
                 if (!escape(pool))
                     return false;
             } else if (c < 0x80) {
-                pool.push_back(char(c));
+                if (pool) {
+                    makeRoom(*pool, 1, m_tree.m_charge);
+                    pool->push_back(char(c));
+                }
                 ++m_p;
             } else {
                 const char *from = m_p;
                 if (!multiByte())
                     return false;
-                pool.append(from, std::size_t(m_p - from));
+                if (pool) {
+                    makeRoom(*pool, std::size_t(m_p - from), m_tree.m_charge);
+                    pool->append(from, std::size_t(m_p - from));
+                }
             }
         }
         return false;
@@ -458,27 +561,35 @@ private:
     const char *m_begin;
     const char *m_p;
     const char *m_end;
-    std::vector<std::uint32_t> m_open; // children of the containers not yet closed
-    std::vector<Lazy> m_lazy;          // the lazy containers recorded
-    int m_eagerDepth = JsonTree::kEagerDepth;
+    int m_eagerDepth;
     bool m_recording = true;
-    Entry m_sink;          // where values go while not recording
-    std::string m_scratch; // unescaped strings while not recording
+    std::vector<std::uint32_t> m_open; // children of the containers not yet closed
+    std::vector<std::uint32_t> m_lazy; // the lazy containers recorded, by entry
+    BudgetCharge m_scratch;            // what the two lists above hold
+    Entry m_sink;                      // where values go while not recording
 };
 
-std::optional<JsonTree> JsonTree::parse(std::string_view text)
+std::optional<JsonTree> JsonTree::parse(std::string_view text, const JsonKeep *keep,
+                                        ReadBudget *budget)
 {
     if (text.size() >= std::size_t(std::numeric_limits<std::uint32_t>::max()))
         throw std::length_error("JSON text of 4 GiB or more");
     std::optional<JsonTree> tree(JsonTree{});
     tree->m_text = text;
-    JsonParser parser(*tree, text, text.data());
-    if (!parser.document())
-        return std::nullopt;
+    tree->m_charge = BudgetCharge(budget);
+    std::vector<std::uint32_t> lazy;
+    {
+        JsonParser parser(*tree, text, text.data(), kEagerDepth);
+        if (!parser.document(keep))
+            return std::nullopt;
+        lazy = parser.takeLazy(); // charged again below, once the parser's charge is back
+    }
+    BudgetCharge lazyCharge(budget);
+    lazyCharge.add(lazy.capacity() * sizeof(std::uint32_t));
 
     // The texts of the lazy containers, checked in parts on several threads: the document is
-    // valid when the text around them is (checked above) and each of them is.
-    const std::vector<JsonParser::Lazy> &lazy = parser.lazy();
+    // valid when the text around them is (checked above) and each of them is. Each byte is read
+    // once more here, whatever lies below.
     constexpr std::size_t kLazyPerPart = 4096;
     const std::size_t parts =
         std::clamp<std::size_t>(std::min(std::thread::hardware_concurrency(), 8u), 1,
@@ -487,9 +598,10 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text)
     const auto checkPart = [&](std::size_t k) {
         const std::size_t end = lazy.size() * (k + 1) / parts;
         for (std::size_t i = lazy.size() * k / parts; i < end && valid.load(); ++i) {
-            const Entry &entry = tree->m_entries[lazy[i].entry];
-            JsonParser check(*tree, text.substr(entry.first, entry.count), text.data());
-            if (!check.checkLazy(lazy[i].depth))
+            const Entry &entry = tree->m_entries[lazy[i]];
+            JsonParser check(*tree, text.substr(entry.first, entry.count), text.data(),
+                             kEagerDepth);
+            if (!check.checkLazy(kEagerDepth + 1))
                 valid = false;
         }
     };
@@ -502,8 +614,12 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text)
         worker.join();
     if (!valid)
         return std::nullopt;
+    const std::size_t before = tree->m_entries.capacity() * sizeof(Entry) +
+                               tree->m_children.capacity() * sizeof(std::uint32_t);
     tree->m_entries.shrink_to_fit();
     tree->m_children.shrink_to_fit();
+    tree->m_charge.remove(before - tree->m_entries.capacity() * sizeof(Entry) -
+                          tree->m_children.capacity() * sizeof(std::uint32_t));
     return tree;
 }
 
@@ -512,13 +628,14 @@ std::shared_ptr<const JsonTree> JsonTree::expand(std::uint32_t entry) const
     const Entry &lazy = m_entries[entry];
     auto sub = std::shared_ptr<JsonTree>(new JsonTree());
     sub->m_text = m_text; // strings of the part are read in place, by their offset in the text
+    // A node's or a row's few entries stay off the budget's shared counter.
+    constexpr std::uint64_t kUncharged = 64 * 1024;
+    sub->m_charge = BudgetCharge(m_charge.budget(), kUncharged);
     const std::string_view part = m_text.substr(lazy.first, lazy.count);
-    // Each value takes at least two characters of the part, its separator included.
-    sub->m_entries.reserve(part.size() / 2 + 2);
-    sub->m_children.reserve(part.size() / 2 + 2);
-    JsonParser parser(*sub, part, m_text.data());
+    // Whole: nothing below is kept lazily again, so no byte of the part is read twice more.
+    JsonParser parser(*sub, part, m_text.data(), kMaxDepth, kUncharged);
     // The part was checked when the whole text was parsed.
-    [[maybe_unused]] const bool ok = parser.document();
+    [[maybe_unused]] const bool ok = parser.document(m_keeps[lazy.keep]);
     assert(ok);
     return sub;
 }

@@ -10,6 +10,11 @@
 // value within 64 bits is kept as an integer; containers nest at most kMaxDepth deep. Where an
 // object names a member twice the last one counts.
 //
+// A reader may say what it keeps (JsonKeep): what it never reads is checked but never built, so a
+// document padded with values nobody reads costs its text and no more. The structures built are
+// charged to a ReadBudget when one is given. Every byte of the text is read a bounded number of
+// times, however deep its containers nest: parsing is linear in the text.
+//
 // Threads: parse on any thread; a parsed tree may be read from any number of threads.
 #pragma once
 
@@ -24,9 +29,32 @@
 #include <string_view>
 #include <vector>
 
+#include "app/read_budget.h"
+
 namespace tarvena_app {
 
 class JsonTree;
+
+// What a reader keeps of a value; a container keeps only what is named here. For an object: the
+// members it reads by name, each with what is kept of its value, or with `allMembers` every
+// member, each with `element`. For an array: each element with `element` (none without one);
+// with `onlyContainers` the reader takes nothing but objects and arrays there, so after the first
+// other value the rest of the array is checked but not kept (the reader refuses the document at
+// that value anyway). An empty JsonKeep keeps a plain value as it is and a container as its kind
+// alone. Members not kept read as missing. A null JsonKeep keeps a value whole.
+struct JsonKeep {
+    struct Member {
+        std::string_view name;
+        const JsonKeep *keep; // null: the whole value
+    };
+    std::vector<Member> members;
+    bool allMembers = false;
+    const JsonKeep *element = nullptr;
+    bool onlyContainers = false;
+
+    // The member named `name`, or null when it is not kept.
+    const Member *member(std::string_view name) const;
+};
 
 // One value of a parsed tree, or "undefined" (a member that is not there). A cheap handle: it
 // points into its tree, which must outlive it.
@@ -82,16 +110,19 @@ class JsonTree
 public:
     static constexpr int kMaxDepth = 1024;
     // Containers nested deeper than this (the top one at depth 1) are checked when the text is
-    // parsed but kept as their text, and parsed again, alone, when a value of them is asked for:
-    // the large lists of a document (a project's tree, one element per node) then take one entry
-    // per element instead of one per value, and the values of an element are read while they
-    // are in the nearest cache.
+    // parsed but kept as their text, and parsed again, alone and whole, when a value of them is
+    // asked for: the large lists of a document (a project's tree, one element per node) then
+    // take one entry per element instead of one per value, and the values of an element are
+    // read while they are in the nearest cache.
     static constexpr int kEagerDepth = 3;
 
     // The tree of `text`, or nothing when it is not a valid JSON document. `text` must outlive
-    // the tree (strings without escapes are read in place). Throws std::bad_alloc, and
-    // std::length_error for a text of 4 GiB or more.
-    static std::optional<JsonTree> parse(std::string_view text);
+    // the tree (strings without escapes are read in place), and so must `keep` and `budget`.
+    // Throws std::bad_alloc, std::length_error for a text of 4 GiB or more, and
+    // ReadBudget::Exceeded when what is kept would pass the budget (also later, from a value
+    // of a lazily kept container that is asked for).
+    static std::optional<JsonTree> parse(std::string_view text, const JsonKeep *keep = nullptr,
+                                         ReadBudget *budget = nullptr);
 
     JsonValue root() const { return JsonValue(this, 0, nullptr); }
 
@@ -105,12 +136,13 @@ private:
         kLazy = 4,    // a container kept as its text: `first` is its offset, `count` its length
     };
 
-    // The tree of the lazy container `entry`.
+    // The tree of the lazy container `entry`, parsed whole.
     std::shared_ptr<const JsonTree> expand(std::uint32_t entry) const;
 
     struct Entry {
         JsonValue::Kind kind = JsonValue::Kind::Null;
         std::uint8_t flags = 0;
+        std::uint16_t keep = 0;  // lazy containers: what is kept of them (m_keeps), 0: all
         std::uint32_t count = 0; // elements, members, string bytes, lazy text bytes; 1 for true
         union {
             double number;
@@ -126,6 +158,8 @@ private:
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_children; // containers' children (objects: member names)
     std::string m_pool;
+    std::vector<const JsonKeep *> m_keeps{nullptr}; // what lazy containers keep, by number
+    BudgetCharge m_charge;                          // what the lists above hold
 };
 
 } // namespace tarvena_app

@@ -29,13 +29,9 @@ int main(int argc, char *argv[])
 {
     namespace logging = tarvena_app::logging;
 
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    QGuiApplication app(argc, argv);
-    tarvena_app::applyApplicationIdentity();
-    const QString icon = QStringLiteral(":/Tarvena/qml/assets/Gravitane_logo.png");
-    if (QFile::exists(icon))
-        QGuiApplication::setWindowIcon(QIcon(icon));
-
+    // The log and the crash handlers come first, before the application object, so that a
+    // failure while it is made (no usable display platform, say, which ends the process with a
+    // fatal message) leaves its line. Their paths need nothing of Qt's application.
     const std::vector<std::string> logPaths = logging::defaultLogPaths();
     logging::setCrashLogPaths(logPaths);
     tarvena_app::installCrashHandlers();
@@ -57,6 +53,13 @@ int main(int argc, char *argv[])
     else
         qWarning() << "No log file opened; logging to standard error only";
     qInfo() << "Starting Gravitane";
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QGuiApplication app(argc, argv);
+    tarvena_app::applyApplicationIdentity();
+    const QString icon = QStringLiteral(":/Tarvena/qml/assets/Gravitane_logo.png");
+    if (QFile::exists(icon))
+        QGuiApplication::setWindowIcon(QIcon(icon));
     qInfo() << "appDir=" << QCoreApplication::applicationDirPath();
     qInfo() << "cwd=" << QDir::currentPath();
     qInfo() << "log=" << (logPaths.empty() ? QString() : QString::fromStdString(logPaths.front()));

@@ -61,7 +61,7 @@ struct Key {
 
 // Each known key of `object` has its type, and each element of a list or map its element type.
 // The place is relative to the object's own.
-QString objectProblem(const JsonValue &object, std::initializer_list<Key> keys)
+QString objectProblem(const JsonValue &object, const std::vector<Key> &keys)
 {
     for (const Key &key : keys) {
         const JsonValue v = object.member(key.name);
@@ -99,7 +99,7 @@ QString objectProblem(const JsonValue &object, std::initializer_list<Key> keys)
     return QString();
 }
 
-QString listOfObjectsProblem(const JsonValue &data, std::initializer_list<Key> keys)
+QString listOfObjectsProblem(const JsonValue &data, const std::vector<Key> &keys)
 {
     if (!data.isArray())
         return data.isUndefined() ? QString() : at(QString(), "is not a list");
@@ -212,47 +212,238 @@ QString boardProblem(const NodeMetaTable &tree, const QString &board, const QStr
     return QString();
 }
 
-QString cacheDataProblem(CacheData kind, const JsonValue &data)
+namespace {
+
+// The keys of each kind of cache data that the results page reads, with their types: the
+// checks and what the reader keeps of a row both follow these lists.
+const std::vector<Key> kHandStrategyKeys = {{"weights", Type::Map, Type::Number},
+                                            {"dominantActionTypes", Type::Map, Type::Text},
+                                            {"actionNames", Type::List, Type::Text},
+                                            {"actionTypeList", Type::List, Type::TextOrNull},
+                                            {"actionProbs", Type::Map, Type::List}};
+const std::vector<Key> kActionStatsKeys = {{"name", Type::Text, Type::Text},
+                                           {"actionType", Type::Text, Type::Text},
+                                           {"frequency", Type::Number, Type::Number},
+                                           {"combos", Type::Number, Type::Number},
+                                           {"equity", Type::Number, Type::Number},
+                                           {"ev", Type::Number, Type::Number}};
+const std::vector<Key> kHandCombosKeys = {{"c1", Type::Text, Type::Text},
+                                          {"c2", Type::Text, Type::Text},
+                                          {"weight", Type::Number, Type::Number},
+                                          {"ev", Type::Number, Type::Number},
+                                          {"actionEvs", Type::List, Type::Number},
+                                          {"buckets", Type::List, Type::Text},
+                                          {"actionProbs", Type::List, Type::Number}};
+const std::vector<Key> kHandBucketsKeys = {{"name", Type::Text, Type::Text},
+                                           {"combos", Type::Number, Type::Number},
+                                           {"actionProbs", Type::List, Type::Number}};
+const std::vector<Key> kSeatHandCombosKeys = {{"c1", Type::Text, Type::Text},
+                                              {"c2", Type::Text, Type::Text},
+                                              {"weight", Type::Number, Type::Number}};
+
+const std::vector<Key> &keysOf(CacheData kind)
 {
     switch (kind) {
     case CacheData::HandStrategy:
+        return kHandStrategyKeys;
+    case CacheData::ActionStats:
+        return kActionStatsKeys;
+    case CacheData::HandCombos:
+        return kHandCombosKeys;
+    case CacheData::HandBuckets:
+        return kHandBucketsKeys;
+    case CacheData::SeatHandCombos:
+        break;
+    }
+    return kSeatHandCombosKeys;
+}
+
+// What is kept of a value of the type: a plain value as it is, a container only as its kind
+// (which the checks refuse), a list or a map with its elements kept that way.
+const JsonKeep kPlain{};
+const JsonKeep kListOfPlain{{}, false, &kPlain, false};
+const JsonKeep kMapOfPlain{{}, true, &kPlain, false};
+const JsonKeep kMapOfLists{{}, true, &kListOfPlain, false};
+
+const JsonKeep *keepOf(const Key &key)
+{
+    switch (key.type) {
+    case Type::List:
+        return &kListOfPlain;
+    case Type::Map:
+        return key.elementType == Type::List ? &kMapOfLists : &kMapOfPlain;
+    case Type::Text:
+    case Type::Number:
+    case Type::TextOrNull:
+        break;
+    }
+    return &kPlain;
+}
+
+JsonKeep objectKeep(const std::vector<Key> &keys)
+{
+    JsonKeep keep;
+    for (const Key &key : keys)
+        keep.members.push_back({key.name, keepOf(key)});
+    return keep;
+}
+
+JsonKeep listOfObjectsKeep(const JsonKeep *object)
+{
+    JsonKeep keep;
+    keep.element = object;
+    keep.onlyContainers = true;
+    return keep;
+}
+
+} // namespace
+
+const JsonKeep &plainKeep()
+{
+    return kPlain;
+}
+
+const JsonKeep *cacheDataKeep(CacheData kind)
+{
+    static const JsonKeep handStrategy = objectKeep(kHandStrategyKeys);
+    static const JsonKeep actionStats = objectKeep(kActionStatsKeys);
+    static const JsonKeep handCombos = objectKeep(kHandCombosKeys);
+    static const JsonKeep handBuckets = objectKeep(kHandBucketsKeys);
+    static const JsonKeep seatHandCombos = objectKeep(kSeatHandCombosKeys);
+    static const JsonKeep actionStatsList = listOfObjectsKeep(&actionStats);
+    static const JsonKeep handCombosList = listOfObjectsKeep(&handCombos);
+    static const JsonKeep handBucketsList = listOfObjectsKeep(&handBuckets);
+    static const JsonKeep seatHandCombosList = listOfObjectsKeep(&seatHandCombos);
+    switch (kind) {
+    case CacheData::HandStrategy:
+        return &handStrategy;
+    case CacheData::ActionStats:
+        return &actionStatsList;
+    case CacheData::HandCombos:
+        return &handCombosList;
+    case CacheData::HandBuckets:
+        return &handBucketsList;
+    case CacheData::SeatHandCombos:
+        break;
+    }
+    return &seatHandCombosList;
+}
+
+QString cacheDataProblem(CacheData kind, const JsonValue &data)
+{
+    if (kind == CacheData::HandStrategy) {
         if (!data.isObject())
             return data.isUndefined() ? QString() : at(QString(), "is not an object");
-        return objectProblem(data,
-                             {{"weights", Type::Map, Type::Number},
-                              {"dominantActionTypes", Type::Map, Type::Text},
-                              {"actionNames", Type::List, Type::Text},
-                              {"actionTypeList", Type::List, Type::TextOrNull},
-                              {"actionProbs", Type::Map, Type::List}});
-    case CacheData::ActionStats:
-        return listOfObjectsProblem(data,
-                                    {{"name", Type::Text, Type::Text},
-                                     {"actionType", Type::Text, Type::Text},
-                                     {"frequency", Type::Number, Type::Number},
-                                     {"combos", Type::Number, Type::Number},
-                                     {"equity", Type::Number, Type::Number},
-                                     {"ev", Type::Number, Type::Number}});
-    case CacheData::HandCombos:
-        return listOfObjectsProblem(data,
-                                    {{"c1", Type::Text, Type::Text},
-                                     {"c2", Type::Text, Type::Text},
-                                     {"weight", Type::Number, Type::Number},
-                                     {"ev", Type::Number, Type::Number},
-                                     {"actionEvs", Type::List, Type::Number},
-                                     {"buckets", Type::List, Type::Text},
-                                     {"actionProbs", Type::List, Type::Number}});
-    case CacheData::HandBuckets:
-        return listOfObjectsProblem(data,
-                                    {{"name", Type::Text, Type::Text},
-                                     {"combos", Type::Number, Type::Number},
-                                     {"actionProbs", Type::List, Type::Number}});
-    case CacheData::SeatHandCombos:
-        return listOfObjectsProblem(data,
-                                    {{"c1", Type::Text, Type::Text},
-                                     {"c2", Type::Text, Type::Text},
-                                     {"weight", Type::Number, Type::Number}});
+        return objectProblem(data, keysOf(kind));
     }
-    return QString();
+    return listOfObjectsProblem(data, keysOf(kind));
+}
+
+const std::vector<ProjectField> &projectFields()
+{
+    using K = FieldKind;
+    // The solver runs on at most this many threads of this machine; a file from a larger one
+    // opens (the shell keeps the count within this machine's).
+    constexpr double kMaxThreads = 8192;
+    static const std::vector<ProjectField> fields = {
+        {"boardText", K::Text},
+        {"oopRangeText", K::Text},
+        {"ipRangeText", K::Text},
+        {"betSizesText", K::Text},
+        {"maxIterations", K::Whole, 0, kMaxIterationLimit},
+        {"startingPot", K::Whole, 0, 100000},
+        {"effectiveStack", K::Whole, 0, 100000},
+        {"threadCount", K::Whole, 1, kMaxThreads},
+        {"startingStreet", K::Street},
+        {"targetExploitability", K::Number, 0, 100},
+        {"rakePercent", K::Number, 0, 100},
+        {"rakeCap", K::Whole, 0, 1000000},
+        {"oopFlopBetSizesText", K::Text},
+        {"oopTurnBetSizesText", K::Text},
+        {"oopRiverBetSizesText", K::Text},
+        {"oopFlopRaiseSizesText", K::Text},
+        {"oopTurnRaiseSizesText", K::Text},
+        {"oopRiverRaiseSizesText", K::Text},
+        {"oopFlopAddAllIn", K::Flag},
+        {"oopTurnAddAllIn", K::Flag},
+        {"oopRiverAddAllIn", K::Flag},
+        {"oopFlopDontDonk", K::Flag},
+        {"oopTurnDontDonk", K::Flag},
+        {"oopRiverDontDonk", K::Flag},
+        {"ipFlopBetSizesText", K::Text},
+        {"ipTurnBetSizesText", K::Text},
+        {"ipRiverBetSizesText", K::Text},
+        {"ipFlopRaiseSizesText", K::Text},
+        {"ipTurnRaiseSizesText", K::Text},
+        {"ipRiverRaiseSizesText", K::Text},
+        {"ipFlopAddAllIn", K::Flag},
+        {"ipTurnAddAllIn", K::Flag},
+        {"ipRiverAddAllIn", K::Flag},
+        {"oopAddAllInIfJamLtEnabled", K::Flag},
+        {"oopAddAllInIfJamLtPct", K::Number, 0, 1000},
+        {"ipAddAllInIfJamLtEnabled", K::Flag},
+        {"ipAddAllInIfJamLtPct", K::Number, 0, 1000},
+    };
+    return fields;
+}
+
+QVariant projectFieldValue(const ProjectField &field, const JsonValue &value, QString *problem)
+{
+    const auto refuse = [&](const QString &text) {
+        *problem = text;
+        return QVariant();
+    };
+    const auto range = [&](const char *what) {
+        return QStringLiteral("is not %1 from %2 to %3")
+            .arg(QLatin1String(what))
+            .arg(field.low, 0, 'g', 10)
+            .arg(field.high, 0, 'g', 10);
+    };
+    switch (field.kind) {
+    case FieldKind::Text:
+        if (!value.isString())
+            return refuse(QStringLiteral("is not a text"));
+        return value.toString();
+    case FieldKind::Flag:
+        if (!value.isBool())
+            return refuse(QStringLiteral("is not true or false"));
+        return value.toBool();
+    case FieldKind::Street: {
+        const QString street = value.isString() ? value.toString().trimmed().toLower() : QString();
+        if (street != QLatin1String("flop") && street != QLatin1String("turn") &&
+            street != QLatin1String("river"))
+            return refuse(QStringLiteral("is not flop, turn or river"));
+        return street;
+    }
+    case FieldKind::Whole: {
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= field.low && d <= field.high) || d != std::floor(d))
+            return refuse(range("a whole number"));
+        return static_cast<int>(d);
+    }
+    case FieldKind::Number: {
+        const double d = value.toDouble();
+        if (!value.isDouble() || !(d >= field.low && d <= field.high))
+            return refuse(range("a number"));
+        return d;
+    }
+    }
+    return refuse(QStringLiteral("is not known"));
+}
+
+QString boardMismatchProblem(const QVariant &recordBoard, const QString &resultsBoard,
+                             const QString &where)
+{
+    if (resultsBoard.isEmpty())
+        return QString();
+    // As the interface reads a board: blanks dropped, ranks upper-case, suits lower-case.
+    QString board;
+    for (const QChar c : recordBoard.toString())
+        if (!c.isSpace())
+            board.append(board.size() % 2 == 0 ? c.toUpper() : c.toLower());
+    if (recordBoard.typeId() == QMetaType::QString && board == resultsBoard)
+        return QString();
+    return where + QStringLiteral(" is not the board of the results (%1)").arg(resultsBoard);
 }
 
 QString iterationLimitProblem(const JsonValue &limit, const QString &where)

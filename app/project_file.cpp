@@ -3,14 +3,15 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -25,9 +26,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/atomic_file.h"
+#include "app/file_errors.h"
 #include "app/file_location.h"
 #include "app/json_tree.h"
+#include "app/platform_info.h"
 #include "app/project_checks.h"
+#include "app/read_budget.h"
 #include "app/regular_file.h"
 
 namespace tarvena_app::project_file {
@@ -38,6 +43,21 @@ const QString kFormat = QStringLiteral("tarvena_project");
 constexpr std::string_view kFormatUtf8 = "tarvena_project";
 constexpr int kVersion = 1;
 constexpr double kIntMax = std::numeric_limits<std::int32_t>::max();
+
+// The keys of a solve request (the interface's SolveConfigMap and the controller's re-solve flag),
+// the members of "lastUiCfg" that are read; null-terminated.
+const char *const kRequestKeys[] = {
+    "board", "oop_range", "ip_range", "starting_pot", "effective_stack", "rake_percent",
+    "rake_cap", "starting_street", "max_iterations", "target_exploitability", "thread_count",
+    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_flop_add_all_in", "oop_flop_dont_donk",
+    "oop_turn_bet_sizes", "oop_turn_raise_sizes", "oop_turn_add_all_in", "oop_turn_dont_donk",
+    "oop_river_bet_sizes", "oop_river_raise_sizes", "oop_river_add_all_in", "oop_river_dont_donk",
+    "ip_flop_bet_sizes", "ip_flop_raise_sizes", "ip_flop_add_all_in", "ip_flop_dont_donk",
+    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_turn_add_all_in", "ip_turn_dont_donk",
+    "ip_river_bet_sizes", "ip_river_raise_sizes", "ip_river_add_all_in", "ip_river_dont_donk",
+    "oop_add_all_in_jam_threshold_enabled", "oop_add_all_in_jam_threshold_pct",
+    "ip_add_all_in_jam_threshold_enabled", "ip_add_all_in_jam_threshold_pct", "apply_node_locks",
+    nullptr};
 
 // A message of the controller's; the sources are marked with QT_TRANSLATE_NOOP where used.
 QString message(const char *source)
@@ -391,6 +411,14 @@ void writeLocks(JsonWriter &w, const NodeLockTable &locks, int nodeCount)
 
 // --- reading --------------------------------------------------------------------------------
 
+// The most that the bytes of a file of `fileBytes`, its parsed document and its tree may take
+// while it is read: a few times its size (a project this program wrote takes less than twice),
+// and some room for a small file.
+std::uint64_t memoryCap(std::uint64_t fileBytes)
+{
+    return kMemoryPerFileByte * fileBytes + kMemoryAnyFile;
+}
+
 // Why a file is refused; thrown inside the reader only.
 struct Refusal {
     QString error;
@@ -459,6 +487,110 @@ Field member(const JsonValue &object, const Where &where, const char *key)
 Field element(const JsonValue &array, const Where &where, qsizetype i)
 {
     return {array.at(i), Where{&where, {}, i}};
+}
+
+// --- what the reader keeps -------------------------------------------------------------------
+
+// What the reader keeps of a file: the members it reads, each as deep as it reads them. Anything
+// else (a field of a later version, padding) is checked as JSON and never built. A member the
+// reader is taught to read must be named here too, or it reads as missing.
+const JsonKeep &fileKeep()
+{
+    const JsonKeep &plain = project_checks::plainKeep();
+    const auto object = [&](std::initializer_list<std::string_view> names) {
+        JsonKeep keep;
+        for (const std::string_view name : names)
+            keep.members.push_back({name, &plain});
+        return keep;
+    };
+    const auto listOf = [](const JsonKeep *element) {
+        JsonKeep keep;
+        keep.element = element;
+        keep.onlyContainers = true;
+        return keep;
+    };
+    const auto cacheRows = [&](project_checks::CacheData kind) {
+        JsonKeep row = object({"nodeIndex", "seat"});
+        row.members.push_back({"data", project_checks::cacheDataKeep(kind)});
+        return row;
+    };
+    static const JsonKeep project = [&] {
+        JsonKeep keep;
+        for (const project_checks::ProjectField &field : project_checks::projectFields())
+            keep.members.push_back({field.name, &plain});
+        return keep;
+    }();
+    static const JsonKeep rootAction = object({"name", "actionType", "frequency"});
+    static const JsonKeep rootActions = listOf(&rootAction);
+    static const JsonKeep nodeMeta =
+        object({"nodeType", "chanceDeal", "player", "pot", "investedOop", "investedIp",
+                "effectiveStack", "hasChildren"});
+    static const JsonKeep nodeMetas = listOf(&nodeMeta);
+    static const JsonKeep action = object({"name", "actionType", "frequency", "childIndex"});
+    static const JsonKeep actionList = listOf(&action);
+    static const JsonKeep actionLists = listOf(&actionList);
+    static const JsonKeep results = [&] {
+        JsonKeep keep = object({"resultsSummary", "resultStartingPot", "resultIterations",
+                                "resultExploitability", "resultEvOop", "resultEvIp",
+                                "resultBoardText"});
+        keep.members.push_back({"rootActions", &rootActions});
+        keep.members.push_back({"treeNodeMeta", &nodeMetas});
+        keep.members.push_back({"treeNodeActions", &actionLists});
+        return keep;
+    }();
+    using project_checks::CacheData;
+    static const JsonKeep strategyRow = cacheRows(CacheData::HandStrategy);
+    static const JsonKeep statsRow = cacheRows(CacheData::ActionStats);
+    static const JsonKeep combosRow = cacheRows(CacheData::HandCombos);
+    static const JsonKeep bucketsRow = cacheRows(CacheData::HandBuckets);
+    static const JsonKeep seatRow = cacheRows(CacheData::SeatHandCombos);
+    static const JsonKeep strategyRows = listOf(&strategyRow);
+    static const JsonKeep statsRows = listOf(&statsRow);
+    static const JsonKeep combosRows = listOf(&combosRow);
+    static const JsonKeep bucketsRows = listOf(&bucketsRow);
+    static const JsonKeep seatRows = listOf(&seatRow);
+    static const JsonKeep caches{{{"handStrategyByNode", &strategyRows},
+                                  {"actionStatsByNode", &statsRows},
+                                  {"handCombosByNode", &combosRows},
+                                  {"handBucketsByNode", &bucketsRows},
+                                  {"seatHandCombosByNode", &seatRows}}};
+    static const JsonKeep lock = object({"nodeIndex", "hand", "actionIndex", "actionProb"});
+    static const JsonKeep locks = listOf(&lock);
+    static const JsonKeep request = [&] {
+        JsonKeep keep;
+        for (const char *const *key = kRequestKeys; *key; ++key)
+            keep.members.push_back({*key, &plain});
+        return keep;
+    }();
+    static const JsonKeep file = [&] {
+        JsonKeep keep = object({"format", "version", "hasResults"});
+        keep.members.push_back({"project", &project});
+        keep.members.push_back({"results", &results});
+        keep.members.push_back({"nodeCaches", &caches});
+        keep.members.push_back({"nodeLocks", &locks});
+        keep.members.push_back({"lastUiCfg", &request});
+        return keep;
+    }();
+    return file;
+}
+
+// About what the variant a value turns into takes, in bytes: charged before it is built.
+std::uint64_t variantCost(const JsonValue &value)
+{
+    constexpr std::uint64_t kVariant = 32; // one QVariant
+    constexpr std::uint64_t kText = 32;    // a QString's header and allocation overhead
+    constexpr std::uint64_t kNode = 64;    // a map node with its key
+    std::uint64_t cost = kVariant;
+    if (value.isString()) {
+        cost += kText + 2 * value.utf8().size();
+    } else if (value.isArray()) {
+        for (qsizetype i = 0; i < value.size(); ++i)
+            cost += variantCost(value.at(i));
+    } else if (value.isObject()) {
+        for (qsizetype i = 0; i < value.size(); ++i)
+            cost += kNode + 2 * value.keyAt(i).size() + variantCost(value.valueAt(i));
+    }
+    return cost;
 }
 
 // An object; a missing one reads as empty (it has no members).
@@ -558,9 +690,10 @@ bool isBoardText(const QString &text)
     return true;
 }
 
-QVariantList rootActionsOf(const Field &f)
+QVariantList rootActionsOf(const Field &f, BudgetCharge &variants)
 {
     const JsonValue list = arrayOf(f);
+    variants.add(variantCost(list));
     QVariantList actions;
     actions.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -586,6 +719,7 @@ struct TreePart {
     std::vector<NodeMetaTable::Action> actions;
     std::vector<std::string> texts{std::string()}; // 0 is the empty text, as in the table
     std::exception_ptr failure;                     // why the part was refused, if it was
+    BudgetCharge charge;                            // what the lists above hold
 };
 
 struct TextIds {
@@ -607,12 +741,15 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
             if (const auto found = ids.find(text); found != ids.end())
                 return found->second;
             const auto id = static_cast<std::uint32_t>(part.texts.size());
+            part.charge.add(2 * (sizeof(std::string) + text.size()) + 64);
             part.texts.emplace_back(text);
             ids.emplace(part.texts.back(), id);
             return id;
         };
-        part.nodes.reserve(static_cast<std::size_t>(part.end - part.begin));
-        part.actions.reserve(static_cast<std::size_t>(part.end - part.begin));
+        const auto nodes = static_cast<std::size_t>(part.end - part.begin);
+        part.charge.add(nodes * (sizeof(NodeMetaTable::Node) + sizeof(NodeMetaTable::Action)));
+        part.nodes.reserve(nodes);
+        part.actions.reserve(nodes);
         for (qsizetype i = part.begin; i < part.end; ++i) {
             NodeMetaTable::Node node;
             if (i < metas.size()) {
@@ -636,6 +773,12 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
                 throw std::length_error("node table too large");
             node.firstAction = static_cast<std::uint32_t>(part.actions.size());
             node.actionCount = static_cast<std::uint32_t>(list.size());
+            if (part.actions.capacity() - part.actions.size() < std::size_t(list.size())) {
+                const std::size_t wanted = std::max(part.actions.capacity() * 2,
+                                                    part.actions.size() + std::size_t(list.size()));
+                part.charge.add((wanted - part.actions.capacity()) * sizeof(NodeMetaTable::Action));
+                part.actions.reserve(wanted);
+            }
             for (qsizetype a = 0; a < list.size(); ++a) {
                 const Field entry = element(list, listField.where, a);
                 const JsonValue object = objectOf(entry);
@@ -662,7 +805,7 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
 // node order, as one thread would. Whether the nodes form one tree is checked once they are
 // joined.
 std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Where &where,
-                                            int *effectiveStack)
+                                            int *effectiveStack, BudgetCharge &kept)
 {
     const Field metaField = member(results, where, "treeNodeMeta");
     const Field actionsField = member(results, where, "treeNodeActions");
@@ -680,6 +823,7 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
         (count + kNodesPerPart - 1) / kNodesPerPart);
     std::vector<TreePart> parts(static_cast<std::size_t>(threads));
     for (qsizetype k = 0; k < threads; ++k) {
+        parts[std::size_t(k)].charge = BudgetCharge(kept.budget());
         parts[std::size_t(k)].begin = count * k / threads;
         parts[std::size_t(k)].end = count * (k + 1) / threads;
     }
@@ -706,6 +850,8 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
         actionTotal += part.actions.size();
     if (actionTotal > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("node table too large");
+    kept.add(std::size_t(count) * sizeof(NodeMetaTable::Node) +
+             actionTotal * sizeof(NodeMetaTable::Action));
     std::vector<NodeMetaTable::Node> nodes;
     std::vector<NodeMetaTable::Action> actions;
     nodes.reserve(static_cast<std::size_t>(count));
@@ -736,7 +882,7 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
     return table;
 }
 
-Results resultsOf(const Field &f)
+Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     Results r;
@@ -746,12 +892,12 @@ Results resultsOf(const Field &f)
     r.exploitability = numberOf(member(object, f.where, "resultExploitability"), 0.0);
     r.evOop = numberOf(member(object, f.where, "resultEvOop"), 0.0);
     r.evIp = numberOf(member(object, f.where, "resultEvIp"), 0.0);
-    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"));
+    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"), variants);
     const Field board = member(object, f.where, "resultBoardText");
     r.boardText = textOf(board);
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
         damaged(board.where, "is not a board");
-    r.tree = treeOf(object, f.where, &r.effectiveStack);
+    r.tree = treeOf(object, f.where, &r.effectiveStack, kept);
     if (r.tree)
         refuseIf(project_checks::boardProblem(*r.tree, r.boardText, board.where.text()));
     return r;
@@ -760,7 +906,8 @@ Results resultsOf(const Field &f)
 // The rows of one cache array. Rows without a node index or with one outside the tree are
 // skipped; a later row of a node replaces an earlier one.
 template <typename Store>
-void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, Store &&store)
+void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind,
+                 BudgetCharge &variants, Store &&store)
 {
     const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
     const JsonValue rows = arrayOf(f);
@@ -772,6 +919,9 @@ void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, 
         if (const QString problem = project_checks::cacheDataProblem(kind, data.value);
             !problem.isEmpty())
             damaged(data.where.text() + problem);
+        if (node < 0 || node >= nodeCount)
+            continue;
+        variants.add(variantCost(data.value));
         QVariant value;
         if (dataIsMap) {
             value = objectOf(data).toVariant().toMap();
@@ -781,13 +931,11 @@ void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind, 
                 objectOf(element(list, data.where, k));
             value = list.toVariant().toList();
         }
-        if (node < 0 || node >= nodeCount)
-            continue;
         store(node, row, entry.where, std::move(value));
     }
 }
 
-NodeCaches cachesOf(const Field &f, int nodeCount)
+NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     NodeCaches c;
@@ -798,15 +946,15 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
         };
     };
     cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount,
-                project_checks::CacheData::HandStrategy, into(c.handStrategy));
+                project_checks::CacheData::HandStrategy, variants, into(c.handStrategy));
     cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
-                project_checks::CacheData::ActionStats, into(c.actionStats));
+                project_checks::CacheData::ActionStats, variants, into(c.actionStats));
     cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount,
-                project_checks::CacheData::HandCombos, into(c.handCombos));
+                project_checks::CacheData::HandCombos, variants, into(c.handCombos));
     cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount,
-                project_checks::CacheData::HandBuckets, into(c.handBuckets));
+                project_checks::CacheData::HandBuckets, variants, into(c.handBuckets));
     cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
-                project_checks::CacheData::SeatHandCombos,
+                project_checks::CacheData::SeatHandCombos, variants,
                 [&](int node, const JsonValue &row, const Where &where, QVariant value) {
                     const QString seat =
                         textOf(member(row, where, "seat")).trimmed().toUpper();
@@ -820,8 +968,10 @@ NodeCaches cachesOf(const Field &f, int nodeCount)
 
 // Lock rows: a row without a node, a hand or an action is skipped, and so is one whose node or
 // action the tree does not have; a hand that is not a hand class is refused.
-NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
+NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree, BudgetCharge &kept)
 {
+    // A lock held takes a hash node with its hand's text; about this much with the table's share.
+    constexpr std::uint64_t kLockBytes = 96;
     const JsonValue rows = arrayOf(f);
     NodeLockTable locks;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -839,21 +989,45 @@ NodeLockTable locksOf(const Field &f, const NodeMetaTable *tree)
         if (!tree || static_cast<std::size_t>(node) >= tree->size() ||
             static_cast<std::uint32_t>(action) >= tree->node(std::size_t(node)).actionCount)
             continue;
+        kept.add(kLockBytes);
         locks[node].insert(hand.toUtf8(), LockedAction{action, std::clamp(prob, 0.0, 1.0)});
     }
     return locks;
 }
 
 // The last solve request: a map of plain values, as the interface sends it.
-QVariantMap requestOf(const Field &f)
+QVariantMap requestOf(const Field &f, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
+    variants.add(variantCost(object));
     for (qsizetype i = 0; i < object.size(); ++i) {
         const JsonValue value = object.valueAt(i);
         if (value.isArray() || value.isObject())
             damaged(Where{&f.where, object.keyAt(i)}, "is not a plain value");
     }
     return object.toVariant().toMap();
+}
+
+// The interface's project record, field by field: each known field with its kind and range
+// checked (project_checks.h), as the interface holds it. A missing field, or one that is null
+// (what a number that was not finite is written as), is left out, so the interface keeps what
+// it had; other fields are never built.
+QVariantMap projectRecordOf(const Field &f, BudgetCharge &variants)
+{
+    const JsonValue object = objectOf(f);
+    QVariantMap record;
+    for (const project_checks::ProjectField &field : project_checks::projectFields()) {
+        const Field value = member(object, f.where, field.name.data());
+        if (value.missing() || value.value.isNull())
+            continue;
+        QString problem;
+        const QVariant read = project_checks::projectFieldValue(field, value.value, &problem);
+        if (!read.isValid())
+            damaged(value.where.text() + QLatin1Char(' ') + problem);
+        variants.add(variantCost(value.value));
+        record.insert(QString::fromLatin1(field.name.data(), qsizetype(field.name.size())), read);
+    }
+    return record;
 }
 
 bool versionIsOne(const JsonValue &version)
@@ -902,31 +1076,52 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
+    // Results of another board than the record's would make a file that does not open (the
+    // board was changed on the setup page after the solve): the user keeps both and is told.
+    if (contents.hasResults &&
+        !project_checks::boardMismatchProblem(contents.project.value(QStringLiteral("boardText")),
+                                              contents.results.boardText, QString())
+             .isEmpty()) {
+        qWarning().noquote() << "saveProject: results of another board:" << path;
+        const QString record = contents.project.value(QStringLiteral("boardText")).toString();
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController",
+                                      "The results are for the board %1, but the setup shows "
+                                      "the board %2. Set the board back or solve again, then "
+                                      "save."))
+                .arg(contents.results.boardText,
+                     record.trimmed().isEmpty() ? QStringLiteral("—") : record.trimmed());
+        return outcome;
+    }
     // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
     if (file_location::targetAt(path) == file_location::Target::NotRegular) {
         qWarning().noquote() << "saveProject: not a regular file:" << path;
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
         return outcome;
     }
-    QSaveFile file(path);
+    // Written beside the old file, which is replaced only by a complete new one; a failure says
+    // what the system answered (a full disk, a folder that may not be written).
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << "saveProject: failed to open:" << path << file.errorString();
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
-                            .arg(file.errorString());
+        const QString reason = file_errors::reason(file.error());
+        qWarning().noquote() << "saveProject: failed to open:" << path << reason;
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1")).arg(reason);
         return outcome;
     }
-    bool written = false;
+    bool saved = false;
+    int error = 0;
     try {
-        written = write(file, contents);
+        saved = write(file, contents) && file.commit();
+        error = file.error();
     } catch (const std::bad_alloc &) {
-        written = false;
+        error = ENOMEM;
     }
-    if (!written)
-        file.cancelWriting();
-    if (!written || !file.commit()) {
-        qWarning().noquote() << "saveProject: commit failed:" << path << file.errorString();
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
-                            .arg(file.errorString());
+    if (!saved) {
+        const QString reason = file_errors::reason(error);
+        qWarning().noquote() << "saveProject: commit failed:" << path << reason;
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1")).arg(reason);
         return outcome;
     }
     qInfo().noquote() << "Saved project:" << path;
@@ -934,12 +1129,23 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
     return outcome;
 }
 
-ReadOutcome parse(const QByteArray &json)
+ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
 {
     ReadOutcome outcome;
+    const auto fileBytes = static_cast<std::uint64_t>(json.size());
+    // Everything is held within the memory available; the file's bytes, the parsed document and
+    // the tree also within a few times the file's size. The per-hand answers of the caches are
+    // kept as the variants the results page reads, which take more than their text (a list of
+    // pure-strategy probabilities, "[1,0,0]", several times more): they count only against the
+    // memory available.
+    ReadBudget memory(availableBytes);
+    ReadBudget structure(memoryCap(fileBytes), &memory);
     try {
-        const std::optional<JsonTree> document =
-            JsonTree::parse(std::string_view(json.constData(), std::size_t(json.size())));
+        BudgetCharge kept(&structure);
+        BudgetCharge variants(&memory);
+        kept.add(fileBytes); // the bytes are held while everything is read from them
+        const std::optional<JsonTree> document = JsonTree::parse(
+            std::string_view(json.constData(), std::size_t(json.size())), &fileKeep(), &structure);
         if (!document) {
             outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid JSON"));
             return outcome;
@@ -958,17 +1164,19 @@ ReadOutcome parse(const QByteArray &json)
 
         Contents &c = outcome.contents;
         const Where top;
-        const JsonValue project = objectOf(member(root, top, "project"));
-        refuseIf(project_checks::iterationLimitProblem(project.member("maxIterations"),
-                                                       QStringLiteral("project.maxIterations")));
-        c.project = project.toVariant().toMap();
+        c.project = projectRecordOf(member(root, top, "project"), variants);
         c.hasResults = flagOf(member(root, top, "hasResults"));
-        if (c.hasResults)
-            c.results = resultsOf(member(root, top, "results"));
-        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount());
-        c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get());
+        if (c.hasResults) {
+            c.results = resultsOf(member(root, top, "results"), kept, variants);
+            // The results belong to the spot the record describes.
+            refuseIf(project_checks::boardMismatchProblem(
+                c.project.value(QStringLiteral("boardText")), c.results.boardText,
+                QStringLiteral("project.boardText")));
+        }
+        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount(), variants);
+        c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get(), kept);
         const Field request = member(root, top, "lastUiCfg");
-        c.lastUiCfg = requestOf(request);
+        c.lastUiCfg = requestOf(request, variants);
         refuseIf(project_checks::iterationLimitProblem(
             request.value.member("max_iterations"),
             QStringLiteral("lastUiCfg.max_iterations")));
@@ -976,6 +1184,15 @@ ReadOutcome parse(const QByteArray &json)
     } catch (const Refusal &refusal) {
         outcome = ReadOutcome();
         outcome.error = refusal.error;
+    } catch (const ReadBudget::Exceeded &exceeded) {
+        outcome = ReadOutcome();
+        // Within the machine's memory, only a file of masses of tiny values in the places the
+        // reader keeps needs more than its size allows; no file this program writes comes near.
+        outcome.error =
+            exceeded.budget == &structure
+                ? message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                      .arg(QStringLiteral("it holds more values than a file of its size can"))
+                : message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
     } catch (const std::bad_alloc &) {
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
@@ -983,6 +1200,7 @@ ReadOutcome parse(const QByteArray &json)
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
     }
+    outcome.peakBytes = memory.peak();
     return outcome;
 }
 
@@ -998,6 +1216,15 @@ ReadOutcome load(const QUrl &fileUrl)
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL"));
         return outcome;
     }
+    // Memory for the bytes at least, looked at before they are read; the rest is charged while
+    // the file is read.
+    const std::uint64_t available = platform::availablePhysicalMemory();
+    const std::uint64_t limit = available > 0 ? available : std::numeric_limits<std::uint64_t>::max();
+    if (const qint64 size = QFileInfo(path).size();
+        size > 0 && size <= kMaxFileBytes && std::uint64_t(size) > limit) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+        return outcome;
+    }
     regular_file::ReadResult file;
     try {
         file = regular_file::read(path, kMaxFileBytes);
@@ -1010,7 +1237,9 @@ ReadOutcome load(const QUrl &fileUrl)
         break;
     case regular_file::ReadStatus::Missing:
     case regular_file::ReadStatus::OpenFailed:
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to open file"));
+        // The system's reason alone: "No such file or directory" for a missing file or a link
+        // to one, "Permission denied", ...
+        outcome.error = file_errors::reason(file.error);
         return outcome;
     case regular_file::ReadStatus::NotRegular:
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not a regular file"));
@@ -1019,10 +1248,11 @@ ReadOutcome load(const QUrl &fileUrl)
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
         return outcome;
     case regular_file::ReadStatus::ReadFailed:
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to read file"));
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to read file: %1"))
+                            .arg(file_errors::reason(file.error));
         return outcome;
     }
-    return parse(file.bytes);
+    return parse(file.bytes, limit);
 }
 
 } // namespace tarvena_app::project_file

@@ -13,10 +13,19 @@
 // refused at once, without waiting for a writer), and a file that is not a project, has another
 // version, is not valid JSON, holds a value of the wrong type, a number out of range or a hand or
 // board that is not one, is refused as a whole with a message saying why; so is one whose child
-// indexes do not form a tree from the root, whose results board is not the tree's board, whose
-// cache rows hold values of the wrong type or whose iteration limit is beyond the interface's
-// largest (project_checks.h). Missing members read as their empty value. Cache rows and locks
-// that point outside the restored tree are dropped.
+// indexes do not form a tree from the root, whose results board is not the tree's board or not
+// the project record's board, whose cache rows hold values of the wrong type, or whose project
+// record holds a value the setup page would not take (project_checks.h). Missing members read as
+// their empty value. Cache rows and locks that point outside the restored tree are dropped.
+//
+// Only what the program reads is built: the project record's known fields one by one, the
+// known members of every other part; anything else (a field of a later version, padding) is
+// checked as JSON and skipped. Reading is linear in the file's size, and what it builds is
+// charged to a budget (read_budget.h) of no more than the machine's available memory; the file's
+// bytes, the parsed document and the tree (all but the per-hand answers of the caches, which are
+// kept as the variants the results page reads) to at most kMemoryPerFileByte times the file's
+// size plus kMemoryAnyFile. A file that would need more is refused on the way, before the rest is
+// built.
 //
 // A location is a "file:" URL or a bare absolute path (file_location.h). Saving never replaces
 // what is not a regular file (a FIFO, a device, a folder).
@@ -33,6 +42,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "app/node_locks.h"
@@ -43,6 +54,11 @@ namespace tarvena_app::project_file {
 
 // Largest project file that is read, in bytes.
 inline constexpr qint64 kMaxFileBytes = qint64(1) << 30;
+
+// What reading a file may take at most for its bytes, the parsed document and the tree, in
+// bytes: this many per byte of the file, and this much for any file.
+inline constexpr std::uint64_t kMemoryPerFileByte = 6;
+inline constexpr std::uint64_t kMemoryAnyFile = std::uint64_t(32) << 20;
 
 // The results part of a project: the controller's result values and the tree on show.
 struct Results {
@@ -78,20 +94,26 @@ struct SaveOutcome {
 struct ReadOutcome {
     bool ok = false;
     QString error;
-    Contents contents; // meaningful only when ok
+    Contents contents;          // meaningful only when ok
+    std::uint64_t peakBytes = 0; // the most the reading held at once, the file's bytes included
 };
 
 // The file's JSON text of `contents` written to `out`; false when a write failed.
 bool write(QIODevice &out, const Contents &contents);
 
-// Writes `contents` to the local file `fileUrl` through an atomic save file. Logs "Saved
-// project:" on success and a warning on failure.
+// Writes `contents` to the local file `fileUrl` through an atomic save (atomic_file.h): an
+// earlier file is replaced only by a complete new one. Refuses results whose board is not the
+// project record's (such a file would not open). A failure says why, with the system's reason.
+// Logs "Saved project:" on success and a warning on failure.
 SaveOutcome save(const QUrl &fileUrl, const Contents &contents);
 
-// Reads a project from the file's bytes.
-ReadOutcome parse(const QByteArray &json);
+// Reads a project from the file's bytes, taking no more than `availableBytes` of memory.
+ReadOutcome parse(const QByteArray &json,
+                  std::uint64_t availableBytes = std::numeric_limits<std::uint64_t>::max());
 
-// Reads the local file `fileUrl` and parses it. Writes no log line.
+// Reads the local file `fileUrl` and parses it, within the machine's available memory. A file
+// that cannot be opened says why in the system's words ("No such file or directory", also for a
+// link to nothing; "Permission denied"). Writes no log line.
 ReadOutcome load(const QUrl &fileUrl);
 
 } // namespace tarvena_app::project_file

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
+#include "app/atomic_file.h"
+#include "app/file_errors.h"
 #include "app/file_location.h"
 #include "app/regular_file.h"
 
@@ -18,7 +19,7 @@ const QString kOk = QStringLiteral("ok");
 const QString kError = QStringLiteral("error");
 const QString kText = QStringLiteral("text");
 
-QString saveError(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("AppController", text);
 }
@@ -33,26 +34,29 @@ QVariantMap readTextFile(const QUrl &fileUrl)
         return answer;
     };
     if (!fileUrl.isValid())
-        return fail(QStringLiteral("Invalid file URL."));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Invalid file URL.")));
     const QString path = file_location::localPath(fileUrl);
     if (path.isEmpty() && !fileUrl.isLocalFile())
-        return fail(QStringLiteral("Only local files are supported."));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Only local files are supported.")));
     if (path.trimmed().isEmpty())
-        return fail(QStringLiteral("Empty file path."));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Empty file path.")));
     regular_file::ReadResult file = regular_file::read(path, kMaxReadBytes);
     switch (file.status) {
     case regular_file::ReadStatus::Ok:
         break;
     case regular_file::ReadStatus::Missing:
-        return fail(QStringLiteral("File does not exist."));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "File does not exist.")));
     case regular_file::ReadStatus::OpenFailed:
-        return fail(QStringLiteral("Failed to open file: %1").arg(qt_error_string(file.error)));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+                        .arg(file_errors::reason(file.error)));
     case regular_file::ReadStatus::NotRegular:
-        return fail(QStringLiteral("Not a regular file."));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Not a regular file.")));
     case regular_file::ReadStatus::TooLarge:
-        return fail(QStringLiteral("File is too large (%1 bytes).").arg(file.size));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "File is too large (%1 bytes)."))
+                        .arg(file.size));
     case regular_file::ReadStatus::ReadFailed:
-        return fail(QStringLiteral("Failed to read file: %1").arg(qt_error_string(file.error)));
+        return fail(translated(QT_TRANSLATE_NOOP("AppController", "Failed to read file: %1"))
+                        .arg(file_errors::reason(file.error)));
     }
     QByteArray bytes = std::move(file.bytes);
     bytes.replace("\r\n", "\n");
@@ -66,31 +70,32 @@ QVariantMap saveTextFile(const QUrl &fileUrl, const QString &text)
     QVariantMap answer{{kOk, false}, {kError, QString()}};
     const QString path = file_location::localPath(fileUrl);
     if (path.isEmpty() && fileUrl.isValid() && fileUrl.isLocalFile()) {
-        answer.insert(kError, saveError(QT_TRANSLATE_NOOP("AppController", "Empty file path")));
+        answer.insert(kError, translated(QT_TRANSLATE_NOOP("AppController", "Empty file path")));
         return answer;
     }
     if (path.isEmpty()) {
         answer.insert(kError,
-                      saveError(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL")));
+                      translated(QT_TRANSLATE_NOOP("AppController", "Invalid/non-local file URL")));
         return answer;
     }
     // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
     if (file_location::targetAt(path) == file_location::Target::NotRegular) {
-        answer.insert(kError, saveError(QT_TRANSLATE_NOOP("AppController", "Not a regular file")));
+        answer.insert(kError, translated(QT_TRANSLATE_NOOP("AppController", "Not a regular file")));
         return answer;
     }
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         answer.insert(kError,
-                      saveError(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
-                          .arg(file.errorString()));
+                      translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+                          .arg(file_errors::reason(file.error())));
         return answer;
     }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
+    // A write the disk refused (full, quota) fails the save with its reason; the old file stays.
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         answer.insert(kError,
-                      saveError(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
-                          .arg(file.errorString()));
+                      translated(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
+                          .arg(file_errors::reason(file.error())));
         return answer;
     }
     answer.insert(kOk, true);

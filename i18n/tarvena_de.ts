@@ -63,20 +63,124 @@
         <translation>Datei ist zu groß</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>Datei konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>Datei konnte nicht gelesen werden</translation>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Speicher kann nicht reserviert werden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Die Ergebnisse gehören zum Board %1, im Setup steht aber das Board %2. Stellen Sie das Board zurück oder lösen Sie erneut und speichern Sie dann.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>Ungültige Datei-URL.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Nur lokale Dateien werden unterstützt.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Leerer Dateipfad.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Die Datei ist zu groß (%1 Bytes).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Einstellungen werden nicht behalten</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Einstellungen können nicht gespeichert werden: %1 ist nicht beschreibbar. Änderungen gehen verloren, wenn Sie das Programm schließen.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>drei bis fünf Board-Karten wählen</translation>

@@ -63,20 +63,124 @@
         <translation>El archivo es demasiado grande</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>No se pudo abrir el archivo</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>No se pudo leer el archivo</translation>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Archivo ejecutable en uso</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>No se puede reservar memoria</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Los resultados son del board %1, pero la configuración muestra el board %2. Vuelve a poner el board o resuelve de nuevo y luego guarda.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>URL de archivo no válida.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Solo se admiten archivos locales.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Ruta de archivo vacía.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>El archivo es demasiado grande (%1 bytes).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Los ajustes no se conservarán</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>No se pueden guardar los ajustes: no se puede escribir en %1. Los cambios se perderán al cerrar el programa.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>elige de tres a cinco cartas del board</translation>

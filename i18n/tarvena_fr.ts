@@ -63,20 +63,124 @@
         <translation>Le fichier est trop volumineux</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>Impossible de lire le fichier</translation>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier exécutable en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossible d&apos;allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Les résultats portent sur le board %1, mais la configuration affiche le board %2. Remettez le board ou résolvez à nouveau, puis enregistrez.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>URL de fichier invalide.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Seuls les fichiers locaux sont pris en charge.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Chemin de fichier vide.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Le fichier est trop volumineux (%1 octets).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Les paramètres ne seront pas conservés</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres : %1 n&apos;est pas accessible en écriture. Les modifications seront perdues à la fermeture du programme.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>choisissez de trois à cinq cartes de board</translation>

@@ -63,20 +63,124 @@
         <translation>Il file è troppo grande</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>Impossibile aprire il file</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Non è un file regolare</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>Impossibile leggere il file</translation>
+        <source>No such file or directory</source>
+        <translation>File o directory non esistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non consentita</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una directory</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system in sola lettura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o risorsa occupati</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>File eseguibile in uso</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossibile allocare memoria</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>I risultati riguardano il board %1, ma il setup mostra il board %2. Ripristina il board o risolvi di nuovo, poi salva.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>URL del file non valido.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Sono supportati solo file locali.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Percorso del file vuoto.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Il file è troppo grande (%1 byte).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Le impostazioni non verranno conservate</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Impossibile salvare le impostazioni: %1 non è scrivibile. Le modifiche andranno perse alla chiusura del programma.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>scegli da tre a cinque carte del board</translation>

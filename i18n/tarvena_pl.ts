@@ -63,20 +63,124 @@
         <translation>Plik jest za duży</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>Nie udało się otworzyć pliku</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>Nie udało się odczytać pliku</translation>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak uprawnień</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczono limit miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>To jest katalog</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>To nie jest katalog</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Za długa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zbyt wiele otwartych plików w systemie</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Urządzenie lub zasób jest zajęty</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Plik wykonywalny jest w użyciu</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nie można przydzielić pamięci</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Wyniki dotyczą boardu %1, ale konfiguracja pokazuje board %2. Przywróć board albo rozwiąż ponownie, a potem zapisz.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Nie udało się odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>Nieprawidłowy adres pliku.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Obsługiwane są tylko pliki lokalne.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Pusta ścieżka pliku.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>Plik jest za duży (bajtów: %1).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>Ustawienia nie zostaną zachowane</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Nie można zapisać ustawień: brak możliwości zapisu do %1. Zmiany zostaną utracone po zamknięciu programu.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>wybierz od trzech do pięciu kart boardu</translation>

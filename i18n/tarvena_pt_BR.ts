@@ -63,20 +63,124 @@
         <translation>O arquivo é grande demais</translation>
     </message>
     <message>
-        <source>Failed to open file</source>
-        <translation>Falha ao abrir o arquivo</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Não é um arquivo comum</translation>
     </message>
     <message>
-        <source>Failed to read file</source>
-        <translation>Falha ao ler o arquivo</translation>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo longo demais</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Arquivos abertos demais no sistema</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso ocupado</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Arquivo executável em uso</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Não foi possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>The results are for the board %1, but the setup shows the board %2. Set the board back or solve again, then save.</source>
+        <translation>Os resultados são do board %1, mas o setup mostra o board %2. Volte ao board anterior ou resolva de novo e depois salve.</translation>
+    </message>
+    <message>
+        <source>Failed to read file: %1</source>
+        <translation>Falha ao ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file URL.</source>
+        <translation>URL de arquivo inválida.</translation>
+    </message>
+    <message>
+        <source>Only local files are supported.</source>
+        <translation>Somente arquivos locais são suportados.</translation>
+    </message>
+    <message>
+        <source>Empty file path.</source>
+        <translation>Caminho de arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>File is too large (%1 bytes).</source>
+        <translation>O arquivo é grande demais (%1 bytes).</translation>
     </message>
 </context>
 <context>
     <name>AppShell</name>
+    <message>
+        <source>Settings Will Not Be Kept</source>
+        <translation>As configurações não serão mantidas</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 cannot be written. Changes will be lost when you close the program.</source>
+        <translation>Não é possível salvar as configurações: não é possível gravar em %1. As alterações serão perdidas ao fechar o programa.</translation>
+    </message>
     <message>
         <source>choose three to five board cards</source>
         <translation>escolha de três a cinco cartas do board</translation>

@@ -3,6 +3,7 @@
 //
 //   tarvena_project_bench SPOT [--threads N] [--iterations N] [--repeat N] [--keep FILE]
 //   tarvena_project_bench --file PROJECT [--repeat N]
+//   tarvena_project_bench --hostile FOLDER [--megabytes N]
 //
 // With a spot it solves it first (2 iterations at 8 threads unless told otherwise), then saves
 // the project, opens it and saves it again; with --file it opens an existing project file and
@@ -11,6 +12,12 @@
 // the one that was opened (a round trip that loses nothing). --keep leaves the saved file at
 // FILE. The load average is printed around the run, and each step's processor time (all threads
 // of the process), which a busy machine changes less than the elapsed time.
+//
+// With --hostile it writes files made to cost a reader dear into FOLDER, each of about N MiB
+// (default 50): padding a reader never reads (a huge list, deep nesting, a wide object), values
+// in the wrong place, masses of tiny values where the reader does look. It opens each once
+// through the controller and prints what the open answered, its time and the most memory the
+// process held beyond what it held before (its peak resident size, reset before each open).
 #include "bench/bench_support.h"
 #include "bench/controller_spot.h"
 #include "bench/spot_file.h"
@@ -39,6 +46,7 @@
 #include <vector>
 
 #include "app/app_controller.h"
+#include "app/project_file.h"
 
 namespace {
 
@@ -105,6 +113,143 @@ void timed(Timing &timing, const std::function<void()> &step)
     timing.cpuMs.push_back(processCpuMs() - cpuFrom);
 }
 
+// --- hostile files -------------------------------------------------------------------------------
+
+// The resident size now and the peak since the last reset, in bytes (/proc/self/status).
+std::pair<qint64, qint64> residentAndPeak()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    qint64 rss = 0, peak = 0;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            rss = std::atoll(line.c_str() + 6) * 1024;
+        else if (line.rfind("VmHWM:", 0) == 0)
+            peak = std::atoll(line.c_str() + 6) * 1024;
+    }
+    return {rss, peak};
+}
+
+// Starts the peak resident size over from the current size.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Hostile {
+    const char *name;
+    // The file's text for a padding of about `bytes` bytes.
+    std::function<QByteArray(qint64 bytes)> text;
+};
+
+QByteArray repeated(const QByteArray &piece, qint64 bytes, char separator)
+{
+    const qint64 count = std::max<qint64>(1, bytes / (piece.size() + 1));
+    QByteArray out;
+    out.reserve(count * (piece.size() + 1));
+    for (qint64 i = 0; i < count; ++i) {
+        if (i)
+            out += separator;
+        out += piece;
+    }
+    return out;
+}
+
+QByteArray projectFile(const QByteArray &projectMembers, const QByteArray &otherMembers = {})
+{
+    return R"({"format":"tarvena_project","version":1,"project":{"boardText":"KsQh7d",)" +
+           projectMembers + R"(},"hasResults":false,"nodeLocks":[],"lastUiCfg":{})" +
+           otherMembers + "}";
+}
+
+std::vector<Hostile> hostileFiles()
+{
+    return {
+        {"zeros in an unknown field of the project record",
+         [](qint64 n) { return projectFile(R"("padding":[)" + repeated("0", n, ',') + "]"); }},
+        {"a string 1000 lists deep in an unknown field",
+         [](qint64 n) {
+             return projectFile(R"("padding":)" + QByteArray(1000, '[') + '"' +
+                                QByteArray(n, 'x') + '"' + QByteArray(1000, ']'));
+         }},
+        {"an unknown object of many members at the top",
+         [](qint64 n) {
+             QByteArray members;
+             members.reserve(n + 64);
+             for (qint64 i = 0; members.size() < n; ++i)
+                 members += (i ? ",\"" : "\"") + QByteArray::number(i, 36) + "\":0";
+             return projectFile(R"("startingPot":100)", R"(,"padding":{)" + members + "}");
+         }},
+        {"a string 1000 lists deep in the board",
+         [](qint64 n) {
+             QByteArray text = projectFile(R"("oopRangeText":"AA")");
+             return text.replace(R"("boardText":"KsQh7d")",
+                                 R"("boardText":)" + QByteArray(1000, '[') + '"' +
+                                     QByteArray(n, 'x') + '"' + QByteArray(1000, ']'));
+         }},
+        {"a range text of the whole size",
+         [](qint64 n) { return projectFile(R"("oopRangeText":")" + QByteArray(n, 'A') + '"'); }},
+        {"a pot out of range before zeros in an unknown field",
+         [](qint64 n) {
+             return projectFile(R"("startingPot":-5,"padding":[)" + repeated("0", n, ',') + "]");
+         }},
+        {"empty lock rows",
+         [](qint64 n) {
+             QByteArray text = projectFile(R"("startingPot":100)");
+             return text.replace(R"("nodeLocks":[])",
+                                 R"("nodeLocks":[)" + repeated("{}", n, ',') + "]");
+         }},
+        {"unknown keys in the last solve request",
+         [](qint64 n) {
+             QByteArray members;
+             members.reserve(n + 64);
+             for (qint64 i = 0; members.size() < n; ++i)
+                 members += (i ? ",\"" : "\"") + QByteArray::number(i, 36) + "\":0";
+             QByteArray text = projectFile(R"("startingPot":100)");
+             return text.replace(R"("lastUiCfg":{})", R"("lastUiCfg":{)" + members + "}");
+         }},
+    };
+}
+
+int runHostile(AppController &controller, const QString &folder, qint64 megabytes)
+{
+    const qint64 bytes = megabytes << 20;
+    std::printf("hostile project files of about %lld MiB, opened once each through the "
+                "controller\n",
+                static_cast<long long>(megabytes));
+    std::printf("| file | size | answer | time | peak memory beyond the start |\n"
+                "|---|---|---|---|---|\n");
+    const std::vector<Hostile> files = hostileFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString path = QDir(folder).filePath(QString("hostile-%1.tarvenaproj").arg(i + 1));
+        qint64 size = 0;
+        {
+            const QByteArray text = files[i].text(bytes);
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                out.write(text) != text.size())
+                throw std::runtime_error("cannot write " + path.toStdString());
+            size = text.size();
+        }
+        resetPeak();
+        const qint64 before = residentAndPeak().first;
+        QElapsedTimer clock;
+        clock.start();
+        const QVariantMap answer = controller.loadProject(QUrl::fromLocalFile(path));
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        const qint64 peak = residentAndPeak().second;
+        const QString outcome = answer.value("ok").toBool()
+                                    ? QStringLiteral("opened")
+                                    : QStringLiteral("refused: ") + answer.value("error").toString();
+        std::printf("| %s | %.1f MiB | %s | %.0f ms | %.1f MiB (%.2f x the size) |\n",
+                    files[i].name, double(size) / 1048576.0, qPrintable(outcome), ms,
+                    double(peak - before) / 1048576.0, double(peak - before) / double(size));
+        std::fflush(stdout);
+        QFile::remove(path);
+    }
+    return 0;
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -118,13 +263,16 @@ int run(int argc, char **argv)
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: %s SPOT [--threads N] [--iterations N] [--repeat N] [--keep FILE]\n"
-                     "       %s --file PROJECT [--repeat N]\n",
-                     argv[0], argv[0]);
+                     "       %s --file PROJECT [--repeat N]\n"
+                     "       %s --hostile FOLDER [--megabytes N]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     QString projectPath;
     QString spotPath;
     QString keepPath;
+    QString hostileFolder;
+    int megabytes = 50;
     int threads = 8;
     int iterations = 2;
     int repeat = 3;
@@ -141,18 +289,24 @@ int run(int argc, char **argv)
             projectPath = QFileInfo(QString::fromLocal8Bit(value)).absoluteFilePath();
         else if (std::strcmp(argv[i], "--keep") == 0)
             keepPath = QFileInfo(QString::fromLocal8Bit(value)).absoluteFilePath();
+        else if (std::strcmp(argv[i], "--hostile") == 0)
+            hostileFolder = QFileInfo(QString::fromLocal8Bit(value)).absoluteFilePath();
+        else if (std::strcmp(argv[i], "--megabytes") == 0)
+            megabytes = tarvena_bench::parse_positive_count(argv[i], value);
         else if (!tarvena_bench::read_solve_option(argv[i], value, threads, iterations))
             throw std::invalid_argument(std::string("unknown option ") + argv[i]);
         ++i;
     }
-    if (spotPath.isEmpty() == projectPath.isEmpty())
-        throw std::invalid_argument("give either a spot or --file PROJECT");
+    if (int(!spotPath.isEmpty()) + int(!projectPath.isEmpty()) + int(!hostileFolder.isEmpty()) != 1)
+        throw std::invalid_argument("give either a spot, --file PROJECT or --hostile FOLDER");
 
     // Settings and statistics of this run go to a folder of its own.
     const tarvena_bench::BenchCoreApplication app(argc, argv);
 
     QTemporaryDir workDir;
     AppController controller;
+    if (!hostileFolder.isEmpty())
+        return runHostile(controller, hostileFolder, megabytes);
     const std::string loadBefore = tarvena_bench::load_average();
     QVariantMap projectState;
     std::string what;
@@ -208,6 +362,14 @@ int run(int argc, char **argv)
     }
     std::printf("file size: %lld bytes (%.1f MiB)\n", static_cast<long long>(bytes),
                 double(bytes) / (1024.0 * 1024.0));
+    // What the reader itself charges for the file (its bytes, the parsed document, the tree and
+    // the caches) at most, against the limit it is held to.
+    const tarvena_app::project_file::ReadOutcome read =
+        tarvena_app::project_file::load(savedUrl);
+    std::printf("opening held at most %.1f MiB (%.2f x the file; the limit is %llu x + %llu MiB)\n",
+                double(read.peakBytes) / 1048576.0, double(read.peakBytes) / double(bytes),
+                static_cast<unsigned long long>(tarvena_app::project_file::kMemoryPerFileByte),
+                static_cast<unsigned long long>(tarvena_app::project_file::kMemoryAnyFile >> 20));
     std::printf("saved again after opening: %s\n",
                 same ? "byte for byte the same file" : "DIFFERENT FILE");
     std::printf("load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(),

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.settings
 import Tarvena
@@ -295,6 +296,22 @@ Item {
         }
     }
 
+    // Told once, at start-up: settings (language, appearance, statistics, ranges, profiles) that
+    // cannot be saved would otherwise be lost without a word when the program closes.
+    MessageDialog {
+        id: settingsProblemDialog
+        objectName: "settingsProblemDialog"
+        parentWindow: root.Window.window
+        title: qsTr("Settings Will Not Be Kept")
+        text: qsTr("Settings cannot be saved: %1 cannot be written. Changes will be lost when you "
+                   + "close the program.").arg(root._unwritableSettingsPath)
+        buttons: MessageDialog.Ok
+    }
+
+    readonly property string _unwritableSettingsPath:
+        controller && controller.unwritableSettingsPath ? String(controller.unwritableSettingsPath)
+                                                        : ""
+
     // Over everything, while work holds the interface thread.
     BusyOverlay {
         id: busyOverlay
@@ -394,6 +411,8 @@ Item {
         _wireWriteBacks()
         projectRecommendedWidth = projectPageItem.recommendedWindowWidth
         resetToStartupBlank()
+        if (_unwritableSettingsPath !== "")
+            settingsProblemDialog.open()
     }
 
     // ---- Navigation ----

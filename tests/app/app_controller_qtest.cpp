@@ -190,6 +190,7 @@ private slots:
             {"memoryEstimatePending", "bool"},
             {"resultBoardText", "QString"},
             {"lastProjectError", "QString"},
+            {"unwritableSettingsPath", "QString"},
         };
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
         for (int i = 0; i < properties.size(); ++i) {
@@ -269,6 +270,7 @@ private slots:
         QCOMPARE(controller.solveRequiredMemoryBytes(), 0ull);
         QCOMPARE(controller.useTbb(), false);
         QVERIFY(controller.systemThreadCount() >= 1);
+        QCOMPARE(controller.unwritableSettingsPath(), QString()); // the test's folder is writable
     }
 
     void refusesRequestsThatCannotBeSolved_data()

@@ -10,12 +10,14 @@
 // - Range import, from the start page's Import Range and from the Custom library's button: the
 //   picked text file reaches the name dialog with its name and its range.
 // - Both range exports: a typed name without the suffix writes "<name>.json"; one typed over an
-//   existing file asks first.
+//   existing file asks first; onto a disk that is full, the reason is on screen and the file
+//   stays.
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb) the save dialog with a typed name, the replace
 // question, the refused FIFO, the export dialogs with a typed name and the import name dialog
 // are saved as file-dialog-save.png, file-dialog-replace.png, file-dialog-fifo.png,
-// file-dialog-export-<library>.png and file-dialog-import-<entry>.png.
+// file-dialog-export-<library>.png, file-dialog-export-full-<library>.png and
+// file-dialog-import-<entry>.png.
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -25,6 +27,7 @@
 
 #include <sys/stat.h>
 
+#include "app/atomic_file.h"
 #include "file_dialog_driver.h"
 #include "main_window_harness.h"
 #include "page_drivers.h"
@@ -50,6 +53,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// A disk that takes nothing more: every write(2) of the file writer fails with ENOSPC.
+ssize_t fullDisk(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
 }
 
 } // namespace
@@ -299,6 +309,32 @@ private slots:
         QVERIFY(fd::pressButton(h, "No"));
         QCOMPARE(readBytes(file), QByteArray("keep"));
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+
+        // "Yes" onto a disk that is full: the message says why, the file stays as it was.
+        QVERIFY(page_drivers::clickInView(h, page, exporter));
+        dialog = fd::shownFileDialog(h);
+        QVERIFY(dialog);
+        QVERIFY(fd::typeFileName(h, dialog, name));
+        QVERIFY(h.click(fd::acceptButton(dialog)));
+        QVERIFY(fd::fileDialogClosed(h));
+        tarvena_app::AtomicFile::setWriteCallForTests(fullDisk);
+        QVERIFY(fd::pressButton(h, "Yes"));
+        QObject *problem = page->findChild<QObject *>("exportProblemDialog");
+        QVERIFY(problem);
+        QTRY_VERIFY(problem->property("visible").toBool());
+        tarvena_app::AtomicFile::setWriteCallForTests(nullptr);
+        QCOMPARE(problem->property("text").toString(),
+                 QString("The ranges could not be exported: Failed to save file: No space left "
+                         "on device"));
+        QCOMPARE(readBytes(file), QByteArray("keep"));
+        QCOMPARE(QDir(m_dir.path()).entryList({name + "*"}, QDir::Files | QDir::Hidden),
+                 QStringList{name + ".json"});
+        h.saveScreenshot(QString("file-dialog-export-full-%1.png").arg(QTest::currentDataTag()));
+        QVERIFY(fd::pressButton(h, "OK"));
+        QTRY_VERIFY(!problem->property("visible").toBool());
+        const QStringList warnings = h.qmlWarnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains("Export failed:"), qPrintable(warnings[0]));
     }
 };
 

@@ -3,8 +3,10 @@
 // field, a click on the class) and re-solved; the project is saved with the start page's Save,
 // thrown away with New Solve and opened again with Open. Every figure is back: the EVs, the
 // exploitability, the iterations, the metadata, actions and strategies of a few nodes, and the
-// lock. Then damaged copies of the file (cut short, and with a value of the wrong type) are
-// refused with the reason in the visible message, and the open project is untouched.
+// lock. Then damaged copies of the file (cut short, with a value of the wrong type, with a pot the
+// setup page would not take, with the record's board not the results') are refused with the
+// reason in the visible message, and the open project is untouched. Last, a save onto a disk that
+// fills up says why in the visible message and leaves the saved file as it was.
 //
 // The file dialogs are Qt Quick's own: the name is typed into the save dialog's field and the
 // files are picked from the open dialog's list, each dialog's button pressed with the mouse.
@@ -13,12 +15,13 @@
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb), the reopened results page is saved as
 // journey-project-reopened.png and the refusal of the last damaged copy as
-// journey-project-refused.png.
+// journey-project-refused.png, the refused save as journey-project-save-refused.png.
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/atomic_file.h"
 #include "controller_test_support.h"
 #include "file_dialog_driver.h"
 #include "main_window_harness.h"
@@ -27,6 +30,13 @@
 using tarvena_app::testing_support::sameVariant;
 
 namespace {
+
+// A disk that takes nothing more: every write(2) of the project writer fails with ENOSPC.
+ssize_t fullDisk(int, const void *, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
 
 // Everything the results of the open project answer: the summary figures, then for the root and
 // every node one and two decisions below it its metadata, actions, action statistics and
@@ -256,6 +266,14 @@ private slots:
                                                       QByteArray::number(c.resultIterations()) +
                                                       "\""),
              "Damaged project file: results.resultIterations is not a number"},
+            {"negative-pot",
+             QByteArray(text).replace("\"startingPot\":100", "\"startingPot\":-5"),
+             "Damaged project file: project.startingPot is not a whole number from 0 to 100000"},
+            {"other-board",
+             QByteArray(text).replace("\"boardText\":\"Ks Qh 7d 4c 2s\"",
+                                      "\"boardText\":\"Ks Qh 7d 4c 3s\""),
+             "Damaged project file: project.boardText is not the board of the results "
+             "(KsQh7d4c2s)"},
         };
         int refusals = 0;
         for (const auto &copy : damagedCopies) {
@@ -298,10 +316,36 @@ private slots:
         QTRY_COMPARE(cardTexts(h), cards);
         QCOMPARE(c.nodeLocks(0), lockRows);
 
+        // Saved again onto a disk that is full: the start page says why, the file stays.
+        QVERIFY(h.click(h.item("tab0")));
+        QVERIFY(h.click(h.item("heroSaveButton")));
+        tarvena_app::AtomicFile::setWriteCallForTests(fullDisk);
+        QVERIFY(file_dialog_driver::saveUnderTypedName(h, "locked-river"));
+        QVERIFY(file_dialog_driver::pressButton(h, "Yes")); // replace the saved file
+        QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
+        QTRY_VERIFY(problem->property("visible").toBool());
+        tarvena_app::AtomicFile::setWriteCallForTests(nullptr);
+        QCOMPARE(problem->property("title").toString(), QString("Save Failed"));
+        const QString shown = problem->property("text").toString();
+        QVERIFY2(shown.contains("locked-river.tarvenaproj") &&
+                     shown.endsWith("Failed to save file: No space left on device"),
+                 qPrintable(shown));
+        {
+            QFile file(saved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), text);
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({"locked-river*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"locked-river.tarvenaproj"});
+        h.saveScreenshot("journey-project-save-refused.png");
+        QMetaObject::invokeMethod(problem, "close");
+        QTRY_VERIFY(!problem->property("visible").toBool());
+
         const QStringList warnings = h.qmlWarnings();
-        QCOMPARE(warnings.size(), refusals);
-        for (const QString &warning : warnings)
+        QCOMPARE(warnings.size(), refusals + 1);
+        for (const QString &warning : warnings.first(refusals))
             QVERIFY2(warning.startsWith("Load failed:"), qPrintable(warning));
+        QVERIFY2(warnings.last().startsWith("Save failed:"), qPrintable(warnings.last()));
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }

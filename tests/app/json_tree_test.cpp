@@ -126,3 +126,125 @@ TEST(JsonTree, ReadsTheShortestFormOfADoubleBackToTheSameBits)
 }
 
 } // namespace
+
+// --- what a reader keeps ------------------------------------------------------------------------
+
+namespace {
+
+using tarvena_app::JsonKeep;
+using tarvena_app::ReadBudget;
+
+const JsonKeep kPlain{};
+const JsonKeep kPoint{{{"x", &kPlain}}};
+const JsonKeep kPoints{{}, false, &kPoint, true};
+const JsonKeep kMapOfPlain{{}, true, &kPlain, false};
+const JsonKeep kDeep{{{"e", &kPoints}}};
+// {"a": plain, "b": [{"x"}...] (objects only), "c": {any: plain}, "d": {"e": [{"x"}...]}}
+const JsonKeep kDocument{
+    {{"a", &kPlain}, {"b", &kPoints}, {"c", &kMapOfPlain}, {"d", &kDeep}}};
+
+struct Kept {
+    const char *text;
+    const char *expected; // what toVariant gives, as JSON; null: the text is refused
+};
+
+// The case's text in the test's name and messages.
+void PrintTo(const Kept &c, std::ostream *out)
+{
+    *out << c.text;
+}
+
+class KeepsWhatIsNamed : public ::testing::TestWithParam<Kept>
+{
+};
+
+TEST_P(KeepsWhatIsNamed, AndChecksTheRest)
+{
+    const Kept &c = GetParam();
+    const std::optional<JsonTree> tree = JsonTree::parse(c.text, &kDocument);
+    if (!c.expected) {
+        EXPECT_FALSE(tree.has_value()) << c.text;
+        return;
+    }
+    ASSERT_TRUE(tree.has_value()) << c.text;
+    bool ok = false;
+    const QVariant expected = platformVariant(c.expected, &ok);
+    ASSERT_TRUE(ok);
+    const QVariant got = tree->root().toVariant();
+    EXPECT_TRUE(sameVariant(got, expected)) << c.text << "\n wanted " << c.expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonTree, KeepsWhatIsNamed,
+    ::testing::Values(
+        // members not named are left out, at every depth, lazily kept elements included
+        Kept{R"({"a": 1, "z": [1, 2, {"q": 3}], "b": [{"x": 1, "y": [2]}]})",
+             R"({"a": 1, "b": [{"x": 1}]})"},
+        Kept{R"({"d": {"e": [{"x": 1, "y": {"deep": [[[1]]]}}, {"y": 2}], "f": 3}})",
+             R"({"d": {"e": [{"x": 1}, {}]}})"},
+        // a plain value kept where a container stands: the container's kind alone
+        Kept{R"({"a": [1, [2, 3]], "c": {"k": {"m": 1}, "n": 2}})",
+             R"({"a": [], "c": {"k": {}, "n": 2}})"},
+        // a list of objects stops keeping at its first other value
+        Kept{R"({"b": [{"x": 1}, 7, {"x": 2}, "eight"]})", R"({"b": [{"x": 1}, 7]})"},
+        // a name given twice: the last member counts, also when the first is not kept whole
+        Kept{R"({"a": [1], "a": 2})", R"({"a": 2})"},
+        // what is left out must still be valid JSON, however deep
+        Kept{R"({"a": 1, "z": [1,]})", nullptr}, Kept{R"({"z": {"q" 1}, "a": 1})", nullptr},
+        Kept{R"({"d": {"e": [{"x": 1, "y": [1e400]}]}})", nullptr},
+        Kept{R"({"b": [{"x": 1}, 7, {"x": 01}]})", nullptr}));
+
+std::string padded(int values)
+{
+    std::string text = R"({"a": 1, "padding": [)";
+    for (int i = 0; i < values; ++i)
+        text += i ? ",0" : "0";
+    return text + "]}";
+}
+
+// What a tree keeps is charged to its budget and given back with it; what it leaves out costs
+// nothing, and a tree that would pass its budget is not built.
+TEST(JsonTree, ChargesWhatItKeepsToItsBudget)
+{
+    const std::string text = padded(500000);
+    ReadBudget skipping;
+    {
+        const std::optional<JsonTree> tree = JsonTree::parse(text, &kDocument, &skipping);
+        ASSERT_TRUE(tree.has_value());
+        EXPECT_EQ(tree->root().member("a").toDouble(), 1.0);
+        EXPECT_TRUE(tree->root().member("padding").isUndefined());
+    }
+    EXPECT_LT(skipping.peak(), 4096u);
+    EXPECT_EQ(skipping.used(), 0u);
+
+    ReadBudget whole;
+    {
+        const std::optional<JsonTree> tree = JsonTree::parse(text, nullptr, &whole);
+        ASSERT_TRUE(tree.has_value());
+        EXPECT_GE(whole.used(), 500000u * 16); // one entry per value
+        const std::uint64_t held = whole.used();
+        ReadBudget tight(held - 1);
+        EXPECT_THROW(JsonTree::parse(text, nullptr, &tight), ReadBudget::Exceeded);
+        EXPECT_EQ(tight.used(), 0u);
+    }
+    EXPECT_EQ(whole.used(), 0u);
+}
+
+// A lazily kept container read whole when asked for, its charge given back when it goes.
+TEST(JsonTree, ChargesAContainerReadLaterWhileItIsHeld)
+{
+    const std::string text = R"({"d": {"e": [{"x": [)" + std::string("1") + R"(]}]}, "w": [[[[)" +
+                             padded(100000) + "]]]]}";
+    ReadBudget budget;
+    const std::optional<JsonTree> tree = JsonTree::parse(text, nullptr, &budget);
+    ASSERT_TRUE(tree.has_value());
+    const std::uint64_t parsed = budget.used();
+    {
+        const tarvena_app::JsonValue lazy = tree->root().member("w").at(0).at(0).at(0).at(0);
+        EXPECT_EQ(lazy.member("padding").size(), 100000);
+        EXPECT_GE(budget.used(), parsed + 100000u * 16);
+    }
+    EXPECT_EQ(budget.used(), parsed);
+}
+
+} // namespace

@@ -268,13 +268,89 @@ private slots:
             }
             return;
         }
-        const QStringList lines = readText(log).split('\n', Qt::SkipEmptyParts);
+        // The start's own lines, in order; messages of Qt's while the application object is made
+        // (a warning about the runtime folder, say) come between them.
+        const QStringList lines = readText(log).split('\n', Qt::SkipEmptyParts).filter(" [INFO] ");
         QVERIFY(lines.size() >= 7);
         QVERIFY(lines[0].endsWith(" [INFO] Crash handlers installed (v2)"));
         QVERIFY(lines[1].endsWith(" [INFO] --- Tarvena Desktop starting (pre-QFile) ---"));
         QVERIFY(lines[2].endsWith(" [INFO] Starting Gravitane"));
         QVERIFY(lines[6].endsWith(" [INFO] QuickControlsStyle= \"Basic\""));
         QCOMPARE(QFileInfo(log).permissions() & 0x0077, QFileDevice::Permissions());
+    }
+
+    // The log and the crash handlers are in place before the application object is made: a
+    // platform that cannot be loaded ends the program with its fatal message in the log.
+    void aStartThatFailsLeavesItsFatalLine()
+    {
+        QTemporaryDir home;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_STATE_HOME");
+        env.remove("XDG_DATA_HOME");
+        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        env.insert("QT_QPA_PLATFORM", "bogus");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        const QStringList lines =
+            readText(home.filePath(".local/state/Gravitane/gravitane.log")).split('\n');
+        QVERIFY(lines.first().endsWith(" [INFO] Crash handlers installed (v2)"));
+        const QStringList fatal = lines.filter(" [FATAL] ");
+        QCOMPARE(fatal.size(), 1);
+        QVERIFY2(fatal.first().contains("platform plugin"), qPrintable(fatal.first()));
+        QVERIFY(lines.contains("FATAL: C signal received sig=6"));
+    }
+
+    // Settings that cannot be saved (their folder cannot be written) are told once, and the
+    // program starts and runs as usual.
+    void settingsThatCannotBeSavedAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("folder below a file") << "file";
+        if (::geteuid() != 0) // the superuser writes whatever the mode bits say
+            QTest::newRow("read-only folder") << "mode";
+    }
+    void settingsThatCannotBeSavedAreToldOnce()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir home;
+        QString config = home.filePath(".config");
+        if (how == "file") {
+            QFile(home.filePath("plain")).open(QIODevice::WriteOnly);
+            config = home.filePath("plain/config");
+        } else {
+            QVERIFY(QDir().mkpath(config + "/Gravitane"));
+            QVERIFY(QFile::setPermissions(config + "/Gravitane",
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("XDG_STATE_HOME");
+        env.remove("XDG_DATA_HOME");
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        QVERIFY(program.waitForStarted());
+        const QString log = home.filePath(".local/state/Gravitane/gravitane.log");
+        QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains("QML loaded. rootObjects= 1"), 20000);
+        QTest::qWait(200);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        if (how == "mode")
+            QFile::setPermissions(config + "/Gravitane", QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner);
+        const QStringList told = readText(log).split('\n').filter("Settings cannot be saved:");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(" [WARN] ") &&
+                     told.first().contains(config + "/Gravitane cannot be written"),
+                 qPrintable(told.first()));
     }
 
 private:

@@ -175,6 +175,48 @@ QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
            R"("treeNodeMeta":[)" + meta + R"(],"treeNodeActions":[)" + actions + "]}}";
 }
 
+// A project record as the interface exports it: every field, with the values of the shell's
+// Quick Solve preset, or of its blank start-up record (nothing set: zeros and empty texts).
+QVariantMap interfaceRecord(bool blank)
+{
+    QVariantMap r{{"boardText", blank ? "" : "QsJh2h"},
+                  {"oopRangeText", blank ? "" : "88+,A8s+,A5s-A2s:0.5"},
+                  {"ipRangeText", blank ? "" : "AA:0.25,99-22"},
+                  {"betSizesText", blank ? "" : "52"},
+                  {"maxIterations", blank ? 0 : 400},
+                  {"startingPot", blank ? 0 : 180},
+                  {"effectiveStack", blank ? 0 : 910},
+                  {"threadCount", blank ? 1 : 12},
+                  {"startingStreet", "flop"},
+                  {"targetExploitability", blank ? 0.0 : 0.5},
+                  {"rakePercent", blank ? 0.0 : 5.0},
+                  {"rakeCap", blank ? 0 : 30},
+                  {"oopAddAllInIfJamLtEnabled", !blank},
+                  {"oopAddAllInIfJamLtPct", blank ? 0.0 : 37.5},
+                  {"ipAddAllInIfJamLtEnabled", false},
+                  {"ipAddAllInIfJamLtPct", 0.0}};
+    for (const char *seat : {"oop", "ip"}) {
+        for (const char *street : {"Flop", "Turn", "River"}) {
+            r.insert(QString("%1%2BetSizesText").arg(seat, street), blank ? "" : "52,75");
+            r.insert(QString("%1%2RaiseSizesText").arg(seat, street), blank ? "" : "45");
+            r.insert(QString("%1%2AddAllIn").arg(seat, street), !blank);
+            if (QString(seat) == "oop")
+                r.insert(QString("%1%2DontDonk").arg(seat, street), false);
+        }
+    }
+    return r;
+}
+
+// `count` copies of `piece` joined by commas.
+QByteArray repeated(const QByteArray &piece, int count)
+{
+    QByteArray out;
+    out.reserve(qsizetype(count) * (piece.size() + 1));
+    for (int i = 0; i < count; ++i)
+        out += (i ? "," : "") + piece;
+    return out;
+}
+
 bool waitUntilIdle(AppController &c, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -221,8 +263,9 @@ private slots:
     }
 
     // A real solve saved and opened again in a fresh controller: the figures, every node's maps,
-    // the kept answers (NaN in the project record comes back as null) and the locks compare
-    // equal, and saving the loaded project gives the same bytes.
+    // the kept answers and the locks compare equal, and saving the loaded project gives the same
+    // bytes. A number of the record that is not finite is written as null and reads as not set
+    // (the interface keeps its own value).
     void aSavedSolveOpensWithTheSameResults()
     {
         AppController solved;
@@ -252,9 +295,10 @@ private slots:
         QCOMPARE(answer.value("error").toString(), QString());
         QCOMPARE(answer.value("hasResults").toBool(), true);
         const QVariantMap back = answer.value("project").toMap();
-        QCOMPARE(back.value("boardText").toString(), QString("Ks Qh 7d 4c 2s"));
-        QVERIFY(back.contains("targetExploitability"));
-        QVERIFY(back.value("targetExploitability").isNull());
+        QCOMPARE(back, (QVariantMap{{"boardText", "Ks Qh 7d 4c 2s"}}));
+        QVERIFY(text.contains(R"("targetExploitability":null)"));
+        QVariantMap again = back;
+        again.insert("targetExploitability", std::nan(""));
         QCOMPARE(results.count(), 1);
         QCOMPARE(loaded.running(), false);
         QCOMPARE(loaded.progress(), 0.0);
@@ -266,7 +310,7 @@ private slots:
         QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
 
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
-        QVERIFY(loaded.saveProject(second, back));
+        QVERIFY(loaded.saveProject(second, again));
         QCOMPARE(readBytes(second.toLocalFile()), readBytes(first.toLocalFile()));
 
         // Earlier versions wrote the same document indented (the platform document's indented
@@ -277,7 +321,7 @@ private slots:
         QVERIFY(older.loadProject(QUrl::fromLocalFile(indented)).value("ok").toBool());
         QCOMPARE(observable(older, asked), nanAsNull(before).toList());
         const QUrl third = QUrl::fromLocalFile(path("from-indented.tarvenaproj"));
-        QVERIFY(older.saveProject(third, back));
+        QVERIFY(older.saveProject(third, again));
         QCOMPARE(readBytes(third.toLocalFile()), text);
 
         // The restored request re-solves with the restored locks.
@@ -369,6 +413,146 @@ private slots:
         QCOMPARE(c.nodeLocks(3), QVariantList());
     }
 
+    // Records as the interface writes them open as they were saved, field for field and type for
+    // type: Quick Solve's and the blank one of a program just started (pot, stack and iteration
+    // limit 0).
+    void recordsTheInterfaceWroteOpenAsSaved_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("quick solve") << false;
+        QTest::newRow("blank start-up project") << true;
+    }
+    void recordsTheInterfaceWroteOpenAsSaved()
+    {
+        QFETCH(bool, blank);
+        const QVariantMap record = interfaceRecord(blank);
+        QCOMPARE(record.size(), 37);
+        AppController c;
+        const QUrl url = QUrl::fromLocalFile(path("record.tarvenaproj"));
+        QVERIFY(c.saveProject(url, record));
+        const QVariantMap answer = AppController().loadProject(url);
+        QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+        const QVariantMap back = answer.value("project").toMap();
+        QCOMPARE(back, record);
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            QVERIFY2(back.value(it.key()).typeId() == it.value().typeId(), qPrintable(it.key()));
+    }
+
+    // What the program does not read is never built: padding of any shape in a field it does not
+    // know, in the last request or in a cache row opens, is not handed on, and costs the reading
+    // no memory beyond the file's own bytes. Fields it knows are taken as the shell takes them.
+    void opensWhatItReadsAndSkipsTheRest_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QVariantMap>("project");
+        QTest::addColumn<bool>("padded"); // the padding is most of the file
+
+        const QVariantMap small{{"boardText", "Ks Qh 7d"}, {"maxIterations", 50}};
+        const QByteArray record = R"("maxIterations": 50})";
+        const QByteArray zeros = "[" + repeated("0", 500000) + "]";
+        const QByteArray deep = QByteArray(1000, '[') + '"' + QByteArray(500000, 'x') + '"' +
+                                QByteArray(1000, ']');
+        const QByteArray wide = "{" + repeated(R"("k":{"a":[1,{}]})", 40000) + "}";
+        QTest::newRow("zeros in an unknown field")
+            << record << R"("maxIterations": 50, "padding": )" + zeros + "}" << small << true;
+        QTest::newRow("a text 1000 lists deep in an unknown field")
+            << record << R"("maxIterations": 50, "padding": )" + deep + "}" << small << true;
+        QTest::newRow("an unknown member of the file")
+            << QByteArray(R"("hasResults": true,)")
+            << R"("hasResults": true, "padding": )" + wide + "," << small << true;
+        QTest::newRow("unknown keys in the last request")
+            << QByteArray(R"("max_iterations": 50})")
+            << R"("max_iterations": 50, "padding": )" + zeros + "}" << small << true;
+        QTest::newRow("unknown keys in a cache row's data")
+            << QByteArray(R"({"actionNames": ["Check", "Bet 50%"]})")
+            << R"({"actionNames": ["Check", "Bet 50%"], "padding": )" + deep + "}" << small
+            << true;
+        QTest::newRow("a null field reads as not set")
+            << record << QByteArray(R"("maxIterations": 50, "rakePercent": null})") << small
+            << false;
+        QVariantMap street = small;
+        street.insert("startingStreet", "turn");
+        QTest::newRow("a street in capitals and blanks")
+            << record << QByteArray(R"("maxIterations": 50, "startingStreet": " Turn "})")
+            << street << false;
+        QVariantMap edges = small;
+        edges.insert("startingPot", 100000);
+        edges.insert("rakePercent", 100.0);
+        edges.insert("threadCount", 8192);
+        edges.insert("ipAddAllInIfJamLtPct", 1000.0);
+        QTest::newRow("the largest values the pages take")
+            << record
+            << QByteArray(R"("maxIterations": 50, "startingPot": 100000, "rakePercent": 100, )"
+                          R"("threadCount": 8192, "ipAddAllInIfJamLtPct": 1000})")
+            << edges << false;
+    }
+    void opensWhatItReadsAndSkipsTheRest()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QVariantMap, project);
+        QFETCH(bool, padded);
+        const QByteArray bytes = smallProjectWith(from, to);
+        writeBytes(path("padded.tarvenaproj"), bytes);
+        AppController c;
+        const QVariantMap answer = c.loadProject(QUrl::fromLocalFile(path("padded.tarvenaproj")));
+        QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+        QCOMPARE(answer.value("project").toMap(), project);
+        QCOMPARE(c.nodeHandStrategy(0).value("actionNames").toStringList(),
+                 (QStringList{"Check", "Bet 50%"}));
+        QVERIFY(!c.nodeHandStrategy(0).contains("padding"));
+
+        namespace pf = tarvena_app::project_file;
+        const pf::ReadOutcome read = pf::parse(bytes);
+        QVERIFY(read.ok);
+        QCOMPARE(read.contents.lastUiCfg,
+                 (QVariantMap{{"board", "Ks Qh 7d"}, {"max_iterations", 50}}));
+        if (padded) // the padding is read as text and never built
+            QVERIFY2(read.peakBytes < std::uint64_t(bytes.size()) + 64 * 1024,
+                     qPrintable(QString("%1 bytes held for a file of %2")
+                                    .arg(read.peakBytes)
+                                    .arg(bytes.size())));
+    }
+
+    // What reading may take: a file needs no more than the memory available, and no more than a
+    // few times its own size; masses of tiny values where the reader looks pass the second.
+    void aFileThatWouldNeedTooMuchMemoryIsRefused()
+    {
+        namespace pf = tarvena_app::project_file;
+        const QByteArray small(kSmallProject);
+        const pf::ReadOutcome fits = pf::parse(small);
+        QVERIFY(fits.ok);
+        QVERIFY(fits.peakBytes >= std::uint64_t(small.size()));
+        const pf::ReadOutcome tight = pf::parse(small, fits.peakBytes - 1);
+        QVERIFY(!tight.ok);
+        QCOMPARE(tight.error, QString("Not enough memory to open file"));
+        QVERIFY(tight.peakBytes < fits.peakBytes);
+
+        const int rows = int(pf::kMemoryAnyFile / 16);
+        const QByteArray locks = smallProjectWith(R"("nodeLocks": [)",
+                                                  R"("nodeLocks": [)" + repeated("{}", rows) + ",");
+        const pf::ReadOutcome many = pf::parse(locks);
+        QVERIFY(!many.ok);
+        QCOMPARE(many.error, QString("Damaged project file: it holds more values than a file of "
+                                     "its size can"));
+        QVERIFY(many.peakBytes <=
+                pf::kMemoryPerFileByte * std::uint64_t(locks.size()) + pf::kMemoryAnyFile);
+
+        // The per-hand answers are kept as the maps the results page reads, several times their
+        // text for pure strategies: they are not held to the file's size, only to the memory.
+        const QByteArray combo = R"({"actionProbs":[1,0,0],"weight":1})";
+        const QByteArray answerRows = repeated(
+            R"({"nodeIndex":1,"data":[)" + repeated(combo, 60000) + "]}", 3);
+        const QByteArray answers = smallProjectWith(
+            R"("handCombosByNode": [])", R"("handCombosByNode": [)" + answerRows + "]");
+        const pf::ReadOutcome cached = pf::parse(answers);
+        QVERIFY2(cached.ok, qPrintable(cached.error));
+        QVERIFY(cached.peakBytes >
+                pf::kMemoryPerFileByte * std::uint64_t(answers.size()) + pf::kMemoryAnyFile);
+        QCOMPARE(cached.contents.caches.handCombos.value(1).size(), 60000);
+    }
+
     // Every refused file leaves the open project, its status and its locks as they were, emits
     // nothing, and says why in the answer and in lastProjectError.
     void refusesDamagedAndForeignFiles_data()
@@ -395,7 +579,16 @@ private slots:
         QTest::newRow("not local") << QUrl("qrc:/Tarvena/Main.qml") << "Invalid/non-local file URL";
         QTest::newRow("invalid url") << QUrl("file://[bad") << "Invalid/non-local file URL";
         QTest::newRow("missing") << QUrl::fromLocalFile(path("missing.tarvenaproj"))
-                                 << "Failed to open file";
+                                 << "No such file or directory";
+        QVERIFY(QFile::link(path("missing.tarvenaproj"), path("dangling.tarvenaproj")));
+        QTest::newRow("dangling link") << QUrl::fromLocalFile(path("dangling.tarvenaproj"))
+                                       << "No such file or directory";
+        if (::geteuid() != 0) { // the superuser reads whatever the mode bits say
+            writeBytes(path("locked.tarvenaproj"), kSmallProject);
+            QVERIFY(QFile::setPermissions(path("locked.tarvenaproj"), QFileDevice::WriteOwner));
+            QTest::newRow("not readable") << QUrl::fromLocalFile(path("locked.tarvenaproj"))
+                                          << "Permission denied";
+        }
         QTest::newRow("directory") << QUrl::fromLocalFile(path("folder")) << "Not a regular file";
         QTest::newRow("fifo") << QUrl::fromLocalFile(path("fifo")) << "Not a regular file";
         QTest::newRow("device") << QUrl::fromLocalFile("/dev/zero") << "Not a regular file";
@@ -492,6 +685,62 @@ private slots:
             << damaged("proj300.json", R"("maxIterations": 50})", R"("maxIterations": 1e300})")
             << "Damaged project file: project.maxIterations is not a whole number from 0 to "
                "1000000";
+        // The project record, field by field: the ranges and kinds the setup page takes.
+        const auto field = [&](const char *name, const QByteArray &member) {
+            return damaged(name, R"("maxIterations": 50})",
+                           QByteArray(R"("maxIterations": 50, )" + member + "}").constData());
+        };
+        const QString record = "Damaged project file: project.";
+        QTest::newRow("negative pot") << field("r1.json", R"("startingPot": -5)")
+                                      << record + "startingPot is not a whole number from 0 to "
+                                                  "100000";
+        QTest::newRow("pot above the page's")
+            << field("r2.json", R"("startingPot": 100001)")
+            << record + "startingPot is not a whole number from 0 to 100000";
+        QTest::newRow("negative stack") << field("r3.json", R"("effectiveStack": -100)")
+                                        << record + "effectiveStack is not a whole number from "
+                                                    "0 to 100000";
+        QTest::newRow("fractional stack") << field("r4.json", R"("effectiveStack": 99.5)")
+                                          << record + "effectiveStack is not a whole number "
+                                                      "from 0 to 100000";
+        QTest::newRow("rake of 500 percent") << field("r5.json", R"("rakePercent": 500)")
+                                             << record + "rakePercent is not a number from 0 "
+                                                         "to 100";
+        QTest::newRow("negative rake cap") << field("r6.json", R"("rakeCap": -1)")
+                                           << record + "rakeCap is not a whole number from 0 "
+                                                       "to 1000000";
+        QTest::newRow("target above 100 percent")
+            << field("r7.json", R"("targetExploitability": 100.5)")
+            << record + "targetExploitability is not a number from 0 to 100";
+        QTest::newRow("no thread") << field("r8.json", R"("threadCount": 0)")
+                                   << record + "threadCount is not a whole number from 1 to 8192";
+        QTest::newRow("jam threshold above 1000 percent")
+            << field("r9.json", R"("ipAddAllInIfJamLtPct": 1000.5)")
+            << record + "ipAddAllInIfJamLtPct is not a number from 0 to 1000";
+        QTest::newRow("pot as text") << field("r10.json", R"("startingPot": "100")")
+                                     << record + "startingPot is not a whole number from 0 to "
+                                                 "100000";
+        QTest::newRow("range as a number") << field("r11.json", R"("oopRangeText": 5)")
+                                           << record + "oopRangeText is not a text";
+        QTest::newRow("flag as text") << field("r12.json", R"("ipRiverAddAllIn": "true")")
+                                      << record + "ipRiverAddAllIn is not true or false";
+        QTest::newRow("unknown street") << field("r13.json", R"("startingStreet": "preflop")")
+                                        << record + "startingStreet is not flop, turn or river";
+        QTest::newRow("board 1000 lists deep")
+            << field("r14.json", "\"boardText\": " + QByteArray(1000, '[') + "\"Ks\"" +
+                                     QByteArray(1000, ']'))
+            << record + "boardText is not a text";
+        QTest::newRow("out of range after padding")
+            << field("r15.json", "\"padding\": [" + repeated("0", 100000) +
+                                     "], \"rakePercent\": -0.5")
+            << record + "rakePercent is not a number from 0 to 100";
+        // The results belong to the board of the record.
+        QTest::newRow("record of another board")
+            << damaged("b1.json", R"("boardText": "Ks Qh 7d")", R"("boardText": "Ks Qh 7c")")
+            << record + "boardText is not the board of the results (KsQh7d)";
+        QTest::newRow("record without a board")
+            << damaged("b2.json", R"("boardText": "Ks Qh 7d", )", "")
+            << record + "boardText is not the board of the results (KsQh7d)";
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
@@ -566,8 +815,7 @@ private slots:
         QVERIFY(!c.saveProject(QUrl("qrc:/x.tarvenaproj"), {}));
         QCOMPARE(c.lastProjectError(), QString("Invalid/non-local file URL"));
         QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("no/such/dir/x.tarvenaproj")), {}));
-        QVERIFY2(c.lastProjectError().startsWith("Failed to open file: "),
-                 qPrintable(c.lastProjectError()));
+        QCOMPARE(c.lastProjectError(), QString("Failed to open file: No such file or directory"));
 
         // A directory in the way of the save: the commit fails and the directory stays.
         QDir(m_dir.path()).mkpath("taken/inner");
@@ -579,6 +827,17 @@ private slots:
         QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "Ks Qh 7d"}}));
         QCOMPARE(c.lastProjectError(), QString());
         QVERIFY(QJsonDocument::fromJson(readBytes(kept)).isObject());
+
+        // Results of another board than the setup's (changed after the solve) would make a file
+        // that does not open: the save is refused, says why, and the earlier file stays.
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        const QByteArray earlier = readBytes(kept);
+        QVERIFY(!c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "Ks Qh 7c 2d"}}));
+        QCOMPARE(c.lastProjectError(),
+                 QString("The results are for the board KsQh7d, but the setup shows the board "
+                         "Ks Qh 7c 2d. Set the board back or solve again, then save."));
+        QCOMPARE(readBytes(kept), earlier);
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "ks qh 7D"}}));
     }
 
     // Loading while a solve runs: the solve is cancelled and its late reports change nothing of

@@ -230,4 +230,28 @@ TestCase {
         s.shell.boardText = "2c3c4c"
         compare(results.boardText, "Td9d8c")
     }
+
+    // Settings that cannot be saved (the controller names the folder it cannot write) are told
+    // once, as the shell starts, with the folder; a later reset does not tell again.
+    function test_tellsOnceWhenSettingsCannotBeSaved_data() {
+        return [
+            { tag: "writable", path: "" },
+            { tag: "folder that cannot be written", path: "/home/me/.config/Gravitane" }
+        ]
+    }
+    function test_tellsOnceWhenSettingsCannotBeSaved(data) {
+        const fake = createTemporaryObject(plainFakeComponent, testCase,
+                                           { unwritableSettingsPath: data.path })
+        const shell = createTemporaryObject(shellComponent, testCase, { controller: fake })
+        const dialog = findChild(shell, "settingsProblemDialog")
+        verify(dialog !== null)
+        compare(dialog.visible, data.path !== "")
+        if (data.path !== "") {
+            compare(dialog.text, "Settings cannot be saved: " + data.path + " cannot be written. "
+                    + "Changes will be lost when you close the program.")
+            dialog.close()
+        }
+        shell.resetToNewProject()
+        compare(dialog.visible, false)
+    }
 }

@@ -53,6 +53,8 @@ QtObject {
     property string resultBoardText: ""
     // Why the last saveProject or loadProject failed; empty after one that succeeded.
     property string lastProjectError: ""
+    // The settings folder that cannot be written; empty when settings can be saved.
+    property string unwritableSettingsPath: ""
 
     // Behaviour switches a test may set.
     // startSolveWithConfig() marks the controller running (as when the checks pass).
@@ -471,6 +473,7 @@ QtObject {
         reSolveCalls = 0
         lastSavedProject = null
         lastProjectError = ""
+        unwritableSettingsPath = ""
         nodeLockCalls = []
         recordedTrainerHands = []
         cannedSaveProjectResult = true
