@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -83,7 +84,9 @@ AppController::AppController(QObject *parent) : QObject(parent)
             &AppController::solveRequiredMemoryChanged);
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
-    setStatus(QStringLiteral("ready"), tr("Ready"));
+    setTranslatedStatus(QStringLiteral("ready"), [] { return tr("Ready"); });
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 AppController::~AppController()
@@ -102,11 +105,31 @@ QString AppController::appDir() const
 
 void AppController::setStatus(const QString &code, const QString &text)
 {
+    m_renderStatus = nullptr;
     if (m_statusText == text && m_statusCode == code)
         return;
     m_statusText = text;
     m_statusCode = code;
     emit statusTextChanged();
+}
+
+void AppController::setTranslatedStatus(const QString &code, std::function<QString()> render)
+{
+    setStatus(code, render());
+    m_renderStatus = std::move(render);
+}
+
+bool AppController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+        m_renderStatus) {
+        const QString text = m_renderStatus();
+        if (text != m_statusText) {
+            m_statusText = text;
+            emit statusTextChanged();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppController::setRunning(bool running)
@@ -369,7 +392,7 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         return;
     }
     if (!started) {
-        setStatus(QStringLiteral("already_running"), tr("Already running"));
+        setTranslatedStatus(QStringLiteral("already_running"), [] { return tr("Already running"); });
         return;
     }
     // Locks name nodes by their number in the tree they were set on. A fresh solve may build
@@ -384,8 +407,8 @@ void AppController::reSolveWithNodeLocks()
     if (m_running)
         return;
     if (m_lastUiCfg.isEmpty()) {
-        setStatus(QStringLiteral("no_previous_solve"),
-                  tr("No previous solve config (solve once first)"));
+        setTranslatedStatus(QStringLiteral("no_previous_solve"),
+                            [] { return tr("No previous solve config (solve once first)"); });
         return;
     }
     QVariantMap cfg = m_lastUiCfg;
@@ -429,7 +452,7 @@ void AppController::clearResults()
     m_lastUiCfg.clear();
     m_resultsSummary.clear();
     setProgress(0.0);
-    setStatus(QStringLiteral("ready"), tr("Ready"));
+    setTranslatedStatus(QStringLiteral("ready"), [] { return tr("Ready"); });
     setRunning(false);
     emit resultsChanged();
 }
@@ -707,10 +730,10 @@ QVariantMap AppController::loadProject(QUrl fileUrl)
 
     setRunning(false);
     setProgress(0.0);
-    setStatus(QStringLiteral("project_loaded"),
-              tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
-                  .arg(strategyNodes)
-                  .arg(comboNodes));
+    setTranslatedStatus(QStringLiteral("project_loaded"), [strategyNodes, comboNodes] {
+        return tr("Loaded project (%1, %2)")
+            .arg(tr("%n strategy nodes", "", strategyNodes), tr("%n combo nodes", "", comboNodes));
+    });
     emit resultsChanged();
     qInfo().noquote() << "Loaded project:" << file_location::localPath(fileUrl)
                       << "hasResults=" + QString::fromLatin1(c.hasResults ? "true" : "false");

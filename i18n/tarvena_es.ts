@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 combos</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% de equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n combo</numerusform>
+            <numerusform>%n combos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -76,10 +84,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>escalera de color</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>póker</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>escalera</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>trío</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>doble pareja</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>pareja alta</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>sobrepareja</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>pareja media</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>pareja baja</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>pareja por debajo</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>pareja</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>proyecto de color</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>proyecto de color fallado</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>proyecto de escalera abierta</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>proyecto de escalera abierta fallado</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>proyecto de escalera interna</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>proyecto de escalera interna fallado</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor de color</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>aire</translation>
     </message>
 </context>
 <context>
@@ -134,11 +252,11 @@
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
-        <translation>Borrar estadísticas Jugar vs. solución</translation>
+        <translation>Borrar estadísticas de Jugar contra la solución</translation>
     </message>
     <message>
         <source>Clear all Play vs. Solution statistics (today + total)?</source>
-        <translation>¿Borrar todas las estadísticas Jugar vs. solución (hoy + total)?</translation>
+        <translation>¿Borrar todas las estadísticas de Jugar contra la solución (hoy + total)?</translation>
     </message>
     <message>
         <source>Gravitane</source>
@@ -322,10 +440,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 libre)</translation>
     </message>
@@ -349,12 +463,20 @@
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n disponible</numerusform>
+            <numerusform>%n disponibles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeTrainerStatsCard</name>
     <message>
         <source>Play vs. Solution</source>
-        <translation>Jugar vs. solución</translation>
+        <translation>Jugar contra la solución</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -682,9 +804,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 manos</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n manos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -981,12 +1106,15 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>También se eliminarán %1 rango(s). No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>También se borrará %n rango. No se puede deshacer.</numerusform>
+            <numerusform>También se borrarán %n rangos. No se puede deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1081,9 +1209,17 @@
         <source>Buckets</source>
         <translation>Categorías</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrada</numerusform>
+            <numerusform>%n mostradas</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 mostradas</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -1108,10 +1244,6 @@
         <translation>Acciones disponibles</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 opciones</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Reparto %1</translation>
     </message>
@@ -1122,6 +1254,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n opción</numerusform>
+            <numerusform>%n opciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1224,9 +1363,20 @@
         <source>Hand Log</source>
         <translation>Historial de manos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n manos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 manos</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfecto</translation>
     </message>
 </context>
 <context>
@@ -1249,11 +1399,22 @@
     </message>
     <message>
         <source>Re-solve</source>
-        <translation>Volver a resolver</translation>
+        <translation>Repetir solve</translation>
     </message>
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Consejo: elige una acción arriba y luego haz clic en una celda de la matriz para bloquearla.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Elegir carta del river</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Elegir carta del turn</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1459,19 @@
         <source>Click Turn/River to change</source>
         <translation>Haz clic en turn/river para cambiar</translation>
     </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Acción de OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Haz clic en el river para cambiarlo</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyHeader</name>
@@ -1315,7 +1489,7 @@
     </message>
     <message>
         <source>Play vs solution</source>
-        <translation>Jugar vs. solución</translation>
+        <translation>Jugar contra la solución</translation>
     </message>
     <message>
         <source>EV (OOP)</source>
@@ -1362,6 +1536,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frecuencias de acción</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Incorrecto — mejor: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Bote: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1649,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Biblioteca de ejecución (enlace dinámico)</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1768,7 @@
     </message>
     <message>
         <source>Solving...</source>
-        <translation>Resolviendo...</translation>
+        <translation>Solve en curso...</translation>
     </message>
     <message>
         <source>Start Solve</source>
@@ -1619,6 +1816,38 @@
     <message>
         <source>Running</source>
         <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Inicio: creando el objeto de juego...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Inicio: creando el árbol de juego...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Inicio: arrancando el solver...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Finalizando: calculando resultados...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Finalizando: reuniendo los resultados...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1976,7 @@
     </message>
     <message>
         <source>Solving</source>
-        <translation>Resolviendo</translation>
+        <translation>Solve en curso</translation>
     </message>
 </context>
 <context>
@@ -1769,8 +1998,8 @@
         <translation>Frec.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -1840,12 +2069,26 @@
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Proyecto cargado (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n nodo de estrategia</numerusform>
+            <numerusform>%n nodos de estrategia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n nodo de combos</numerusform>
+            <numerusform>%n nodos de combos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -180,8 +180,10 @@ Item {
         if (!isFinite(c))
             return qsTr("—")
         const whole = Math.round(c)
-        return qsTr("%1 combos").arg(Math.abs(c - whole) < 1e-6 ? String(whole)
-                                                                 : PW.fixed(c, 1))
+        if (Math.abs(c - whole) < 1e-6)
+            return qsTr("%n combos", "", whole)
+        // A weighted count with one decimal: a language writes the form its fractions take.
+        return qsTr("%1 combos", "weighted count with one decimal").arg(PW.fixed(c, 1))
     }
 
     function _formatEquity(a) {
