@@ -22,7 +22,8 @@ Item {
     signal actionHovered(int index, string name, real frequency)
 
     implicitWidth: 300
-    implicitHeight: root.showLabels ? 40 : 24
+    // Labels that wrap onto more lines make the bar taller.
+    implicitHeight: root.showLabels ? Math.max(40, bar.height + 4 + labels.implicitHeight) : 24
 
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
@@ -308,6 +309,7 @@ Item {
         }
 
         Flow {
+            id: labels
             objectName: "labels"
             width: parent.width
             visible: root.showLabels

@@ -32,13 +32,15 @@ const QStringList kLanguages{"en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"};
 const QStringList kScreenshotLanguages{"en", "de", "pl", "pt_BR", "ru"};
 
 // Shown as they are in every language: the poker actions and seats of the solution (the engine's
-// action names), the positions and range abbreviations of the built-in range libraries, the
-// names of the program and of the Qt notice entry, and the dealer button. Card and hand names and
-// numbers are kept by isKeptText itself.
+// action names), the positions, formats and range abbreviations of the built-in range libraries
+// and poker's "vs", the names of the program, of its engine and of the Qt notice entry, the
+// number types and the speed unit of the solve page, and the dealer button. Card and hand names
+// and numbers are kept by isKeptText itself.
 const QStringList kKeptEverywhere{
-    "Check", "Bet", "Raise", "Fold", "Call", "All-In", "OOP", "IP",   "EV",
-    "UTG",   "HJ",  "CO",    "BTN",  "BU",   "SB",     "BB",  "RFI",  "3bet",
-    "4bet",  "VPIP", "6-max", "Gravitane", "Qt Framework", "LGPL v3", "D"};
+    "Check", "Bet",  "Raise", "Fold",  "Call", "All-In", "OOP",  "IP",  "EV",
+    "UTG",   "HJ",   "CO",    "BTN",   "BU",   "SB",     "BB",   "RFI", "3bet",
+    "4bet",  "VPIP", "6-max", "vs",    "Gravitane", "Gravitane Core", "Qt Framework",
+    "LGPL v3", "Float32", "Float64", "it/s", "D"};
 
 // Terms a language keeps in English on purpose, each with its reason.
 struct KeptTerm
@@ -47,15 +49,53 @@ struct KeptTerm
     const char *reason;
 };
 
+// Reasons shared by several languages.
+constexpr const char *kPokerTerm = "the poker term players of this language use";
+constexpr const char *kSolveTerm =
+    "a solver run is a \"solve\" to players of this language; kept in every place";
+constexpr const char *kSameWord = "the same word in this language";
+
 const QHash<QString, QList<KeptTerm>> &keptByLanguage()
 {
     static const QHash<QString, QList<KeptTerm>> kept{
-        {"de", {}},
-        {"es", {}},
-        {"fr", {}},
-        {"it", {}},
-        {"pl", {}},
-        {"pt_BR", {}},
+        {"de",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Pot", kPokerTerm}, {"Stack", kPokerTerm},
+          {"Rake", kPokerTerm}, {"Buckets", kPokerTerm}, {"Node-Locking", kPokerTerm},
+          {"EXPLOITABILITY", "the solver term German players use"},
+          {"Solve", kSolveTerm},
+          {"Setup", "the tab reads apart from \"Einstellungen\" (Settings); kept in every place"},
+          {"Threads", "the computing term used in German"},
+          {"Engine", "the computing term used in German"},
+          {"System", kSameWord}}},
+        {"es",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Stack", kPokerTerm}, {"Rake", kPokerTerm},
+          {"combos", kPokerTerm}, {"Solve", kSolveTerm}}},
+        {"fr",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Pot", kPokerTerm}, {"Rake", kPokerTerm},
+          {"combos", kPokerTerm}, {"Solve", kSolveTerm},
+          {"Threads", "the computing term used in French"},
+          {"options", kSameWord}, {"Configuration", kSameWord}}},
+        {"it",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Stack", kPokerTerm}, {"Rake", kPokerTerm},
+          {"EXPLOITABILITY", "the solver term Italian players use"},
+          {"Solve", kSolveTerm},
+          {"Setup", "the word Italians use for it; kept in every place"},
+          {"Home", "the word Italian programs use for the start page"}}},
+        {"pl",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Stack", kPokerTerm}, {"Rake", kPokerTerm},
+          {"Solve", kSolveTerm}, {"System", kSameWord}}},
+        {"pt_BR",
+         {{"Board", kPokerTerm}, {"Flop", kPokerTerm}, {"Turn", kPokerTerm},
+          {"River", kPokerTerm}, {"Stack", kPokerTerm}, {"Rake", kPokerTerm},
+          {"combos", kPokerTerm}, {"Solve", kSolveTerm},
+          {"Setup", "\"Configuração\" would read like \"Configurações\" (Settings); kept in "
+                    "every place"},
+          {"Threads", "the computing term used in Brazilian Portuguese"}}},
         {"ru", {}},
     };
     return kept;
@@ -108,6 +148,10 @@ class LayoutFit : public QObject
     void checkPage(MainWindowHarness &h, const QString &page, const QString &scrollerName = {},
                    bool popup = false)
     {
+        // A page just shown may still be laying out (a text wraps anew once it has its width):
+        // the extent to scroll through is known after that.
+        (void)QQuickTest::qWaitForPolish(h.window(), 1000);
+        QTest::qWait(0);
         QQuickItem *scroller = scrollerName.isEmpty() ? nullptr : h.item(scrollerName);
         // A ScrollView scrolls by the Flickable it holds.
         if (scroller && !scroller->inherits("QQuickFlickable"))
@@ -118,6 +162,8 @@ class LayoutFit : public QObject
         QStringList found;
         const auto collect = [&] {
             QTest::qWait(0);
+            // Sizes settle in the polish pass that follows a scroll or a switch of page.
+            (void)QQuickTest::qWaitForPolish(h.window(), 1000);
             // A page may still be settling (a fade, a layout pass): a problem must last.
             QStringList now;
             (void)QTest::qWaitFor(
@@ -148,11 +194,18 @@ class LayoutFit : public QObject
                                                 scroller->width());
             const QList<qreal> ys = scrollStops(scroller->property("contentHeight").toReal(),
                                                 scroller->height());
+            int stop = 0;
             for (const qreal x : xs) {
                 for (const qreal y : ys) {
                     scroller->setProperty("contentX", x);
                     scroller->setProperty("contentY", y);
                     collect();
+                    // The page's top is saved below; the rest of it here, one image a stop.
+                    if (stop++ > 0 && kScreenshotLanguages.contains(m_language))
+                        h.saveScreenshot(QStringLiteral("layout-%1-%2-%3-%4.png")
+                                             .arg(QString(m_where).replace(' ', '-'), m_language,
+                                                  page)
+                                             .arg(stop));
                 }
             }
             scroller->setProperty("contentX", 0);
@@ -275,8 +328,9 @@ private slots:
 
         // A solved turn spot: the river is dealt on the way, in the tree and at the table.
         QVERIFY(h.click(h.item("quickAction_solve")));
+        // Suited connectors bring draws, whose bucket names are the longest.
         QVariantMap spot = page_drivers::withoutRakeOrAllIn(
-            page_drivers::tinyRiverSpot("JJ,TT,AKs", "KK,65s,QJs"));
+            page_drivers::tinyRiverSpot("JJ,TT,AKs,JTs,98s", "KK,65s,QJs,T9s"));
         spot.insert("boardText", "Ks Qh 7d 4c");
         spot.insert("startingStreet", "turn");
         // Two bet sizes and a raise, so that the prompt holds several buttons.
