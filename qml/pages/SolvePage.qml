@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tarvena
 
 import "../components/ProgressRule.js" as ProgressRule
+import "../components/PokerWidgets.js" as PW
 import "../components/SolveRequest.js" as SolveRequest
 
 // The page from which a spot is solved: a summary of the set-up the shell holds, Start Solve,
@@ -182,7 +183,7 @@ Item {
     function _formatExploitabilityForUi(iteration, e) {
         if (isFinite(iteration) && iteration > 0 && iteration <= ProgressRule.kMeasureInterval)
             return "∞"
-        return isFinite(e) ? Number(e).toFixed(2) : "—"
+        return isFinite(e) ? PW.fixed(e, 2) : "—"
     }
 
     // A number as the default locale writes it by default (grouped, six significant digits).
