@@ -1830,7 +1830,7 @@
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Отменено</translation>
+        <translation>Отменён</translation>
     </message>
     <message>
         <source>Init: building game object...</source>
@@ -1928,7 +1928,7 @@
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>Отменено</translation>
+        <translation>Отменён</translation>
     </message>
     <message>
         <source>Failed</source>
