@@ -392,7 +392,8 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         return;
     }
     if (!started) {
-        setTranslatedStatus(QStringLiteral("already_running"), [] { return tr("Already running"); });
+        setTranslatedStatus(QStringLiteral("already_running"),
+                            [] { return tr("Already running"); });
         return;
     }
     // Locks name nodes by their number in the tree they were set on. A fresh solve may build
