@@ -22,10 +22,10 @@ Rectangle {
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     // Five columns share the width left by the four dividers; each column's text is that share
-    // less its side margins (10 each). Where that would leave a column less than 150 px of text,
+    // less its side margins (10 each). Where that would leave a column less than 120 px of text,
     // the columns stack: the three streets above, the hands and the summary below.
     readonly property real _columnMargin: 10
-    readonly property real _minimumColumnWidth: 150
+    readonly property real _minimumColumnWidth: 120
     readonly property bool stacked: Math.floor(Math.max(0, area.width - 4) / 5)
                                     - 2 * root._columnMargin < root._minimumColumnWidth
     readonly property int _columnCount: root.stacked ? 3 : 5
@@ -33,12 +33,13 @@ Rectangle {
         root._minimumColumnWidth,
         Math.floor(Math.max(0, area.width - (root._columnCount - 1)) / root._columnCount)
         - 2 * root._columnMargin)
-    // The height the panel asks for: the street columns' 240 px, and below them, when stacked,
-    // the hands and the summary.
-    readonly property real preferredHeight: root.stacked
-                                            ? 260 + 8 + Math.max(handsColumn.implicitHeight,
-                                                                 summaryColumn.implicitHeight)
-                                            : 260
+    // The height the panel asks for: its margins and title row, the street columns' 196 px and
+    // the hands and the summary, beside the streets or below them, whichever is taller.
+    readonly property real _lowerHeight: Math.max(handsColumn.implicitHeight,
+                                                  summaryColumn.implicitHeight)
+    readonly property real preferredHeight: 2 * 10 + titleRow.implicitHeight + 8
+                                            + (root.stacked ? 196 + 8 + root._lowerHeight
+                                                            : Math.max(196, root._lowerHeight))
 
     function _amount(value) {
         const n = Number(value)
@@ -76,8 +77,7 @@ Rectangle {
         // On the second line of stacked columns the divider is as tall as what it parts, so
         // that line keeps its own height.
         Layout.fillHeight: !root.stacked || after < 3
-        Layout.preferredHeight: Math.max(handsColumn.implicitHeight,
-                                         summaryColumn.implicitHeight)
+        Layout.preferredHeight: root._lowerHeight
     }
 
     // One street: its title, its cards (the flop's three, or the street's one card) and a chip per
@@ -208,6 +208,7 @@ Rectangle {
         spacing: 8
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             spacing: 10
 

@@ -745,6 +745,42 @@ TestCase {
         compare(item(page, "detailsEvLost").visible, !!data.entry.evLoss)
     }
 
+    // Too narrow for five columns, the details stack them (the streets above, the hands and the
+    // summary below), so that every column, the summary's last line included, stays inside the
+    // panel; wide enough, the five stand in one line.
+    function test_handDetailsStackWhenNarrow_data() {
+        return [
+            { tag: "wide page", width: 1600, stacked: false },
+            { tag: "page of a 1366 px window", width: 1366, stacked: true }
+        ]
+    }
+
+    function test_handDetailsStackWhenNarrow(data) {
+        const { page, s } = makePage([])
+        page.width = data.width
+        s.playHandLog.insert(0, logEntry({ "isMistake": true, "evLoss": 1.5,
+                                           "mistakeAction": "Check", "correctAction": "Bet 50%",
+                                           "line": "OOP: Check" }))
+        s.selectPlayLog(0)
+        const panel = item(page, "handDetailsPanel")
+        tryVerify(() => panel.visible && panel.height > 0)
+        waitForRendering(panel)
+        compare(panel.stacked, data.stacked)
+        const inside = name => {
+            const column = item(page, name)
+            const at = column.mapToItem(panel, 0, 0)
+            verify(at.x >= 0 && at.x + column.width <= panel.width + 0.5, name + " across")
+            verify(at.y >= 0 && at.y + column.height <= panel.height + 0.5, name + " down")
+        }
+        for (const name of ["detailsFlop", "detailsTurn", "detailsRiver", "detailsHands",
+                            "detailsSummary"])
+            inside(name)
+        const summary = item(page, "detailsSummary")
+        const last = item(page, "detailsCorrect")
+        verify(last.visible)
+        verify(last.mapToItem(panel, 0, last.height).y <= panel.height, "the summary's last line")
+    }
+
     function test_rake_data() {
         return [
             { tag: "capped", pot: 100, percent: 5, cap: 3, want: 3 },
