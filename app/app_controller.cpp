@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -98,7 +99,9 @@ AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *
     });
     connect(&m_memoryEstimator, &MemoryEstimator::pendingChanged, this,
             &AppController::memoryEstimatePendingChanged);
-    setStatus(QStringLiteral("ready"), tr("Ready"));
+    setTranslatedStatus(QStringLiteral("ready"), [] { return tr("Ready"); });
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
     m_unwritableSettingsPath = settings_folder::unwritablePath();
     if (!m_unwritableSettingsPath.isEmpty())
         qWarning().noquote() << "Settings cannot be saved:" << m_unwritableSettingsPath
@@ -121,11 +124,31 @@ QString AppController::appDir() const
 
 void AppController::setStatus(const QString &code, const QString &text)
 {
+    m_renderStatus = nullptr;
     if (m_statusText == text && m_statusCode == code)
         return;
     m_statusText = text;
     m_statusCode = code;
     emit statusTextChanged();
+}
+
+void AppController::setTranslatedStatus(const QString &code, std::function<QString()> render)
+{
+    setStatus(code, render());
+    m_renderStatus = std::move(render);
+}
+
+bool AppController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+        m_renderStatus) {
+        const QString text = m_renderStatus();
+        if (text != m_statusText) {
+            m_statusText = text;
+            emit statusTextChanged();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppController::setRunning(bool running)
@@ -307,7 +330,7 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
 {
     if (m_running)
         return;
-    setStatus(QStringLiteral("starting"), tr("Starting..."));
+    setTranslatedStatus(QStringLiteral("starting"), [] { return tr("Starting..."); });
 
     const auto item = [&](const char *key, const QVariant &fallback) {
         return valueOr(cfg, key, fallback).toString();
@@ -333,28 +356,28 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     const bool applyLocks = valueOr(cfg, "apply_node_locks", false).toBool();
     SolveConfig request = buildSolveConfig(cfg, applyLocks);
 
-    const QString boardProblem = strictBoardProblem(cfg);
-    if (!boardProblem.isEmpty()) {
-        setStatus(QStringLiteral("not_ready"), boardProblem);
+    if (!strictBoardProblem(cfg).isEmpty()) {
+        setTranslatedStatus(QStringLiteral("not_ready"),
+                            [this, cfg] { return strictBoardProblem(cfg); });
         return;
     }
     const QString oopRange = valueOr(cfg, "oop_range", QString()).toString();
     const QString ipRange = valueOr(cfg, "ip_range", QString()).toString();
     if (!rangeHoldsHand(oopRange) || !rangeHoldsHand(ipRange)) {
-        setStatus(QStringLiteral("not_ready"),
-                  tr("Not ready: select at least one hand in both ranges"));
+        setTranslatedStatus(QStringLiteral("not_ready"),
+                            [] { return tr("Not ready: select at least one hand in both ranges"); });
         return;
     }
     for (const char *key : kSizingKeys) {
         if (!cfgHasText(cfg, QLatin1String(key))) {
-            setStatus(QStringLiteral("not_ready"),
-                      tr("Not ready: fill out both OOP and IP sizing"));
+            setTranslatedStatus(QStringLiteral("not_ready"),
+                                [] { return tr("Not ready: fill out both OOP and IP sizing"); });
             return;
         }
     }
-    const QString numbers = numberProblem(cfg);
-    if (!numbers.isEmpty()) {
-        setStatus(QStringLiteral("not_ready"), numbers);
+    if (!numberProblem(cfg).isEmpty()) {
+        setTranslatedStatus(QStringLiteral("not_ready"),
+                            [this, cfg] { return numberProblem(cfg); });
         return;
     }
     // The request's texts as the worker will read them, refused here with the same reasons as
@@ -363,8 +386,10 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     try {
         checkRequestTexts(request);
     } catch (...) {
-        setStatus(QStringLiteral("not_ready"),
-                  tr("Not ready: %1").arg(problemText(currentRequestProblem())));
+        setTranslatedStatus(QStringLiteral("not_ready"),
+                            [problem = currentRequestProblem()] {
+                                return tr("Not ready: %1").arg(problemText(problem));
+                            });
         return;
     }
     request.threadCount = std::clamp<std::uint64_t>(
@@ -398,7 +423,8 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         return;
     }
     if (!started) {
-        setStatus(QStringLiteral("already_running"), tr("Already running"));
+        setTranslatedStatus(QStringLiteral("already_running"),
+                            [] { return tr("Already running"); });
         return;
     }
     // Locks name nodes by their number in the tree they were set on. A fresh solve may build
@@ -413,8 +439,8 @@ void AppController::reSolveWithNodeLocks()
     if (m_running)
         return;
     if (m_lastUiCfg.isEmpty()) {
-        setStatus(QStringLiteral("no_previous_solve"),
-                  tr("No previous solve config (solve once first)"));
+        setTranslatedStatus(QStringLiteral("no_previous_solve"),
+                            [] { return tr("No previous solve config (solve once first)"); });
         return;
     }
     QVariantMap cfg = m_lastUiCfg;
@@ -427,7 +453,7 @@ void AppController::cancelSolve()
     m_session.cancel();
     // Cancelling while idle has nothing to wait for: no "Cancelling..." would ever be replaced.
     if (m_running || m_session.isRunning())
-        setStatus(QStringLiteral("cancelling"), tr("Cancelling..."));
+        setTranslatedStatus(QStringLiteral("cancelling"), [] { return tr("Cancelling..."); });
 }
 
 void AppController::clearNodeCaches()
@@ -458,7 +484,7 @@ void AppController::clearResults()
     m_lastUiCfg.clear();
     m_resultsSummary.clear();
     setProgress(0.0);
-    setStatus(QStringLiteral("ready"), tr("Ready"));
+    setTranslatedStatus(QStringLiteral("ready"), [] { return tr("Ready"); });
     setRunning(false);
     emit resultsChanged();
 }
@@ -789,10 +815,10 @@ QVariantMap AppController::loadProject(QUrl fileUrl)
 
     setRunning(false);
     setProgress(0.0);
-    setStatus(QStringLiteral("project_loaded"),
-              tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
-                  .arg(strategyNodes)
-                  .arg(comboNodes));
+    setTranslatedStatus(QStringLiteral("project_loaded"), [strategyNodes, comboNodes] {
+        return tr("Loaded project (%1, %2)")
+            .arg(tr("%n strategy nodes", "", strategyNodes), tr("%n combo nodes", "", comboNodes));
+    });
     emit resultsChanged();
     qInfo().noquote() << "Loaded project:" << file_location::localPath(fileUrl)
                       << "hasResults=" + QString::fromLatin1(c.hasResults ? "true" : "false");

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 
 #include "app/activity_statistics.h"
 #include "app/memory_estimator.h"
@@ -168,6 +169,10 @@ public:
     // Replaces what hands the notice folder and file to the desktop (tests).
     void setDesktopOpener(Notices::DesktopOpener opener) { m_notices.setOpener(std::move(opener)); }
 
+protected:
+    // A change of the installed translation renders the status text anew in the new language.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void runningChanged();
     void progressChanged();
@@ -183,6 +188,9 @@ signals:
 private:
     // `code` is one of the names listed at `statusCode`.
     void setStatus(const QString &code, const QString &text);
+    // A status of the controller's own that stays on show: `render` makes its text in the
+    // language installed, now and after every change of language.
+    void setTranslatedStatus(const QString &code, std::function<QString()> render);
     void setRunning(bool running);
     void setProgress(double progress);
     void setLastProjectError(const QString &error);
@@ -200,6 +208,7 @@ private:
     double m_progress = 0.0;
     QString m_statusText;
     QString m_statusCode;
+    std::function<QString()> m_renderStatus; // empty for a text that is not translated
     QString m_resultsSummary;
     int m_resultStartingPot = 0;
     int m_resultIterations = 0;

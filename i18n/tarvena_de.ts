@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 Kombos</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% Equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n Kombo</numerusform>
+            <numerusform>%n Kombos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 Kombos</translation>
     </message>
 </context>
 <context>
@@ -207,10 +215,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>Straight Flush</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>Top Pair</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>Overpair</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>Mittleres Paar</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>Unteres Paar</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>Underpair</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>Flush-Draw</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>Verpasster Flush-Draw</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>Open-Ended Straight-Draw</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>Verpasster OESD</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>Gutshot</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>Verpasster Gutshot</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>Backdoor-Flush-Draw</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>Luft</translation>
     </message>
 </context>
 <context>
@@ -453,10 +571,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 verfügbar</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 frei)</translation>
     </message>
@@ -479,6 +593,14 @@
     <message>
         <source>Memory</source>
         <translation>Speicher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n verfügbar</numerusform>
+            <numerusform>%n verfügbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1125,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 Hände</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n Hand</numerusform>
+            <numerusform>%n Hände</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1427,15 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Dadurch werden auch %1 Range(s) gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Dadurch wird auch %n Range gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>Dadurch werden auch %n Ranges gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1530,17 @@
         <source>Buckets</source>
         <translation>Buckets</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 angezeigt</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 Kombos</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1565,6 @@
         <translation>Verfügbare Aktionen</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 Optionen</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>%1 geben</translation>
     </message>
@@ -1443,6 +1575,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n Option</numerusform>
+            <numerusform>%n Optionen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1684,20 @@
         <source>Hand Log</source>
         <translation>Hand-Log</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n Hand</numerusform>
+            <numerusform>%n Hände</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 Hände</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1725,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Tipp: Wähle oben eine Aktion und klicke dann auf eine Handzelle der Matrix, um sie zu sperren.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>River-Karte wählen</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Turn-Karte wählen</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1779,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Turn/River anklicken zum Ändern</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>OOP-Aktion: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>River anklicken, um ihn zu ändern</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1857,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Aktionshäufigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Falsch — am besten: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Pot: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1970,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Laufzeitbibliothek (dynamisch gelinkt)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2138,38 @@
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Start: Spielobjekt wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Start: Spielbaum wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Start: Solver wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Abschluss: Ergebnisse werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Abschluss: Ergebnisse werden zusammengestellt...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2319,8 @@
         <translation>Häuf.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2390,6 @@
         <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Projekt geladen (%1 Strategieknoten, %2 Kombinationsknoten)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
     </message>
@@ -2183,6 +2408,24 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>dieser Spot lässt sich nicht aufsetzen: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Projekt geladen (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n Strategieknoten</numerusform>
+            <numerusform>%n Strategieknoten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n Kombinationsknoten</numerusform>
+            <numerusform>%n Kombinationsknoten</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

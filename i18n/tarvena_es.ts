@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 combos</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% de equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n combo</numerusform>
+            <numerusform>%n combos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -207,10 +215,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>escalera de color</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>póker</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>escalera</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>trío</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>doble pareja</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>pareja alta</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>sobrepareja</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>pareja media</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>pareja baja</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>pareja por debajo</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>pareja</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>proyecto de color</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>proyecto de color fallado</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>proyecto de escalera abierta</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>proyecto de escalera abierta fallado</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>proyecto de escalera interna</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>proyecto de escalera interna fallado</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor de color</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>aire</translation>
     </message>
 </context>
 <context>
@@ -453,10 +571,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 libre)</translation>
     </message>
@@ -479,6 +593,14 @@
     <message>
         <source>Memory</source>
         <translation>Memoria</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n disponible</numerusform>
+            <numerusform>%n disponibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1125,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 manos</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n manos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1427,15 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>También se eliminarán %1 rango(s). No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>También se borrará %n rango. No se puede deshacer.</numerusform>
+            <numerusform>También se borrarán %n rangos. No se puede deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1530,17 @@
         <source>Buckets</source>
         <translation>Categorías</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrada</numerusform>
+            <numerusform>%n mostradas</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 mostradas</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1565,6 @@
         <translation>Acciones disponibles</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 opciones</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Reparto %1</translation>
     </message>
@@ -1443,6 +1575,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n opción</numerusform>
+            <numerusform>%n opciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1684,20 @@
         <source>Hand Log</source>
         <translation>Historial de manos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n manos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 manos</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfecto</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1725,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Consejo: elige una acción arriba y luego haz clic en una celda de la matriz para bloquearla.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Elegir carta del river</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Elegir carta del turn</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1779,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Haz clic en turn/river para cambiar</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Acción de OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Haz clic en el river para cambiarlo</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1857,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frecuencias de acción</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Incorrecto — mejor: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Bote: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1970,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Biblioteca de ejecución (enlace dinámico)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2138,38 @@
         <source>Running</source>
         <translation>En curso</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Inicio: creando el objeto de juego...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Inicio: creando el árbol de juego...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Inicio: arrancando el solver...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Finalizando: calculando resultados...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Finalizando: reuniendo los resultados...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2319,8 @@
         <translation>Frec.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2390,6 @@
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
     </message>
@@ -2183,6 +2408,24 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>no se puede preparar este spot: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Proyecto cargado (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n nodo de estrategia</numerusform>
+            <numerusform>%n nodos de estrategia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n nodo de combos</numerusform>
+            <numerusform>%n nodos de combos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 combos</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% d&apos;équité</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n combo</numerusform>
+            <numerusform>%n combos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -207,10 +215,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Préflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>quinte flush</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>quinte</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>brelan servi</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>brelan</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>double paire</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>top paire</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>overpaire</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>paire moyenne</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>petite paire</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>paire sous le board</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>paire</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>tirage couleur</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>tirage couleur manqué</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>tirage quinte bilatéral</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>tirage quinte bilatéral manqué</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>tirage ventral</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>tirage ventral manqué</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor couleur</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>rien</translation>
     </message>
 </context>
 <context>
@@ -453,10 +571,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 libre)</translation>
     </message>
@@ -479,6 +593,14 @@
     <message>
         <source>Memory</source>
         <translation>Mémoire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n disponible</numerusform>
+            <numerusform>%n disponibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1125,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>ex. AA, KK, AKs, QQ+ ou 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 mains</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n main</numerusform>
+            <numerusform>%n mains</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1427,15 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Cela supprimera aussi %1 range(s). Action irréversible.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Action irréversible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Cela supprimera aussi %n range. Action irréversible.</numerusform>
+            <numerusform>Cela supprimera aussi %n ranges. Action irréversible.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1530,17 @@
         <source>Buckets</source>
         <translation>Catégories</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n affichée</numerusform>
+            <numerusform>%n affichées</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 affichées</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1565,6 @@
         <translation>Actions possibles</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 options</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Donne %1</translation>
     </message>
@@ -1443,6 +1575,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n option</numerusform>
+            <numerusform>%n options</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1684,20 @@
         <source>Hand Log</source>
         <translation>Historique des mains</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n main</numerusform>
+            <numerusform>%n mains</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 mains</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Parfait</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1725,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Astuce : choisissez une action ci-dessus, puis cliquez sur une case de la matrice pour la verrouiller.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Choisir la carte de la river</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Choisir la carte du turn</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1779,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Cliquez sur turn/river pour changer</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Action OOP : %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Cliquez sur la river pour la changer</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1857,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Fréquences des actions</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Faux — meilleur : %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Pot : %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Tapis : %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1970,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Bibliothèque d&apos;exécution (liaison dynamique)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2138,38 @@
         <source>Running</source>
         <translation>En cours</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Démarrage : création de l&apos;objet de jeu...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Démarrage : construction de l&apos;arbre de jeu...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Démarrage : lancement du solver...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Finalisation : calcul des résultats...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Finalisation : assemblage des résultats...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2319,8 @@
         <translation>Fréq. : %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV : %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV : %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2390,6 @@
         <translation>Board %1 | itér. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
     </message>
@@ -2183,6 +2408,24 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>impossible de préparer ce spot : %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Projet chargé (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n nœud de stratégie</numerusform>
+            <numerusform>%n nœuds de stratégie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n nœud de combos</numerusform>
+            <numerusform>%n nœuds de combos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 combo</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% di equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n combo</numerusform>
+            <numerusform>%n combo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combo</translation>
     </message>
 </context>
 <context>
@@ -207,10 +215,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>scala colore</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>poker</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>colore</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>scala</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>tris</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>doppia coppia</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>coppia massima</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>overpair</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>coppia media</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>coppia minima</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>coppia sotto il board</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>coppia</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>progetto di colore</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>progetto di colore mancato</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>progetto di scala bilaterale</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>progetto di scala bilaterale mancato</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>progetto di scala interna</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>progetto di scala interna mancato</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor di colore</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>aria</translation>
     </message>
 </context>
 <context>
@@ -453,10 +571,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 disponibili</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 liberi)</translation>
     </message>
@@ -479,6 +593,14 @@
     <message>
         <source>Memory</source>
         <translation>Memoria</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n disponibile</numerusform>
+            <numerusform>%n disponibili</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1125,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>es. AA, KK, AKs, QQ+ o 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 mani</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n mani</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1427,15 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Verranno eliminati anche %1 range. Operazione irreversibile.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Operazione irreversibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Verrà eliminato anche %n range. L&apos;operazione non può essere annullata.</numerusform>
+            <numerusform>Verranno eliminati anche %n range. L&apos;operazione non può essere annullata.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1530,17 @@
         <source>Buckets</source>
         <translation>Categorie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n mostrata</numerusform>
+            <numerusform>%n mostrate</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 mostrate</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combo</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1565,6 @@
         <translation>Azioni disponibili</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 opzioni</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Distribuzione %1</translation>
     </message>
@@ -1443,6 +1575,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n opzione</numerusform>
+            <numerusform>%n opzioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1684,20 @@
         <source>Hand Log</source>
         <translation>Registro mani</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mano</numerusform>
+            <numerusform>%n mani</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 mani</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfetto</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1725,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Suggerimento: scegli un&apos;azione qui sopra, poi fai clic su una cella della matrice per bloccarla.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Scegli la carta del river</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Scegli la carta del turn</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1779,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Clicca turn/river per cambiare</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>entrambi</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Azione OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Clicca sul river per cambiarlo</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1857,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frequenze delle azioni</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Giusto</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Sbagliato — migliore: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Piatto: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1970,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Libreria di runtime (collegamento dinamico)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2138,38 @@
         <source>Running</source>
         <translation>In corso</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Avvio: creazione dell&apos;oggetto di gioco...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Avvio: costruzione dell&apos;albero di gioco...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Avvio: avvio del solver...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Conclusione: calcolo dei risultati...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Conclusione: raccolta dei risultati...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2319,8 @@
         <translation>Freq.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2390,6 @@
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Non pronto: il limite di iterazioni deve essere al massimo %1</translation>
     </message>
@@ -2183,6 +2408,24 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>impossibile preparare questo spot: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Progetto caricato (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n nodo di strategia</numerusform>
+            <numerusform>%n nodi di strategia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n nodo di combo</numerusform>
+            <numerusform>%n nodi di combo</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,25 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 kombinacji</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>Equity: %1%</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n kombinacja</numerusform>
+            <numerusform>%n kombinacje</numerusform>
+            <numerusform>%n kombinacji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 kombinacji</translation>
     </message>
 </context>
 <context>
@@ -207,10 +216,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>poker</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>kareta</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>kolor</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>strit</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>trójka</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>dwie pary</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>najwyższa para</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>overpara</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>środkowa para</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>najniższa para</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>para kieszonkowa pod boardem</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>draw do koloru</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>nietrafiony draw do koloru</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>obustronny draw do strita</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>nietrafiony obustronny draw do strita</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>gutshot</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>nietrafiony gutshot</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor do koloru</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>powietrze</translation>
     </message>
 </context>
 <context>
@@ -453,10 +572,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>Dostępne: %1</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (wolne: %2)</translation>
     </message>
@@ -479,6 +594,15 @@
     <message>
         <source>Memory</source>
         <translation>Pamięć</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n dostępny</numerusform>
+            <numerusform>%n dostępne</numerusform>
+            <numerusform>%n dostępnych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1127,13 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>np. AA, KK, AKs, QQ+ lub 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>Ręce: %1</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n ręka</numerusform>
+            <numerusform>%n ręce</numerusform>
+            <numerusform>%n rąk</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1430,16 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Zostaną też usunięte range (liczba: %1). Tego nie można cofnąć.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Tego nie można cofnąć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Zostanie też usunięty %n range. Tego nie można cofnąć.</numerusform>
+            <numerusform>Zostaną też usunięte %n range. Tego nie można cofnąć.</numerusform>
+            <numerusform>Zostanie też usuniętych %n range. Tego nie można cofnąć.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1534,18 @@
         <source>Buckets</source>
         <translation>Kategorie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n pokazana</numerusform>
+            <numerusform>%n pokazane</numerusform>
+            <numerusform>%n pokazanych</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>Pokazano: %1</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 kombinacji</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1570,6 @@
         <translation>Dostępne akcje</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>Opcje: %1</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Rozdanie: %1</translation>
     </message>
@@ -1443,6 +1580,14 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n opcja</numerusform>
+            <numerusform>%n opcje</numerusform>
+            <numerusform>%n opcji</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1690,21 @@
         <source>Hand Log</source>
         <translation>Historia rozdań</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n ręka</numerusform>
+            <numerusform>%n ręce</numerusform>
+            <numerusform>%n rąk</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>Rozdania: %1</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Bezbłędnie</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1732,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Wskazówka: wybierz akcję powyżej, a potem kliknij komórkę ręki w macierzy, aby ją zablokować.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Wybierz kartę rivera</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Wybierz kartę turnu</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1786,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Kliknij turn/river, aby zmienić</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>obie pozycje</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Akcja OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Kliknij river, aby go zmienić</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1864,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Częstotliwości akcji</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Źle — najlepsza: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Pula: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1977,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Biblioteka uruchomieniowa (łączenie dynamiczne)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2145,38 @@
         <source>Running</source>
         <translation>W toku</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Start: tworzenie obiektu gry...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Start: budowanie drzewa gry...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Start: uruchamianie solvera...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Kończenie: obliczanie wyników...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Kończenie: zestawianie wyników...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2326,8 @@
         <translation>Częst.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2397,6 @@
         <translation>Board %1 | iter. %2 | ekspl.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Wczytano projekt (węzły strategii: %1, węzły kombinacji: %2)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Niegotowe: limit iteracji może wynosić co najwyżej %1</translation>
     </message>
@@ -2183,6 +2415,26 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>nie można przygotować tego spotu: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Wczytano projekt (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n węzeł strategii</numerusform>
+            <numerusform>%n węzły strategii</numerusform>
+            <numerusform>%n węzłów strategii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n węzeł kombinacji</numerusform>
+            <numerusform>%n węzły kombinacji</numerusform>
+            <numerusform>%n węzłów kombinacji</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,24 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 combos</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>%1% de equity</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n combo</numerusform>
+            <numerusform>%n combos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -207,10 +215,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Pré-flop</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>straight flush</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>quadra</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>full house</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>flush</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>sequência</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>trinca</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>dois pares</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>par do topo</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>overpair</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>par do meio</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>par de baixo</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>par abaixo do board</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>projeto de flush</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>projeto de flush perdido</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>projeto de sequência aberta</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>projeto de sequência aberta perdido</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>gutshot</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>gutshot perdido</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>backdoor de flush</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>nada</translation>
     </message>
 </context>
 <context>
@@ -453,10 +571,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>%1 disponível</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (%2 livre)</translation>
     </message>
@@ -479,6 +593,14 @@
     <message>
         <source>Memory</source>
         <translation>Memória</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n disponível</numerusform>
+            <numerusform>%n disponíveis</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1125,12 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>ex.: AA, KK, AKs, QQ+ ou 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>%1 mãos</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mão</numerusform>
+            <numerusform>%n mãos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1427,15 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Isso também excluirá %1 range(s). Não é possível desfazer.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Não é possível desfazer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Isso também vai excluir %n range. Não dá para desfazer.</numerusform>
+            <numerusform>Isso também vai excluir %n ranges. Não dá para desfazer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1530,17 @@
         <source>Buckets</source>
         <translation>Categorias</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n exibida</numerusform>
+            <numerusform>%n exibidas</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>%1 exibidas</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 combos</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1565,6 @@
         <translation>Ações disponíveis</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>%1 opções</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Distribuir %1</translation>
     </message>
@@ -1443,6 +1575,13 @@
     <message>
         <source>Turn</source>
         <translation>Turn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n opção</numerusform>
+            <numerusform>%n opções</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1684,20 @@
         <source>Hand Log</source>
         <translation>Histórico de mãos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n mão</numerusform>
+            <numerusform>%n mãos</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>%1 mãos</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfeito</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1725,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Dica: selecione uma ação acima e clique em uma célula da matriz para travá-la.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Escolher a carta do river</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Escolher a carta do turn</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1779,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Clique no turn/river para trocar</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Ação do OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Clique no river para trocá-lo</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1857,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Frequências das ações</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Errado — melhor: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Pote: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Stack: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1970,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Salvar configurações</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Biblioteca de execução (vinculação dinâmica)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2138,38 @@
         <source>Running</source>
         <translation>Em andamento</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Início: criando o objeto de jogo...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Início: montando a árvore de jogo...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Início: iniciando o solver...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Finalizando: calculando os resultados...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Finalizando: reunindo os resultados...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2319,8 @@
         <translation>Freq.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2390,6 @@
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Não pronto: o limite de iterações deve ser no máximo %1</translation>
     </message>
@@ -2183,6 +2408,24 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>não é possível montar este spot: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Projeto carregado (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n nó de estratégia</numerusform>
+            <numerusform>%n nós de estratégia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n nó de combos</numerusform>
+            <numerusform>%n nós de combos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,16 +8,25 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>%1 combos</source>
-        <translation>%1 комбо</translation>
-    </message>
-    <message>
         <source>%1% equity</source>
         <translation>Эквити: %1%</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <translation>%1 EV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combos</source>
+        <translation>
+            <numerusform>%n комбо</numerusform>
+            <numerusform>%n комбо</numerusform>
+            <numerusform>%n комбо</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 комбо</translation>
     </message>
 </context>
 <context>
@@ -207,10 +216,120 @@
     </message>
 </context>
 <context>
+    <name>BoardDisplay</name>
+    <message>
+        <source>River</source>
+        <translation>Ривер</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Тёрн</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Флоп</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Префлоп</translation>
+    </message>
+</context>
+<context>
     <name>Chip</name>
     <message>
         <source>×</source>
         <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>HandBuckets</name>
+    <message>
+        <source>straight flush</source>
+        <translation>стрит-флеш</translation>
+    </message>
+    <message>
+        <source>quads</source>
+        <translation>каре</translation>
+    </message>
+    <message>
+        <source>full house</source>
+        <translation>фулл-хаус</translation>
+    </message>
+    <message>
+        <source>flush</source>
+        <translation>флеш</translation>
+    </message>
+    <message>
+        <source>straight</source>
+        <translation>стрит</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>сет</translation>
+    </message>
+    <message>
+        <source>trips</source>
+        <translation>трипс</translation>
+    </message>
+    <message>
+        <source>two pair</source>
+        <translation>две пары</translation>
+    </message>
+    <message>
+        <source>top pair</source>
+        <translation>топ-пара</translation>
+    </message>
+    <message>
+        <source>overpair</source>
+        <translation>оверпара</translation>
+    </message>
+    <message>
+        <source>middle pair</source>
+        <translation>средняя пара</translation>
+    </message>
+    <message>
+        <source>bottom pair</source>
+        <translation>нижняя пара</translation>
+    </message>
+    <message>
+        <source>dry pair</source>
+        <translation>карманная пара под бордом</translation>
+    </message>
+    <message>
+        <source>pair</source>
+        <translation>пара</translation>
+    </message>
+    <message>
+        <source>flush draw</source>
+        <translation>флеш-дро</translation>
+    </message>
+    <message>
+        <source>missed FD</source>
+        <translation>несобранное флеш-дро</translation>
+    </message>
+    <message>
+        <source>open ended straight draw</source>
+        <translation>двустороннее стрит-дро</translation>
+    </message>
+    <message>
+        <source>missed OESD</source>
+        <translation>несобранное двустороннее стрит-дро</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>гатшот</translation>
+    </message>
+    <message>
+        <source>missed gutter</source>
+        <translation>несобранный гатшот</translation>
+    </message>
+    <message>
+        <source>back door flush draw</source>
+        <translation>бэкдорное флеш-дро</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>воздух</translation>
     </message>
 </context>
 <context>
@@ -453,10 +572,6 @@
 <context>
     <name>HomeSystemCard</name>
     <message>
-        <source>%1 available</source>
-        <translation>Доступно: %1</translation>
-    </message>
-    <message>
         <source>%1 (%2 free)</source>
         <translation>%1 (свободно %2)</translation>
     </message>
@@ -479,6 +594,15 @@
     <message>
         <source>Memory</source>
         <translation>Память</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n available</source>
+        <comment>threads</comment>
+        <translation>
+            <numerusform>%n доступен</numerusform>
+            <numerusform>%n доступно</numerusform>
+            <numerusform>%n доступно</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,9 +1127,13 @@
         <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
         <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
     </message>
-    <message>
-        <source>%1 hands</source>
-        <translation>Рук: %1</translation>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n рука</numerusform>
+            <numerusform>%n руки</numerusform>
+            <numerusform>%n рук</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1302,12 +1430,16 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>This will also delete %1 range(s). This cannot be undone.</source>
-        <translation>Также будут удалены диапазоны (%1). Это нельзя отменить.</translation>
-    </message>
-    <message>
         <source>This cannot be undone.</source>
         <translation>Это нельзя отменить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will also delete %n range(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Также будет удалён %n диапазон. Это нельзя отменить.</numerusform>
+            <numerusform>Также будут удалены %n диапазона. Это нельзя отменить.</numerusform>
+            <numerusform>Также будут удалены %n диапазонов. Это нельзя отменить.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1402,9 +1534,18 @@
         <source>Buckets</source>
         <translation>Категории</translation>
     </message>
+    <message numerus="yes">
+        <source>%n shown</source>
+        <translation>
+            <numerusform>%n показана</numerusform>
+            <numerusform>%n показаны</numerusform>
+            <numerusform>%n показано</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 shown</source>
-        <translation>Показано: %1</translation>
+        <source>%1 combos</source>
+        <comment>weighted count with one decimal</comment>
+        <translation>%1 комбо</translation>
     </message>
 </context>
 <context>
@@ -1429,10 +1570,6 @@
         <translation>Доступные действия</translation>
     </message>
     <message>
-        <source>%1 options</source>
-        <translation>Вариантов: %1</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <translation>Раздача: %1</translation>
     </message>
@@ -1443,6 +1580,14 @@
     <message>
         <source>Turn</source>
         <translation>Тёрн</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n options</source>
+        <translation>
+            <numerusform>%n вариант</numerusform>
+            <numerusform>%n варианта</numerusform>
+            <numerusform>%n вариантов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1545,9 +1690,21 @@
         <source>Hand Log</source>
         <translation>Журнал раздач</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n рука</numerusform>
+            <numerusform>%n руки</numerusform>
+            <numerusform>%n рук</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 hands</source>
-        <translation>Раздач: %1</translation>
+        <source>EV %1</source>
+        <translation>EV %1</translation>
+    </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Идеально</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1732,17 @@
     <message>
         <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
         <translation>Совет: выберите действие выше, затем щёлкните ячейку руки в матрице, чтобы зафиксировать её.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Choose River Card</source>
+        <translation>Выберите карту ривера</translation>
+    </message>
+    <message>
+        <source>Choose Turn Card</source>
+        <translation>Выберите карту тёрна</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1786,19 @@
     <message>
         <source>Click Turn/River to change</source>
         <translation>Нажмите на тёрн/ривер, чтобы сменить</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <comment>the role of a user who plays both seats</comment>
+        <translation>обе позиции</translation>
+    </message>
+    <message>
+        <source>OOP action: %1</source>
+        <translation>Действие OOP: %1</translation>
+    </message>
+    <message>
+        <source>Click the river to change</source>
+        <translation>Нажмите на ривер, чтобы сменить его</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1864,25 @@
     <message>
         <source>Action Frequencies</source>
         <translation>Частоты действий</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTrainer</name>
+    <message>
+        <source>Correct</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <source>Wrong — best: %1 (EV %2)</source>
+        <translation>Неверно — лучше: %1 (EV %2)</translation>
+    </message>
+    <message>
+        <source>Pot: %1</source>
+        <translation>Банк: %1</translation>
+    </message>
+    <message>
+        <source>Stack: %1</source>
+        <translation>Стек: %1</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1977,10 @@
     <message>
         <source>Save Settings</source>
         <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Runtime (dynamic linking)</source>
+        <translation>Библиотека времени выполнения (динамическая компоновка)</translation>
     </message>
 </context>
 <context>
@@ -1941,6 +2145,38 @@
         <source>Running</source>
         <translation>Идёт расчёт</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменён</translation>
+    </message>
+    <message>
+        <source>Init: building game object...</source>
+        <translation>Запуск: создание объекта игры...</translation>
+    </message>
+    <message>
+        <source>Init: building game tree structures...</source>
+        <translation>Запуск: построение дерева игры...</translation>
+    </message>
+    <message>
+        <source>Init: starting solver...</source>
+        <translation>Запуск: старт солвера...</translation>
+    </message>
+    <message>
+        <source>Finalizing: computing results...</source>
+        <translation>Завершение: расчёт результатов...</translation>
+    </message>
+    <message>
+        <source>Finalizing: building result snapshot...</source>
+        <translation>Завершение: сбор результатов...</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
 </context>
 <context>
     <name>SolveProgressCard</name>
@@ -2090,8 +2326,8 @@
         <translation>Част.: %1%</translation>
     </message>
     <message>
-        <source>EV: %1%2</source>
-        <translation>EV: %1%2</translation>
+        <source>EV: %1</source>
+        <translation>EV: %1</translation>
     </message>
 </context>
 <context>
@@ -2161,10 +2397,6 @@
         <translation>Борд %1 | итер. %2 | экспл.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
     </message>
     <message>
-        <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
-        <translation>Проект загружен (узлов стратегии: %1, узлов комбинаций: %2)</translation>
-    </message>
-    <message>
         <source>Not ready: the iteration limit must be at most %1</source>
         <translation>Не готово: лимит итераций должен быть не больше %1</translation>
     </message>
@@ -2183,6 +2415,26 @@
     <message>
         <source>this spot cannot be set up: %1</source>
         <translation>этот спот нельзя подготовить: %1</translation>
+    </message>
+    <message>
+        <source>Loaded project (%1, %2)</source>
+        <translation>Проект загружен (%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n strategy nodes</source>
+        <translation>
+            <numerusform>%n узел стратегии</numerusform>
+            <numerusform>%n узла стратегии</numerusform>
+            <numerusform>%n узлов стратегии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n combo nodes</source>
+        <translation>
+            <numerusform>%n узел комбо</numerusform>
+            <numerusform>%n узла комбо</numerusform>
+            <numerusform>%n узлов комбо</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,8 @@ Item {
     signal actionHovered(int index, string name, real frequency)
 
     implicitWidth: 300
-    implicitHeight: root.showLabels ? 40 : 24
+    // Labels that wrap onto more lines make the bar taller.
+    implicitHeight: root.showLabels ? Math.max(40, bar.height + 4 + labels.implicitHeight) : 24
 
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
@@ -180,8 +181,10 @@ Item {
         if (!isFinite(c))
             return qsTr("—")
         const whole = Math.round(c)
-        return qsTr("%1 combos").arg(Math.abs(c - whole) < 1e-6 ? String(whole)
-                                                                 : PW.fixed(c, 1))
+        if (Math.abs(c - whole) < 1e-6)
+            return qsTr("%n combos", "", whole)
+        // A weighted count with one decimal: a language writes the form its fractions take.
+        return qsTr("%1 combos", "weighted count with one decimal").arg(PW.fixed(c, 1))
     }
 
     function _formatEquity(a) {
@@ -306,6 +309,7 @@ Item {
         }
 
         Flow {
+            id: labels
             objectName: "labels"
             width: parent.width
             visible: root.showLabels

@@ -26,8 +26,19 @@ Item {
             if (root.cards[i].rank !== "")
                 ++dealt
         }
-        // Street names are shown as they are, in capitals through the label's font.
+        // The street's English name; the label shows it translated, in capitals through its
+        // font.
         return dealt >= 5 ? "River" : dealt === 4 ? "Turn" : dealt === 3 ? "Flop" : "Preflop"
+    }
+
+    function _streetName(street) {
+        if (street === "River")
+            return qsTr("River")
+        if (street === "Turn")
+            return qsTr("Turn")
+        if (street === "Flop")
+            return qsTr("Flop")
+        return qsTr("Preflop")
     }
 
     signal cardClicked(int index)
@@ -75,7 +86,7 @@ Item {
             objectName: "streetLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !root.compact
-            text: root.streetLabel
+            text: root._streetName(root.streetLabel)
             color: root._textFaint
             opacity: 0.8
             font.pixelSize: 11

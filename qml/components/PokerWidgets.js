@@ -67,9 +67,18 @@ function clamp01(value) {
 }
 
 // `value` with `decimals` decimals, rounded to the nearest with exact halves away from zero
-// (toFixed rounds the exact binary value that way).
+// (toFixed rounds the exact binary value that way). A value that rounds to zero reads "0.00",
+// never "-0.00": a sign the digits do not bear would tell of a loss that is not there.
 function fixed(value, decimals) {
-    return Number(value).toFixed(decimals)
+    var text = Number(value).toFixed(decimals)
+    return /^-0(\.0*)?$/.test(text) ? text.substring(1) : text
+}
+
+// As `fixed`, with "+" before a value that rounds above zero: for figures read as a gain or a
+// loss (an EV). Zero has no sign.
+function signedFixed(value, decimals) {
+    var text = fixed(value, decimals)
+    return Number(text) > 0 ? "+" + text : text
 }
 
 // The theme's font tokens are CSS-like lists ("JetBrains Mono, Consolas, monospace"), while a Qt

@@ -177,7 +177,7 @@ Item {
                 Text {
                     objectName: "count"
                     anchors.centerIn: parent
-                    text: qsTr("%1 hands").arg(RT.countOn(root.weights))
+                    text: qsTr("%n hands", "", RT.countOn(root.weights))
                     color: root._textMuted
                     font.pixelSize: 11
                 }

@@ -231,8 +231,8 @@ Item {
                 Text {
                     objectName: "evText"
                     visible: root.ev !== 0
-                    text: qsTr("EV: %1%2").arg(root.ev >= 0 ? "+" : "").arg(PW.fixed(root.ev, 2))
-                    color: root.ev >= 0 ? root._success : root._danger
+                    text: qsTr("EV: %1").arg(PW.signedFixed(root.ev, 2))
+                    color: Number(PW.fixed(root.ev, 2)) >= 0 ? root._success : root._danger
                     font.pixelSize: 10
                 }
             }

@@ -16,7 +16,7 @@ Card {
 
     readonly property string threadsText: {
         const n = root.controller ? Number(root.controller.systemThreadCount) : 0
-        return isFinite(n) && n > 0 ? qsTr("%1 available").arg(Math.round(n)) : "\u2014"
+        return isFinite(n) && n > 0 ? qsTr("%n available", "threads", Math.round(n)) : "\u2014"
     }
     readonly property string memoryText: qsTr("%1 (%2 free)")
         .arg(root._textOrDash(root.controller ? root.controller.systemMemoryText : ""))

@@ -88,21 +88,46 @@ Item {
                                                 + 16 + (gameSettingsCard ? gameSettingsCard.implicitWidth : 420)
                                                 + 16 + (oopSizingCard ? oopSizingCard.implicitWidth : 520)
                                                 + 16 + (ipSizingCard ? ipSizingCard.implicitWidth : 520)
-    readonly property real _rangesRequiredWidth: 48 + root._matrixWidth(rangeRow.oopMatrix) + 16
-                                                 + root._matrixWidth(rangeRow.ipMatrix)
+    // The two range cards side by side: each its matrix, its library panel at the least and its
+    // padding.
+    readonly property real _rangesRequiredWidth: 48 + root._rangeCardWidth + 16
+                                                 + root._rangeCardWidth
     readonly property int recommendedWindowWidth: scroller
                                                   ? Math.ceil(Math.max(root._row1RequiredWidth,
                                                                        root._rangesRequiredWidth))
                                                   : 1540
 
-    readonly property real uniformCardHeight: Math.max(boardCard.implicitHeight,
-                                                       gameSettingsCard.implicitHeight,
-                                                       oopSizingCard.implicitHeight,
-                                                       ipSizingCard.implicitHeight)
-    readonly property real uniformColumnHeight: Math.max(boardColumn.implicitHeight,
+    // Narrower than a row needs, the page wraps its cards before it scrolls sideways: the two
+    // sizing cards stand one above the other beside the game settings, and the two range cards
+    // one above the other.
+    readonly property bool sizingSideBySide: scroller.width >= root._row1RequiredWidth
+    readonly property real _row1StackedWidth: 48 + root._boardColumnWidth + 16
+                                              + gameSettingsCard.implicitWidth + 16
+                                              + Math.max(oopSizingCard.implicitWidth,
+                                                         ipSizingCard.implicitWidth)
+    readonly property real _rangeCardWidth: Math.max(oopRangeColumn.implicitWidth,
+                                                     ipRangeColumn.implicitWidth)
+    readonly property bool rangesSideBySide: scroller.width >= root._rangesRequiredWidth
+    // The width the content takes at the least: where even the wrapped rows do not fit, the page
+    // scrolls sideways.
+    readonly property real _minimumContentWidth: Math.max(
+        root.sizingSideBySide ? root._row1RequiredWidth : root._row1StackedWidth,
+        root.rangesSideBySide ? root._rangesRequiredWidth : 48 + root._rangeCardWidth)
+
+    // Side by side, the cards of row 1 read as one band as tall as the tallest; with the sizing
+    // cards stacked, each card keeps its own height.
+    readonly property real uniformCardHeight: root.sizingSideBySide
+                                              ? Math.max(boardCard.implicitHeight,
                                                          gameSettingsCard.implicitHeight,
                                                          oopSizingCard.implicitHeight,
                                                          ipSizingCard.implicitHeight)
+                                              : boardCard.implicitHeight
+    readonly property real uniformColumnHeight: root.sizingSideBySide
+                                                ? Math.max(boardColumn.implicitHeight,
+                                                           gameSettingsCard.implicitHeight,
+                                                           oopSizingCard.implicitHeight,
+                                                           ipSizingCard.implicitHeight)
+                                                : gameSettingsCard.implicitHeight
 
     // ---- Ranges ----
     // The players' range libraries (categories, selections, folders, click weights, trees) and
@@ -363,10 +388,6 @@ Item {
     }
 
     // ---- Ranges ----
-    function _matrixWidth(matrix) {
-        return matrix ? matrix.implicitWidth : 0
-    }
-
     // Opens the range-file dialog for "ip" or (anything else) "oop", after clearing an earlier
     // import.
     function openImportRangeDialog(focusPlayer) {
@@ -418,14 +439,16 @@ Item {
         clip: true
         flickableDirection: Flickable.HorizontalAndVerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        contentWidth: Math.max(scroller.width, root._row1RequiredWidth, root._rangesRequiredWidth)
+        contentWidth: Math.max(scroller.width, root._minimumContentWidth)
         contentHeight: mainColumn.implicitHeight + 48
 
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
         }
+        // Shown for as long as part of the page lies to the side, so that the user sees there is
+        // more.
         ScrollBar.horizontal: ScrollBar {
-            policy: scroller.contentWidth > scroller.width + 1 ? ScrollBar.AsNeeded
+            policy: scroller.contentWidth > scroller.width + 1 ? ScrollBar.AlwaysOn
                                                                : ScrollBar.AlwaysOff
         }
 
@@ -580,13 +603,18 @@ Item {
                     onFieldEdited: (name, value) => root[name] = value
                 }
 
-                RowLayout {
+                GridLayout {
                     id: sizingRow
+                    objectName: "sizingRow"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredHeight: root.uniformColumnHeight
-                    Layout.minimumHeight: root.uniformColumnHeight
-                    spacing: 16
+                    Layout.preferredHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                  : implicitHeight
+                    Layout.minimumHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                : implicitHeight
+                    columns: root.sizingSideBySide ? 2 : 1
+                    columnSpacing: 16
+                    rowSpacing: 12
 
                     ProjectSizingCard {
                         id: oopSizingCard
@@ -599,9 +627,11 @@ Item {
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
                         Layout.minimumWidth: oopSizingCard.implicitWidth
-                        Layout.fillHeight: true
-                        Layout.preferredHeight: root.uniformColumnHeight
-                        Layout.minimumHeight: root.uniformColumnHeight
+                        Layout.fillHeight: root.sizingSideBySide
+                        Layout.preferredHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                      : implicitHeight
+                        Layout.minimumHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                    : implicitHeight
                         betTexts: [root.oopFlopBetSizesText, root.oopTurnBetSizesText,
                             root.oopRiverBetSizesText]
                         raiseTexts: [root.oopFlopRaiseSizesText, root.oopTurnRaiseSizesText,
@@ -625,9 +655,11 @@ Item {
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
                         Layout.minimumWidth: ipSizingCard.implicitWidth
-                        Layout.fillHeight: true
-                        Layout.preferredHeight: root.uniformColumnHeight
-                        Layout.minimumHeight: root.uniformColumnHeight
+                        Layout.fillHeight: root.sizingSideBySide
+                        Layout.preferredHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                      : implicitHeight
+                        Layout.minimumHeight: root.sizingSideBySide ? root.uniformColumnHeight
+                                                                    : implicitHeight
                         betTexts: [root.ipFlopBetSizesText, root.ipTurnBetSizesText,
                             root.ipRiverBetSizesText]
                         raiseTexts: [root.ipFlopRaiseSizesText, root.ipTurnRaiseSizesText,
@@ -640,17 +672,16 @@ Item {
                 }
             }
 
-            // Row 2: the two range columns; `oopMatrix` and `ipMatrix` name their hand
-            // matrices for the page's width need.
-            RowLayout {
+            // Row 2: the two range columns, side by side or one above the other.
+            GridLayout {
                 id: rangeRow
+                objectName: "rangeRow"
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
-                spacing: 16
-
-                property var oopMatrix: oopRangeColumn.matrix
-                property var ipMatrix: ipRangeColumn.matrix
+                columns: root.rangesSideBySide ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 16
 
                 RangeColumn {
                     id: oopRangeColumn

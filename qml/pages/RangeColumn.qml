@@ -150,10 +150,14 @@ ColumnLayout {
                                                                                      currentWeight)
                 }
 
+                // The panel takes the room the matrix leaves, at least 180 px. What its rows
+                // hold never widens it (a long name takes a second line): the card keeps to its
+                // share of the row in every library.
                 Loader {
                     objectName: "libraryPanelSlot"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredWidth: 180
                     Layout.minimumWidth: 180
                     Layout.minimumHeight: matrix.implicitHeight
                     sourceComponent: root.libraryPanel

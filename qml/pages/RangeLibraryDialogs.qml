@@ -270,8 +270,8 @@ Item {
             objectName: "deleteWarning"
             Layout.fillWidth: true
             text: root._deleteRangeKind === "folder" && root._deleteFolderChildCount > 0
-                  ? qsTr("This will also delete %1 range(s). This cannot be undone.")
-                    .arg(root._deleteFolderChildCount)
+                  ? qsTr("This will also delete %n range(s). This cannot be undone.", "",
+                         root._deleteFolderChildCount)
                   : qsTr("This cannot be undone.")
             color: root._textFaint
             font.pixelSize: 11

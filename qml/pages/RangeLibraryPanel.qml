@@ -66,8 +66,12 @@ ColumnLayout {
 
         objectName: root.player + "Category" + number
         Layout.fillWidth: true
-        implicitHeight: 28
-        padding: 0
+        // A label too long for the panel takes a second line.
+        implicitHeight: Math.max(28, categoryLabel.implicitHeight + 8)
+        leftPadding: 6
+        rightPadding: 6
+        topPadding: 0
+        bottomPadding: 0
         checkable: false
         checked: root.category === number
         hoverEnabled: true
@@ -77,12 +81,13 @@ ColumnLayout {
         onClicked: root.chooseCategory(number)
 
         contentItem: Text {
+            id: categoryLabel
             text: categoryButton.text
             font: categoryButton.font
             color: categoryButton.checked ? root._text : root._textMuted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         background: Rectangle {
@@ -102,13 +107,18 @@ ColumnLayout {
         property string kind: "plain"
 
         Layout.fillWidth: true
-        implicitHeight: 28
-        padding: 0
+        // A label too long for the panel takes a second line.
+        implicitHeight: Math.max(28, actionLabel.implicitHeight + 8)
+        leftPadding: 6
+        rightPadding: 6
+        topPadding: 0
+        bottomPadding: 0
         hoverEnabled: true
         font.pixelSize: 11
         font.weight: Font.DemiBold
 
         contentItem: Text {
+            id: actionLabel
             text: actionButton.text
             font: actionButton.font
             color: actionButton.kind === "danger" ? "white"
@@ -117,7 +127,7 @@ ColumnLayout {
             opacity: actionButton.enabled ? 1.0 : 0.7
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         background: Rectangle {
@@ -188,7 +198,7 @@ ColumnLayout {
 
                     objectName: root.player + "LibraryRow:" + modelData.name
                     width: rowsColumn.width
-                    implicitHeight: 26
+                    implicitHeight: Math.max(26, rowLabel.implicitHeight + 10)
                     radius: root._radiusSm
                     color: row.selected ? root._surface3
                                         : rowMouse.containsMouse ? root._surfaceHover : root._surface2
@@ -210,7 +220,10 @@ ColumnLayout {
                             iconOpacity: row.isFolder && root._isOpen(row.modelData.id) ? 1.0 : 0.75
                         }
 
+                        // A name too long for the row takes a second line, and only a third
+                        // one is cut off.
                         Text {
+                            id: rowLabel
                             objectName: "rowLabel"
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignVCenter
@@ -218,6 +231,8 @@ ColumnLayout {
                                                             : row.modelData.name
                             color: root._text
                             font.pixelSize: 11
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                     }

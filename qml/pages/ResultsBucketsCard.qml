@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
+import "HandBuckets.js" as HandBuckets
+import "../components/PokerWidgets.js" as PW
 
 // The Buckets card: the hand categories of the acting player's range at the current node, each
 // with its weighted combo count and action mix. A click on a category filters the matrix and
@@ -36,7 +38,7 @@ Card {
 
             Text {
                 objectName: "bucketCount"
-                text: Array.isArray(root._buckets) ? qsTr("%1 shown").arg(root._buckets.length)
+                text: Array.isArray(root._buckets) ? qsTr("%n shown", "", root._buckets.length)
                                                    : ""
                 font.pixelSize: 11
                 color: root._textMuted
@@ -77,39 +79,55 @@ Card {
                     border.width: 1
                     border.color: root.theme ? root.theme.stroke : "#30363D"
 
-                    RowLayout {
+                    // The bar stands beside the name while it keeps 60 px there, else under
+                    // it.
+                    GridLayout {
                         id: content
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
                         anchors.margins: 6
-                        spacing: 10
+                        columns: width >= 150 + 10 + 60 ? 2 : 1
+                        columnSpacing: 10
+                        rowSpacing: 6
 
                         ColumnLayout {
                             Layout.preferredWidth: 150
-                            Layout.maximumWidth: 150
+                            Layout.maximumWidth: content.columns === 2 ? 150 : -1
+                            Layout.fillWidth: content.columns === 1
                             spacing: 2
 
+                            // A long name takes a second line rather than losing its end.
                             Text {
+                                objectName: "bucketName"
                                 Layout.fillWidth: true
-                                text: row.modelData.displayName ? row.modelData.displayName
-                                                                : String(row.modelData.name)
-                                elide: Text.ElideRight
+                                text: HandBuckets.displayName(row.modelData.name)
+                                wrapMode: Text.Wrap
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: root._text
                             }
 
                             Text {
+                                objectName: "bucketCombos"
+                                Layout.fillWidth: true
                                 text: isFinite(Number(row.modelData.combos))
                                       && row.modelData.combos !== null
                                       && row.modelData.combos !== undefined
-                                      ? Number(row.modelData.combos).toFixed(1) + " combos" : ""
+                                      // The count has one decimal: a language writes the form
+                                      // its fractions take.
+                                      ? qsTr("%1 combos", "weighted count with one decimal")
+                                        .arg(PW.fixed(row.modelData.combos, 1)) : ""
+                                wrapMode: Text.Wrap
                                 font.pixelSize: 10
                                 color: root._textMuted
                             }
                         }
 
                         ActionBar {
+                            objectName: "bucketBar"
                             Layout.fillWidth: true
+                            Layout.minimumWidth: 60
                             Layout.preferredHeight: 16
                             theme: root.theme
                             showLabels: false

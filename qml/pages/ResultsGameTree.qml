@@ -150,7 +150,7 @@ Card {
                                 }
 
                                 Text {
-                                    text: qsTr("%1 options").arg(level.baseActions.length)
+                                    text: qsTr("%n options", "", level.baseActions.length)
                                     font.pixelSize: 10
                                     color: root._textMuted
                                 }

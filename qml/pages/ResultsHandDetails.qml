@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
+import "../components/PokerWidgets.js" as PW
 
 // The selected logged hand under the play table: its actions street by street (flop, turn,
 // river), both players' hole cards and a summary (winner, amount won, rake and, for a mistake,
@@ -21,14 +22,28 @@ Rectangle {
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     // Five columns share the width left by the four dividers; each column's text is that share
-    // less its side margins (10 each), at least 120 (narrower, the area clips).
+    // less its side margins (10 each). Where that would leave a column less than 120 px of text,
+    // the columns stack: the three streets above, the hands and the summary below.
     readonly property real _columnMargin: 10
-    readonly property real _columnWidth: Math.max(120, Math.floor(Math.max(0, area.width - 4) / 5)
-                                                       - 2 * root._columnMargin)
+    readonly property real _minimumColumnWidth: 120
+    readonly property bool stacked: Math.floor(Math.max(0, area.width - 4) / 5)
+                                    - 2 * root._columnMargin < root._minimumColumnWidth
+    readonly property int _columnCount: root.stacked ? 3 : 5
+    readonly property real _columnWidth: Math.max(
+        root._minimumColumnWidth,
+        Math.floor(Math.max(0, area.width - (root._columnCount - 1)) / root._columnCount)
+        - 2 * root._columnMargin)
+    // The height the panel asks for: its margins and title row, the street columns' 196 px and
+    // the hands and the summary, beside the streets or below them, whichever is taller.
+    readonly property real _lowerHeight: Math.max(handsColumn.implicitHeight,
+                                                  summaryColumn.implicitHeight)
+    readonly property real preferredHeight: 2 * 10 + titleRow.implicitHeight + 8
+                                            + (root.stacked ? 196 + 8 + root._lowerHeight
+                                                            : Math.max(196, root._lowerHeight))
 
     function _amount(value) {
         const n = Number(value)
-        return value !== undefined && value !== null && isFinite(n) ? n.toFixed(0) : "—"
+        return value !== undefined && value !== null && isFinite(n) ? PW.fixed(n, 0) : "—"
     }
 
     function _list(value) {
@@ -52,6 +67,17 @@ Rectangle {
         Layout.fillHeight: true
         color: root._stroke
         opacity: 0.9
+    }
+
+    // A divider that stands between two columns of one line only: none after the last column
+    // of a line.
+    component LineDivider: Divider {
+        property int after: 0
+        visible: (after + 1) % root._columnCount !== 0
+        // On the second line of stacked columns the divider is as tall as what it parts, so
+        // that line keeps its own height.
+        Layout.fillHeight: !root.stacked || after < 3
+        Layout.preferredHeight: root._lowerHeight
     }
 
     // One street: its title, its cards (the flop's three, or the street's one card) and a chip per
@@ -182,6 +208,7 @@ Rectangle {
         spacing: 8
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             spacing: 10
 
@@ -208,9 +235,13 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
 
-            RowLayout {
+            // Five columns in a line, or three above two; a divider after each column but the
+            // last of its line.
+            GridLayout {
                 height: area.height
-                spacing: 0
+                columns: 2 * root._columnCount - 1
+                columnSpacing: 0
+                rowSpacing: 8
 
                 StreetColumn {
                     objectName: "detailsFlop"
@@ -219,7 +250,9 @@ Rectangle {
                     steps: root._list(root.details.flopActions)
                 }
 
-                Divider {}
+                LineDivider {
+                    after: 0
+                }
 
                 StreetColumn {
                     objectName: "detailsTurn"
@@ -229,7 +262,9 @@ Rectangle {
                     steps: root._list(root.details.turnActions)
                 }
 
-                Divider {}
+                LineDivider {
+                    after: 1
+                }
 
                 StreetColumn {
                     objectName: "detailsRiver"
@@ -239,9 +274,13 @@ Rectangle {
                     steps: root._list(root.details.riverActions)
                 }
 
-                Divider {}
+                LineDivider {
+                    after: 2
+                }
 
                 ColumnLayout {
+                    id: handsColumn
+                    objectName: "detailsHands"
                     Layout.preferredWidth: root._columnWidth
                     Layout.maximumWidth: root._columnWidth
                     Layout.alignment: Qt.AlignTop
@@ -266,11 +305,19 @@ Rectangle {
                     }
                 }
 
-                Divider {}
+                LineDivider {
+                    after: 3
+                }
 
                 ColumnLayout {
-                    Layout.preferredWidth: root._columnWidth
-                    Layout.maximumWidth: root._columnWidth
+                    id: summaryColumn
+                    objectName: "detailsSummary"
+                    // Stacked, the summary takes the room of two columns.
+                    Layout.columnSpan: root.stacked ? 3 : 1
+                    Layout.preferredWidth: root.stacked ? 2 * root._columnWidth
+                                                          + 2 * root._columnMargin + 1
+                                                        : root._columnWidth
+                    Layout.maximumWidth: Layout.preferredWidth
                     Layout.alignment: Qt.AlignTop
                     Layout.leftMargin: root._columnMargin
                     Layout.rightMargin: root._columnMargin
@@ -312,7 +359,7 @@ Rectangle {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         visible: isFinite(root._entryEvLoss) && root._entryEvLoss > 0
-                        text: qsTr("EV lost: %1").arg(root._entryEvLoss.toFixed(3))
+                        text: qsTr("EV lost: %1").arg(PW.fixed(root._entryEvLoss, 3))
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         color: root.theme ? root.theme.danger : "#F85149"

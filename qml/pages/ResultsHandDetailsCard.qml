@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
+import "../components/PokerWidgets.js" as PW
 
 // The Hand Details card: every combo of the acting player at the current node with its EV per
 // action (each in its action's colour) and its action mix, in the controller's order (EV
@@ -31,7 +32,7 @@ Card {
 
     function _ev(value) {
         const n = Number(value)
-        return value !== null && value !== undefined && isFinite(n) ? n.toFixed(2) : "—"
+        return value !== null && value !== undefined && isFinite(n) ? PW.fixed(n, 2) : "—"
     }
 
     ColumnLayout {
@@ -163,13 +164,23 @@ Card {
                     border.width: 1
                     border.color: root._stroke
 
-                    RowLayout {
+                    // The bar stands beside the EVs while it keeps 60 px there, else under
+                    // them across the row.
+                    GridLayout {
                         id: content
-                        anchors.fill: parent
+                        readonly property real _besideWidth: firstCard.implicitWidth
+                                                             + secondCard.implicitWidth + 26
+                                                             + comboEvs.implicitWidth + 4 * 8
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
                         anchors.margins: 6
-                        spacing: 8
+                        columns: width >= content._besideWidth + 8 + 60 ? 5 : 4
+                        columnSpacing: 8
+                        rowSpacing: 6
 
                         PlayingCard {
+                            id: firstCard
                             theme: root.theme
                             mini: true
                             hoverable: false
@@ -179,6 +190,7 @@ Card {
                         }
 
                         PlayingCard {
+                            id: secondCard
                             theme: root.theme
                             mini: true
                             hoverable: false
@@ -196,6 +208,7 @@ Card {
                         }
 
                         Column {
+                            id: comboEvs
                             objectName: "comboEvs"
                             Layout.maximumWidth: 80
                             spacing: 2
@@ -224,7 +237,10 @@ Card {
                         }
 
                         ActionBar {
+                            objectName: "comboBar"
                             Layout.fillWidth: true
+                            Layout.columnSpan: content.columns === 5 ? 1 : 4
+                            Layout.minimumWidth: 60
                             Layout.preferredHeight: 16
                             theme: root.theme
                             showLabels: false

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tarvena
 
 import "ResultsTrainer.js" as Trainer
+import "../components/PokerWidgets.js" as PW
 
 // The trainer's hand log beside the play table: one entry per finished hand, newest first, with
 // its board, the user's hole cards and its EV loss ("Perfect" without a mistake). A click selects
@@ -44,7 +45,7 @@ Rectangle {
 
             Text {
                 objectName: "handLogCount"
-                text: root._count > 0 ? qsTr("%1 hands").arg(root._count) : ""
+                text: root._count > 0 ? qsTr("%n hands", "", root._count) : ""
                 font.pixelSize: 12
                 color: root._textMuted
             }
@@ -141,8 +142,11 @@ Rectangle {
                         Text {
                             objectName: "handLogFooter"
                             Layout.alignment: Qt.AlignRight
-                            text: entry.mistake ? "EV -" + Number(entry.evLoss).toFixed(3)
-                                                : "Perfect"
+                            // The loss as a signed EV: a loss that rounds to nothing has
+                            // no minus.
+                            text: entry.mistake
+                                  ? qsTr("EV %1").arg(PW.signedFixed(-entry.evLoss, 3))
+                                  : qsTr("Perfect")
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: entry.mistake ? root._text : root._textMuted

@@ -300,7 +300,8 @@ Item {
 
     function openChancePicker(levelIndex, nodeIndex) {
         const deal = _metaForNode(nodeIndex).chanceDeal
-        root.chancePickerTitle = deal === "river" ? "Choose River Card" : "Choose Turn Card"
+        root.chancePickerTitle = deal === "river" ? qsTr("Choose River Card")
+                                                  : qsTr("Choose Turn Card")
         const actions = _actionsForNode(nodeIndex)
         root.chancePickerActions = actions
         root.chancePickerBoardText = _boardFromTreeSelectionsUpTo(levelIndex)

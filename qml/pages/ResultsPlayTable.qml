@@ -40,8 +40,17 @@ Rectangle {
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
     readonly property color _surface3: root.theme ? root.theme.surface3 : "#2D333B"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+    // The cards of the solved board: 3 on a flop spot, 4 on a turn spot, 5 on a river spot.
+    readonly property int _spotCards: Math.floor(
+        String(root.page ? root.page.boardText : "").replace(/\s+/g, "").length / 2)
     // The least room between a seat and the board with its pills.
     readonly property real _seatGap: 10
+
+    // The user's role as the header names it: a seat, or both seats.
+    function _roleName(role) {
+        return role === "BOTH" ? qsTr("both", "the role of a user who plays both seats")
+                               : String(role)
+    }
 
     // A rounded box around a centred text: the pills of the table.
     component Pill: Rectangle {
@@ -136,7 +145,7 @@ Rectangle {
 
             Text {
                 objectName: "playRoleText"
-                text: root._started ? qsTr("Role: %1").arg(root.session.playRole)
+                text: root._started ? qsTr("Role: %1").arg(root._roleName(root.session.playRole))
                                     : qsTr("Choose a role to start")
                 font.pixelSize: 11
                 color: root._textMuted
@@ -322,7 +331,7 @@ Rectangle {
                                 const rows = root.page ? root.page.treeLevels.count : 0
                                 const name = root.page
                                         ? root.page._lastSelectedActionNameForActor("OOP") : ""
-                                return "OOP action: " + (name === "" ? "—" : name)
+                                return qsTr("OOP action: %1").arg(name === "" ? "—" : name)
                             }
                             padWidth: 18
                             padHeight: 10
@@ -333,8 +342,11 @@ Rectangle {
                         Pill {
                             id: hint
                             objectName: "playBoardHint"
-                            visible: root._started && !root._complete
-                            text: qsTr("Click Turn/River to change")
+                            // Names only the cards a hand can deal anew here: none on a
+                            // river spot.
+                            visible: root._started && !root._complete && root._spotCards < 5
+                            text: root._spotCards === 4 ? qsTr("Click the river to change")
+                                                        : qsTr("Click Turn/River to change")
                             opacity: 0.95
                             anchors.top: board.bottom
                             anchors.topMargin: 6
@@ -406,17 +418,36 @@ Rectangle {
                         }
 
                         Item {
+                            id: prompt
                             readonly property Item group: root.playMeta.player === "OOP" ? oopGroup
                                                                                           : ipGroup
+                            // Beside IP's seat the dealer button comes first.
+                            readonly property real _rightX: group === ipGroup
+                                ? Math.max(group.x + group.width,
+                                           dealerButton.x + dealerButton.width) + 14
+                                : group.x + group.width + 14
+                            readonly property real _roomRight: overlay.width - _rightX - 8
+                            readonly property real _roomLeft: group.x - 14 - 8
+                            readonly property real _widestButton: {
+                                // A list property: Qt 6.4 cannot iterate it with for...of.
+                                const buttons = actionFlow.children
+                                let widest = 0
+                                for (let i = 0; i < buttons.length; ++i)
+                                    widest = Math.max(widest, buttons[i].implicitWidth || 0)
+                                return widest
+                            }
+                            // The buttons stand right of the seat; on a table too narrow for
+                            // the widest of them there, they stand left of it. They wrap to
+                            // further lines rather than run off the table.
+                            readonly property bool _onLeft: _roomRight < _widestButton
+                                                            && _roomLeft > _roomRight
                             objectName: "playActionPrompt"
                             visible: !!root.session && root.session.playAwaitingUserAction
                                      && !root._complete
-                            // Beside IP's seat the dealer button comes first.
-                            x: group === ipGroup
-                               ? Math.max(group.x + group.width, dealerButton.x + dealerButton.width) + 14
-                               : group.x + group.width + 14
+                            x: _onLeft ? group.x - 14 - width : _rightX
                             y: group.y + (group.height - height) / 2
-                            width: Math.min(380, 0.45 * overlay.width)
+                            width: Math.max(0, Math.min(380, 0.45 * overlay.width,
+                                                        _onLeft ? _roomLeft : _roomRight))
                             height: promptColumn.implicitHeight
 
                             Column {
@@ -424,6 +455,7 @@ Rectangle {
                                 width: parent.width
 
                                 Flow {
+                                    id: actionFlow
                                     objectName: "playActionFlow"
                                     width: parent.width
                                     spacing: 6
@@ -448,9 +480,10 @@ Rectangle {
                 }
 
                 ResultsHandDetails {
+                    id: handDetails
                     objectName: "handDetailsPanel"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? 260 : 0
+                    Layout.preferredHeight: visible ? handDetails.preferredHeight : 0
                     visible: !!root.session && root.session.playSelectedLogIndex >= 0
                     session: root.session
                     theme: root.theme

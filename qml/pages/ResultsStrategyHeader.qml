@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvena
+import "../components/PokerWidgets.js" as PW
 
 // The header row of the results page's strategy card: the title, the board of the path, who is
 // to act, the switch between the strategy view and the play view, and three figures of the whole
@@ -22,7 +23,7 @@ RowLayout {
         if (!root._controller)
             return "—"
         const n = Number(value)
-        return (isFinite(n) ? n : 0).toFixed(decimals)
+        return PW.fixed(isFinite(n) ? n : 0, decimals)
     }
 
     function _evWithHalfPot(ev) {

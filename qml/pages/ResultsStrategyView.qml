@@ -28,9 +28,11 @@ ColumnLayout {
         }
 
         ActionBar {
+            id: frequencyBar
             objectName: "actionFrequencyBar"
             Layout.fillWidth: true
-            Layout.preferredHeight: 60
+            // Taller when its labels take more than one line.
+            Layout.preferredHeight: Math.max(60, frequencyBar.implicitHeight)
             theme: root.theme
             showLabels: true
             actions: root.page ? root.page.currentActions : []

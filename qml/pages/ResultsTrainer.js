@@ -1,6 +1,7 @@
 .pragma library
 
 .import "ResultsTree.js" as ResultsTree
+.import "../components/PokerWidgets.js" as PW
 
 // Pure helpers of the results page's trainer (play against the solution): weighted draws, the
 // deck of public cards, the suit relabelling between the cards on the table and the cards the
@@ -261,9 +262,9 @@ function isMistake(info, epsilon, relativeTol) {
 
 function drillFeedbackText(wrong, bestName, evLoss) {
     if (!wrong)
-        return "Correct"
+        return qsTr("Correct")
     const best = _text(bestName) === "" ? "—" : _text(bestName)
-    return "Wrong — best: " + best + " (EV -" + Number(evLoss).toFixed(3) + ")"
+    return qsTr("Wrong — best: %1 (EV %2)").arg(best).arg(PW.signedFixed(-Number(evLoss), 3))
 }
 
 // ---- Action line and table texts ----
@@ -290,14 +291,15 @@ function cutLineBeforeChance(line, n) {
 
 function potText(meta) {
     const p = _number((meta || {}).pot)
-    return "Pot: " + (isFinite(p) ? p.toFixed(0) : "—")
+    return qsTr("Pot: %1").arg(isFinite(p) ? PW.fixed(p, 0) : "—")
 }
 
 function stackText(meta, seat) {
     const m = meta || {}
     const e = _number(m.effectiveStack)
     const i = _number(seat === "OOP" ? m.investedOop : m.investedIp)
-    return "Stack: " + (isFinite(e) && isFinite(i) ? Math.max(0, e - i).toFixed(0) : "—")
+    const stack = isFinite(e) && isFinite(i) ? PW.fixed(Math.max(0, e - i), 0) : "—"
+    return qsTr("Stack: %1").arg(stack)
 }
 
 // ---- Hand details ----

@@ -392,10 +392,12 @@ Item {
                             spacing: 12
 
                             Repeater {
-                                // Texts are translated where shown (no catalogue holds the Qt
-                                // entry's), so a language switch keeps these rows.
+                                // Texts are translated where shown, so a language switch keeps
+                                // these rows; the Qt entry's name and licence are proper names
+                                // (no catalogue holds them), its note is translated.
                                 model: [
-                                    { "name": "Qt Framework", "note": "Runtime (dynamic linking)",
+                                    { "name": "Qt Framework",
+                                      "note": QT_TR_NOOP("Runtime (dynamic linking)"),
                                       "license": "LGPL v3", "shown": "always" },
                                     { "name": QT_TR_NOOP("oneTBB"), "note": QT_TR_NOOP("Threading"),
                                       "license": QT_TR_NOOP("Apache 2.0"), "shown": "useTbb" }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tarvena
 
 import "../components/ProgressRule.js" as ProgressRule
+import "../components/PokerWidgets.js" as PW
 import "../components/SolveRequest.js" as SolveRequest
 
 // The page from which a spot is solved: a summary of the set-up the shell holds, Start Solve,
@@ -186,7 +187,7 @@ Item {
     function _formatExploitabilityForUi(iteration, e) {
         if (isFinite(iteration) && iteration > 0 && iteration <= ProgressRule.kMeasureInterval)
             return "∞"
-        return isFinite(e) ? Number(e).toFixed(2) : "—"
+        return isFinite(e) ? PW.fixed(e, 2) : "—"
     }
 
     // A number as the default locale writes it by default (grouped, six significant digits).
@@ -198,14 +199,40 @@ Item {
         if (!root.controller)
             return qsTr("Ready to solve")
         if (!root._running)
-            return root._statusText !== "" ? root._statusText : qsTr("Ready to solve")
+            return root._statusText !== "" ? root._shownStatus(root._statusText)
+                                           : qsTr("Ready to solve")
         if (root.isFinalizing)
-            return root._statusText
+            return root._shownStatus(root._statusText)
         if (root.currentIteration > 0)
             return qsTr("Iteration %1 | exploitability=%2").arg(root.currentIteration)
                 .arg(root._formatExploitabilityForUi(root.currentIteration,
                                                      root.currentExploitabilityValue))
-        return root._statusText
+        return root._shownStatus(root._statusText)
+    }
+
+    // A status text as the page shows it. The solver reports in English (the progress rule reads
+    // those texts): its fixed reports are shown translated; an error's own message, from the
+    // engine, stays as it came. The controller's texts arrive translated.
+    function _shownStatus(t) {
+        switch (t) {
+        case "Done":
+            return qsTr("Done")
+        case "Cancelled":
+            return qsTr("Cancelled")
+        case "Init: building game object...":
+            return qsTr("Init: building game object...")
+        case "Init: building game tree structures...":
+            return qsTr("Init: building game tree structures...")
+        case "Init: starting solver...":
+            return qsTr("Init: starting solver...")
+        case "Finalizing: computing results...":
+            return qsTr("Finalizing: computing results...")
+        case "Finalizing: building result snapshot...":
+            return qsTr("Finalizing: building result snapshot...")
+        }
+        if (root._statusCode === "solver" && t.startsWith("Error: "))
+            return qsTr("Error: %1").arg(t.substring(7))
+        return t
     }
 
     // ---- Clock ----
@@ -377,11 +404,17 @@ Item {
         root._nextRunId = id + 1
         root._activeRunId = id
         root._activeRunStarted = false
+        // The run's settings are kept beside its summary, so that the list writes the summary in
+        // the language of the moment.
         runHistoryModel.insert(0, {
                                    "runId": id,
                                    "startedAt": root._timeStamp(),
                                    "status": "Running",
-                                   "summary": summary
+                                   "summary": summary,
+                                   "iterations": root.maxIterations,
+                                   "targetPct": String(root.targetExploitability),
+                                   "targetAmount": String(root.targetExploitabilityAmount()),
+                                   "threads": root.threadCount
                                })
         while (runHistoryModel.count > root._maxRuns)
             runHistoryModel.remove(runHistoryModel.count - 1)
@@ -430,11 +463,16 @@ Item {
     }
 
     function _runSummary() {
+        return root.runSummaryText(root.maxIterations, String(root.targetExploitability),
+                                   String(root.targetExploitabilityAmount()), root.threadCount)
+    }
+
+    function runSummaryText(iterations, targetPct, targetAmount, threads) {
         return qsTr("Iterations %1 • Target %2% (≈ %3) • Threads %4")
-            .arg(root._localeNumber(root.maxIterations))
-            .arg(String(root.targetExploitability))
-            .arg(String(root.targetExploitabilityAmount()))
-            .arg(root.threadCount)
+            .arg(root._localeNumber(iterations))
+            .arg(targetPct)
+            .arg(targetAmount)
+            .arg(threads)
     }
 
     // ---- Controls ----

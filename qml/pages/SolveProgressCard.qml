@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
+import "../components/PokerWidgets.js" as PW
 
 // The solve page's Progress card: the wheel, the status line, the iteration window and the four
 // figures of the running or last solve. Every value comes from `page` (the SolvePage).
@@ -191,7 +192,7 @@ Card {
                 label: qsTr("Exploitability")
                 accentColor: root._gold
                 value: isFinite(root.page.currentExploitabilityValue)
-                       ? root.page.currentExploitabilityValue.toFixed(4)
+                       ? PW.fixed(root.page.currentExploitabilityValue, 4)
                        : root._running ? qsTr("Measuring...") : qsTr("—")
             }
         }

@@ -116,7 +116,10 @@ Card {
                     id: row
                     required property string status
                     required property string startedAt
-                    required property string summary
+                    required property int iterations
+                    required property string targetPct
+                    required property string targetAmount
+                    required property int threads
 
                     readonly property var _pill: root._pillColors(row.status)
 
@@ -159,7 +162,8 @@ Card {
 
                         Text {
                             Layout.fillWidth: true
-                            text: row.summary
+                            text: root.page.runSummaryText(row.iterations, row.targetPct,
+                                                           row.targetAmount, row.threads)
                             color: root._text
                             font.pixelSize: 12
                             elide: Text.ElideRight

@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -82,6 +83,20 @@ const char *const kSmallProject = R"({
 "nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionIndex": 1, "actionProb": 0.6}],
 "lastUiCfg": {"board": "Ks Qh 7d", "max_iterations": 50}
 })";
+
+// A translation that marks every text of the controller: "«" + source + "»".
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "tarvena_app::AppController") != 0)
+            return {};
+        return QStringLiteral("«%1»").arg(QString::fromUtf8(source));
+    }
+};
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -775,6 +790,28 @@ private slots:
         // The next good load clears the error.
         QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
         QCOMPARE(c.lastProjectError(), QString());
+    }
+
+    // The controller's own status is written anew when the language changes: the line of a
+    // loaded project, counts included, and "Ready" after the results were cleared; without the
+    // translation it reads in English again.
+    void theStatusLineFollowsTheLanguage()
+    {
+        AppController c;
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        const QString english("Loaded project (1 strategy nodes, 0 combo nodes)");
+        QCOMPARE(c.statusText(), english);
+        QSignalSpy statusSpy(&c, &AppController::statusTextChanged);
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        QCOMPARE(c.statusText(),
+                 QString("«Loaded project («1 strategy nodes», «0 combo nodes»)»"));
+        QCOMPARE(c.statusCode(), QString("project_loaded"));
+        c.clearResults();
+        QCOMPARE(c.statusText(), QString("«Ready»"));
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(c.statusText(), QString("Ready"));
+        QCOMPARE(statusSpy.count(), 3);
     }
 
     // A tree of many nodes is read in parts on several threads: the nodes come back in order

@@ -1,7 +1,8 @@
 // The translation catalogues are complete: lupdate is run over the sources into a temporary copy
 // of every catalogue (so a string added to the code and missing from a catalogue shows up as
 // unfinished), then every message must carry a non-empty, finished translation whose %1...%n
-// placeholders are the source's.
+// placeholders are the source's, and a count (a numerus message) as many forms as its language
+// has (two in most, three in Polish and Russian).
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -32,6 +33,14 @@ struct Problem {
     QString what;
 };
 
+// The plural forms a count takes in each shipped language (Qt's rules: one and other; Polish
+// and Russian one, few and many).
+int pluralForms(const QString &language)
+{
+    const QString code = language.section(QLatin1Char('_'), 0, 0);
+    return code == QLatin1String("pl") || code == QLatin1String("ru") ? 3 : 2;
+}
+
 // Reads one catalogue and lists what is unfinished, empty or has other placeholders.
 QList<Problem> checkCatalogue(const QString &path)
 {
@@ -41,12 +50,16 @@ QList<Problem> checkCatalogue(const QString &path)
         return {{path, QStringLiteral("cannot be read")}};
     QXmlStreamReader xml(&file);
     QString context, source;
+    int wantedForms = 2;
     bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            wantedForms =
+                pluralForms(xml.attributes().value(QLatin1String("language")).toString());
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
@@ -68,6 +81,10 @@ QList<Problem> checkCatalogue(const QString &path)
             }
             if (type == QLatin1String("unfinished"))
                 problems.append({where, QStringLiteral("unfinished")});
+            if (numerus && forms.size() != wantedForms)
+                problems.append({where, QStringLiteral("%1 plural forms, not %2")
+                                            .arg(forms.size())
+                                            .arg(wantedForms)});
             for (const QString &form : forms) {
                 if (form.trimmed().isEmpty())
                     problems.append({where, QStringLiteral("empty translation")});
@@ -161,6 +178,46 @@ private slots:
                                     QStringLiteral("Page | Ready: unfinished"),
                                     QStringLiteral("Page | Ready: empty translation"),
                                     QStringLiteral("Page | Done: empty translation")}));
+    }
+
+    // A count needs the forms its language has: two in German or Brazilian Portuguese, three in
+    // Polish or Russian.
+    void pluralCheckWantsTheLanguagesForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("forms");
+        QTest::addColumn<bool>("fine");
+        QTest::newRow("German, two") << "de_DE" << QStringList{"%n Hand", "%n Hände"} << true;
+        QTest::newRow("German, three") << "de_DE" << QStringList{"%n Hand", "%n Hände", "%n Hände"}
+                                       << false;
+        QTest::newRow("Brazilian, two") << "pt_BR" << QStringList{"%n mão", "%n mãos"} << true;
+        QTest::newRow("Polish, three") << "pl_PL" << QStringList{"%n ręka", "%n ręce", "%n rąk"}
+                                       << true;
+        QTest::newRow("Polish, two") << "pl_PL" << QStringList{"%n ręka", "%n rąk"} << false;
+        QTest::newRow("Russian, three") << "ru_RU" << QStringList{"%n рука", "%n руки", "%n рук"}
+                                        << true;
+        QTest::newRow("Russian, one") << "ru_RU" << QStringList{"%n рук"} << false;
+    }
+
+    void pluralCheckWantsTheLanguagesForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, forms);
+        QFETCH(bool, fine);
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("tarvena_xx.ts"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QString body = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                                      "<TS version=\"2.1\" language=\"%1\"><context><name>Page</name>"
+                                      "<message numerus=\"yes\"><source>%n hands</source><translation>")
+                           .arg(language);
+        for (const QString &form : forms)
+            body += QStringLiteral("<numerusform>%1</numerusform>").arg(form);
+        body += QStringLiteral("</translation></message></context></TS>\n");
+        file.write(body.toUtf8());
+        file.close();
+        QCOMPARE(checkCatalogue(path).isEmpty(), fine);
     }
 };
 

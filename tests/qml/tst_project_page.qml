@@ -574,22 +574,54 @@ TestCase {
         compare(board.height, page.uniformCardHeight)
     }
 
-    // At its recommended width the page shows row 1 whole; narrower, it scrolls sideways.
-    function test_recommendedWidthShowsRowOneWhole() {
+    // At its recommended width the page shows row 1 in one line. Narrower, it wraps before it
+    // scrolls: the sizing cards stand one above the other beside the game settings, the range
+    // cards one above the other, and every card keeps clear of the others and of the page's
+    // right margin; only where even that does not fit does the page scroll sideways, with its
+    // scroll bar shown.
+    function test_pageWrapsBeforeItScrollsSideways_data() {
+        return [
+            { tag: "recommended width", width: 0, sizing: true, ranges: true, scrolls: false },
+            { tag: "1366 px", width: 1366, sizing: false, ranges: false, scrolls: false },
+            { tag: "900 px", width: 900, sizing: false, ranges: false, scrolls: true }
+        ]
+    }
+
+    function test_pageWrapsBeforeItScrollsSideways(data) {
         const page = makePage()
         const scroller = child(page, "projectScroller")
-        const ip = child(page, "ipSizingCard")
-        shell.width += page.recommendedWindowWidth - page.width
-        compare(page.width, page.recommendedWindowWidth)
+        shell.width += (data.width > 0 ? data.width : page.recommendedWindowWidth) - page.width
         waitForRendering(page)
-        compare(scroller.contentWidth, page.width)
-        const right = ip.mapToItem(page, ip.width, 0).x
-        verify(right <= page.width - 24 + 0.5, "right edge " + right + " of " + page.width)
-        compare(ip.width >= ip.implicitWidth, true)
-
-        shell.width = 1100
-        compare(scroller.contentWidth, page.recommendedWindowWidth)
+        compare(page.sizingSideBySide, data.sizing)
+        compare(page.rangesSideBySide, data.ranges)
         compare(Number.isInteger(page.recommendedWindowWidth), true)
+        if (data.scrolls) {
+            verify(scroller.contentWidth > page.width)
+            compare(scroller.ScrollBar.horizontal.policy, ScrollBar.AlwaysOn)
+        } else {
+            compare(scroller.contentWidth, page.width)
+            compare(scroller.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
+        }
+        const names = ["boardCard", "gameSettingsCard", "oopSizingCard", "ipSizingCard",
+                       "oopRangeColumn", "ipRangeColumn"]
+        const rects = names.map(name => {
+            const card = child(page, name)
+            const at = card.mapToItem(scroller.contentItem, 0, 0)
+            verify(card.width >= card.implicitWidth - 0.5, name + " narrower than its content")
+            return { name: name, x: at.x, y: at.y, right: at.x + card.width,
+                     bottom: at.y + card.height }
+        })
+        for (const r of rects)
+            verify(r.right <= scroller.contentWidth - 24 + 0.5,
+                   r.name + " ends at " + r.right + " of " + scroller.contentWidth)
+        for (let i = 0; i < rects.length; ++i) {
+            for (let j = i + 1; j < rects.length; ++j) {
+                const a = rects[i], b = rects[j]
+                const apart = a.right <= b.x + 0.5 || b.right <= a.x + 0.5
+                              || a.bottom <= b.y + 0.5 || b.bottom <= a.y + 0.5
+                verify(apart, a.name + " runs into " + b.name)
+            }
+        }
     }
 
     function test_wheel_data() {

@@ -74,6 +74,50 @@ TestCase {
         compare(page.recommendedWindowWidth >= 48 + 492 + 16 + 492, true)
     }
 
+    // Whatever the library shows (built-in folders drilled down, a Custom range with a long
+    // name), each range card keeps to its share of the row, also once the window is narrowed
+    // after the list was shown wide: the OOP card ends before the IP card begins, and each
+    // panel and its "Clear" button stay inside their card.
+    function test_libraryPanelsStayInsideTheirCards_data() {
+        return [ { tag: "Standard", category: 0 }, { tag: "Population", category: 1 },
+                 { tag: "Custom", category: 2 } ]
+    }
+
+    function test_libraryPanelsStayInsideTheirCards(data) {
+        const shell = makeShell({})
+        const page = findChild(shell, "projectPage")
+        const lib = page.rangeLibrary
+        shell.width = 1900
+        const longName = "A range with a name far longer than the panel beside the matrix is wide"
+        for (const player of ["oop", "ip"]) {
+            lib[player + "CustomRanges"] = [{ "id": "f", "type": "folder", "name": longName,
+                                              "children": [{ "id": "r", "type": "range",
+                                                             "name": longName, "value": "AA" }] }]
+            lib[player + "RangeCategory"] = data.category
+            // Open the first folder of each of the first three levels.
+            for (let depth = 0; depth < 3; ++depth) {
+                const folder = lib.listModelFor(player).find(
+                    row => row.kind === "folder" && row.depth === depth)
+                if (folder)
+                    lib._toggleOpenFolder(player, folder.id)
+            }
+        }
+        waitForRendering(page)
+        shell.width = testCase.width
+        waitForRendering(page)
+        const rightOf = item => item.mapToItem(page, item.width, 0).x
+        const leftOf = item => item.mapToItem(page, 0, 0).x
+        const oopCard = findChild(findChild(page, "oopRangeColumn"), "rangeCard")
+        const ipCard = findChild(findChild(page, "ipRangeColumn"), "rangeCard")
+        compare(ipCard.mapToItem(page, 0, 0).y, oopCard.mapToItem(page, 0, 0).y, "side by side")
+        verify(rightOf(oopCard) <= leftOf(ipCard) - 16 + 0.5, "the OOP card runs into the IP card")
+        for (const card of [oopCard, ipCard]) {
+            const inner = rightOf(card) - card.rightPadding + 0.5
+            for (const name of ["libraryPanelSlot", "presetButton"])
+                verify(rightOf(findChild(card, name)) <= inner, name + " leaves its card")
+        }
+    }
+
     function test_deletingALibraryItemKeepsTheProjectRange() {
         const shell = makeShell({ "oopRangeText": "AA:0.5, KK" })
         const page = findChild(shell, "projectPage")

@@ -196,7 +196,8 @@ TestCase {
         tryCompare(s, "playAwaitingUserAction", true)
         compare(s.playNode, data.node)
         compare(page.currentNodeIndex, data.node)
-        compare(item(page, "playRoleText").text, "Role: " + data.role)
+        compare(item(page, "playRoleText").text,
+                "Role: " + (data.role === "BOTH" ? "both" : data.role))
         verify(!item(page, "playAsOopButton").visible)
         compare(faces(page, "OOP"), data.oop)
         compare(faces(page, "IP"), data.ip)
@@ -644,6 +645,29 @@ TestCase {
         compare(findChild(page, "headerBoard").boardText, "AhKhQd")
     }
 
+    // The board's hint names only the cards a hand can deal anew: the turn and the river on a
+    // flop spot, the river on a turn spot, none on a river spot.
+    function test_hintNamesOnlyWhatCanChange_data() {
+        return [
+            { tag: "flop spot", board: "Ah Kh Qd", hint: "Click Turn/River to change" },
+            { tag: "turn spot", board: "Ah Kh Qd 2c", hint: "Click the river to change" },
+            { tag: "river spot", board: "AhKhQd2c3s", hint: "" },
+        ]
+    }
+
+    function test_hintNamesOnlyWhatCanChange(data) {
+        const { page, s } = makePage([0, 0, 0])
+        page.boardText = data.board
+        s.startPlaySession("IP")
+        tryCompare(s, "playAwaitingUserAction", true)
+        const hint = item(page, "playBoardHint")
+        compare(hint.visible, data.hint !== "")
+        if (data.hint !== "")
+            compare(hint.text, data.hint)
+        // Shown or not, the hint keeps its place: the pot stays put.
+        compare(item(page, "potPill").y, hint.y + hint.height + 4)
+    }
+
     function test_pillsWithoutATreeAndPastTheStack() {
         const { page, fake, s } = makePage([], false)
         s.startPlaySession("OOP")
@@ -721,6 +745,42 @@ TestCase {
         compare(item(page, "detailsEvLost").visible, !!data.entry.evLoss)
     }
 
+    // Too narrow for five columns, the details stack them (the streets above, the hands and the
+    // summary below), so that every column, the summary's last line included, stays inside the
+    // panel; wide enough, the five stand in one line.
+    function test_handDetailsStackWhenNarrow_data() {
+        return [
+            { tag: "wide page", width: 1600, stacked: false },
+            { tag: "page of a 1366 px window", width: 1366, stacked: true }
+        ]
+    }
+
+    function test_handDetailsStackWhenNarrow(data) {
+        const { page, s } = makePage([])
+        page.width = data.width
+        s.playHandLog.insert(0, logEntry({ "isMistake": true, "evLoss": 1.5,
+                                           "mistakeAction": "Check", "correctAction": "Bet 50%",
+                                           "line": "OOP: Check" }))
+        s.selectPlayLog(0)
+        const panel = item(page, "handDetailsPanel")
+        tryVerify(() => panel.visible && panel.height > 0)
+        waitForRendering(panel)
+        compare(panel.stacked, data.stacked)
+        const inside = name => {
+            const column = item(page, name)
+            const at = column.mapToItem(panel, 0, 0)
+            verify(at.x >= 0 && at.x + column.width <= panel.width + 0.5, name + " across")
+            verify(at.y >= 0 && at.y + column.height <= panel.height + 0.5, name + " down")
+        }
+        for (const name of ["detailsFlop", "detailsTurn", "detailsRiver", "detailsHands",
+                            "detailsSummary"])
+            inside(name)
+        const summary = item(page, "detailsSummary")
+        const last = item(page, "detailsCorrect")
+        verify(last.visible)
+        verify(last.mapToItem(panel, 0, last.height).y <= panel.height, "the summary's last line")
+    }
+
     function test_rake_data() {
         return [
             { tag: "capped", pot: 100, percent: 5, cap: 3, want: 3 },
@@ -759,8 +819,9 @@ TestCase {
         compare(s.playSelectedLog.line, "OOP: Bet 50%")
         compare(item(page, "handLogCount").text, "4 hands")
         wait(0)
+        // A mistake whose loss rounds to nothing: no minus before the zero.
         const footer = findChild(item(page, "handLogEntry0"), "handLogFooter")
-        compare(footer.text, "EV -0.000")
+        compare(footer.text, "EV 0.000")
         compare(findChild(item(page, "handLogEntry1"), "handLogFooter").text, "Perfect")
         s.selectPlayLog(5)
         compare(s.playSelectedLogIndex, -1)

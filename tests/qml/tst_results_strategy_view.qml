@@ -43,7 +43,7 @@ TestCase {
         combo("Ad", "Kc", 0.5, [1.0, 0.0], [1.0, 0.5], ["top pair"]),
         combo("Ac", "Kd", 1.0, [0.5, 0.5], [0.75, 0.25], ["top pair"]),
         combo("Js", "Jd", 1.0, [0.0, 1.0], [NaN, -1.25], ["dry pair"]),
-        combo("6s", "5s", 0.25, [1.0, 0.0], [-2.0, -3.0], ["air"])
+        combo("6s", "5s", 0.25, [1.0, 0.0], [-0.004, -3.0], ["air"])
     ]
     readonly property var rootBuckets: [
         { "name": "top pair", "displayName": "Top pair", "combos": 2.5, "actionProbs": [0.5, 0.5] },
@@ -356,19 +356,26 @@ TestCase {
         verify(!item(page, "classFilterRow").visible)
     }
 
-    // Each combo row lists one EV per action in its action's colour, or its single EV.
-    function test_comboRowsShowTheirEvPerAction() {
+    // Each combo row lists one EV per action in its action's colour, or its single EV; an EV
+    // that rounds to zero reads "0.00", without a minus.
+    function test_comboRowsShowTheirEvPerAction_data() {
+        return [
+            { tag: "JsJd", row: "comboRow3", evs: ["—", "-1.25"] },
+            { tag: "6s5s", row: "comboRow4", evs: ["0.00", "-3.00"] }
+        ]
+    }
+
+    function test_comboRowsShowTheirEvPerAction(data) {
         const { page, theme } = makePage()
-        const row = item(page, "comboRow3") // JsJd: EVs NaN and -1.25
-        const evs = findChild(row, "comboEvs")
+        const evs = findChild(item(page, data.row), "comboEvs")
         const lines = []
         for (let i = 0; i < evs.children.length; ++i) {
             const child = evs.children[i]
             if (child.visible && child.text !== undefined)
                 lines.push([child.text, String(child.color)])
         }
-        compare(lines, [["—", String(theme.actionColor("check"))],
-                        ["-1.25", String(theme.actionColor("bet 50%"))]])
+        compare(lines, [[data.evs[0], String(theme.actionColor("check"))],
+                        [data.evs[1], String(theme.actionColor("bet 50%"))]])
     }
 
     // On the turn the noise filter counts the path's board (the flop plus the dealt turn card).

@@ -157,7 +157,11 @@ TestCase {
             { "tag": "positive EV", "props": { "ev": 0.5 }, "row": true, "ev": "EV: +0.50",
               "evColor": "#3FB950" },
             { "tag": "negative EV", "props": { "ev": -1.234 }, "row": true, "ev": "EV: -1.23",
-              "evColor": "#F85149" }
+              "evColor": "#F85149" },
+            { "tag": "a loss that rounds to zero has no sign", "props": { "ev": -0.004 },
+              "row": true, "ev": "EV: 0.00", "evColor": "#3FB950" },
+            { "tag": "a gain that rounds to zero has no sign", "props": { "ev": 0.004 },
+              "row": true, "ev": "EV: 0.00", "evColor": "#3FB950" }
         ]
     }
 

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
 namespace layout_check {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr qreal kFitTolerance = 1.0;     // px a text may pass its box by (rounding)
 constexpr qreal kOverlapTolerance = 1.5; // px two painted parts may share (touching lines)
+constexpr qreal kMinBarWidth = 48;       // px an action bar needs to be read
 
 bool isA(const QObject *object, const char *className)
 {
@@ -174,6 +177,7 @@ struct Walker
     QStringList problems;
     std::vector<Seen> texts;
     std::vector<Seen> solids;
+    std::vector<Seen> panels;
 
     bool exempt(const QQuickItem *item) const
     {
@@ -202,8 +206,24 @@ struct Walker
     {
         const QRectF painted = item->mapRectToScene(paintedRect(item));
         const QRectF visible = painted & clip;
-        if (visible.width() <= 0 || visible.height() <= 0)
-            return; // scrolled or folded out of view
+        if (visible.width() <= 0 || visible.height() <= 0) {
+            // Out of view: fine where the user can scroll to it, not where an area too small
+            // for it cuts it away whole.
+            for (const Clipper &clipper : clippers) {
+                if (painted.intersects(clipper.rect))
+                    continue;
+                const bool besideX = painted.right() <= clipper.rect.left() ||
+                                     painted.left() >= clipper.rect.right();
+                const bool besideY = painted.bottom() <= clipper.rect.top() ||
+                                     painted.top() >= clipper.rect.bottom();
+                if ((besideX && !clipper.scrollsX) || (besideY && !clipper.scrollsY)) {
+                    report(item, QStringLiteral("text hidden by %1").arg(describe(clipper.item)),
+                           text);
+                    break;
+                }
+            }
+            return;
+        }
 
         // 1. Its own box.
         const bool input = isA(item, "QQuickTextInput");
@@ -304,16 +324,27 @@ struct Walker
                 scrollView ? item->property("availableWidth").toReal() : item->width();
             const qreal viewHeight =
                 scrollView ? item->property("availableHeight").toReal() : item->height();
-            clippers.push_back({item, rect,
-                                (flickable || scrollView) &&
-                                    item->property("contentWidth").toReal() >
-                                        viewWidth + kFitTolerance,
+            const bool scrollsX = (flickable || scrollView) &&
+                                  item->property("contentWidth").toReal() >
+                                      viewWidth + kFitTolerance;
+            clippers.push_back({item, rect, scrollsX,
                                 (flickable || scrollView) &&
                                     item->property("contentHeight").toReal() >
                                         viewHeight + kFitTolerance});
+            if (scrollsX && !showsHorizontalBar(item))
+                problems << QStringLiteral("%1: content %2 px wide in %3 px scrolls sideways "
+                                           "without a visible scroll bar")
+                                .arg(describe(item))
+                                .arg(qRound(item->property("contentWidth").toReal()))
+                                .arg(qRound(viewWidth));
         }
-        if (clip.width() <= 0 || clip.height() <= 0)
-            return;
+        // A bar of action frequencies needs room to show its segments.
+        if (isQmlType(item, "ActionBar") && item->width() < kMinBarWidth &&
+            !(sceneRect(item) & clip).isEmpty())
+            problems << QStringLiteral("%1: bar %2 px wide, below %3 px")
+                            .arg(describe(item))
+                            .arg(qRound(item->width()))
+                            .arg(qRound(kMinBarWidth));
 
         if (isText(item)) {
             // A text drawn in a transparent colour leaves its showing to another item.
@@ -322,6 +353,9 @@ struct Walker
                 checkText(item, text, clip, clippers);
         } else if (isQmlType(item, "Card") || isQmlType(item, "StatCard")) {
             checkPanel(item);
+            const QRectF visible = sceneRect(item) & clip;
+            if (visible.width() > 0 && visible.height() > 0)
+                panels.push_back({item, visible, ancestorsOf(item), QString(), nullptr});
         } else if (isSolid(item)) {
             const QRectF visible = sceneRect(item) & clip;
             if (visible.width() > 0 && visible.height() > 0)
@@ -329,6 +363,21 @@ struct Walker
         }
         for (QQuickItem *child : item->childItems())
             walk(child, opacity, clip, clippers);
+    }
+
+    // A horizontal scroll bar of the area that the user sees without touching it: Qt Quick's
+    // "as needed" bars only show while the area moves.
+    static bool showsHorizontalBar(const QQuickItem *area)
+    {
+        for (const QQuickItem *child : area->childItems()) {
+            if (!isA(child, "QQuickScrollBar") || !child->isVisible() || child->opacity() <= 0 ||
+                child->property("orientation").toInt() != Qt::Horizontal)
+                continue;
+            if (child->property("policy").toInt() == Qt::ScrollBarAlwaysOn ||
+                child->property("active").toBool())
+                return true;
+        }
+        return false;
     }
 
     static bool overlap(const QRectF &a, const QRectF &b)
@@ -339,6 +388,16 @@ struct Walker
 
     void checkOverlaps()
     {
+        // Cards side by side must not run into each other (one grown past its share of a row).
+        for (size_t i = 0; i < panels.size(); ++i) {
+            for (size_t j = i + 1; j < panels.size(); ++j) {
+                if (overlap(panels[i].rect, panels[j].rect) &&
+                    !panels[i].ancestors.contains(panels[j].item) &&
+                    !panels[j].ancestors.contains(panels[i].item))
+                    problems << QStringLiteral("%1: card overlaps %2")
+                                    .arg(describe(panels[i].item), describe(panels[j].item));
+            }
+        }
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 if (texts[i].picture && texts[i].picture == texts[j].picture)
@@ -364,17 +423,81 @@ struct Walker
     }
 };
 
+// The window's overlay, which holds the open popups.
+QQuickItem *overlayOf(QQuickWindow *window)
+{
+    for (QQuickItem *child : window->contentItem()->childItems()) {
+        if (isA(child, "QQuickOverlay"))
+            return child;
+    }
+    return nullptr;
+}
+
+Walker walkWindow(QQuickWindow *window, const Options &options)
+{
+    Walker walker{options, QRectF(0, 0, window->width(), window->height()), {}, {}, {}, {}};
+    if (!options.popupsOnly) {
+        walker.walk(window->contentItem(), 1.0, walker.windowRect, {});
+    } else if (QQuickItem *overlay = overlayOf(window)) {
+        for (QQuickItem *child : overlay->childItems())
+            walker.walk(child, 1.0, walker.windowRect, {});
+    }
+    return walker;
+}
+
+bool isCardOrHandName(const QString &token)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:[2-9TJQKA]|[2-9TJQKA][shdc](?:[2-9TJQKA][shdc])?|[2-9TJQKA]{2}[so]?)$"));
+    return pattern.match(token).hasMatch();
+}
+
 } // namespace
 
 QStringList findProblems(QQuickWindow *window, const Options &options)
 {
     if (!window)
         return {QStringLiteral("no window")};
-    Walker walker{options, QRectF(0, 0, window->width(), window->height()), {}, {}, {}};
-    walker.walk(window->contentItem(), 1.0, walker.windowRect, {});
+    Walker walker = walkWindow(window, options);
     walker.checkOverlaps();
     walker.problems.removeDuplicates();
     return walker.problems;
+}
+
+QStringList visibleTexts(QQuickWindow *window, const Options &options)
+{
+    if (!window)
+        return {};
+    const Walker walker = walkWindow(window, options);
+    QStringList texts;
+    for (const Seen &seen : walker.texts)
+        texts << seen.text;
+    texts.removeDuplicates();
+    return texts;
+}
+
+bool isKeptText(const QString &text, const QStringList &kept)
+{
+    QString rest = text;
+    // Longer terms first, so that a phrase goes before a word inside it.
+    QStringList terms = kept;
+    std::sort(terms.begin(), terms.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &term : std::as_const(terms)) {
+        const QRegularExpression whole(QStringLiteral("(?<![\\p{L}\\p{N}])") +
+                                       QRegularExpression::escape(term) +
+                                       QStringLiteral("(?![\\p{L}\\p{N}])"));
+        rest.replace(whole, QStringLiteral(" "));
+    }
+    // What is left, cut at everything but letters and digits: numbers, cards and hands only.
+    static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    for (const QString &token : rest.split(separators, Qt::SkipEmptyParts)) {
+        const bool hasLetter = std::any_of(token.begin(), token.end(),
+                                           [](QChar c) { return c.isLetter(); });
+        if (hasLetter && !isCardOrHandName(token))
+            return false;
+    }
+    return true;
 }
 
 } // namespace layout_check

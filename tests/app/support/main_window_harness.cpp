@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -78,6 +79,12 @@ QQuickItem *findItem(QObject *root, const QString &objectName)
     return nullptr;
 }
 
+void useSettingsFolder(const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
 } // namespace
 
 MainWindowHarness::MainWindowHarness(int estimateDebounceMs, QSize screenSize)
@@ -91,6 +98,9 @@ MainWindowHarness::MainWindowHarness(int estimateDebounceMs, QSize screenSize)
     Q_UNUSED(styleSet);
     m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_settingsDir.path().toUtf8());
+    // QSettings reads the variable once per process: a later harness must tell it anew, or its
+    // settings would land in the first harness's folder after that one was removed.
+    useSettingsFolder(m_settingsDir.path());
     {
         QMutexLocker lock(&g_warningsLock);
         g_warnings.clear();
@@ -107,6 +117,8 @@ MainWindowHarness::~MainWindowHarness()
     qInstallMessageHandler(g_previousHandler);
     g_previousHandler = nullptr;
     qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+    useSettingsFolder(m_oldConfigHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.config")
+                                                : QString::fromLocal8Bit(m_oldConfigHome));
 }
 
 bool MainWindowHarness::load()
