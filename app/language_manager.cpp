@@ -140,7 +140,8 @@ void LanguageManager::applyLanguage(const QString &code, bool persist, bool forc
 
     bool loaded = false;
     if (code != kEnglish) {
-        // A missing catalogue is normal (English needs none): QTranslator::load fails quietly.
+        // A missing catalogue is normal (a system language without a translation): it falls back
+        // to English below.
         const QStringList candidates = translationCandidates(code, QLocale::system().name());
         for (const QString &candidate : candidates) {
             if (translator->load(kCatalogPrefix + candidate, m_translationDir)) {
@@ -162,6 +163,10 @@ void LanguageManager::applyLanguage(const QString &code, bool persist, bool forc
             QCoreApplication::installTranslator(translator.get());
         }
     }
+    // English shows the source texts, but its counts come from its own small catalogue of plural
+    // forms ("1 hand", "2 hands"); so does a language without a translation of its own.
+    if (!loaded && translator->load(kCatalogPrefix + kEnglish, m_translationDir))
+        QCoreApplication::installTranslator(translator.get());
 
     const QLocale locale = code == kSystem ? QLocale::system() : QLocale(code);
     QLocale::setDefault(locale);

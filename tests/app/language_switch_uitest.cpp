@@ -1,6 +1,6 @@
 // Switching the interface language in the real window: picking "Deutsch" on the settings page
 // translates the tab strip, the start page's tiles and the status chip at once, without a
-// restart, and picking the system default brings the English texts back.
+// restart, and picking the system default brings the English texts back, counts included.
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb), the settings page in German is saved as
 // settings-de.png.
@@ -56,6 +56,12 @@ private slots:
         QVERIFY2(shows("tab0", "Home"), qPrintable(textsUnder(h.item("tab0")).join('|')));
         QVERIFY(shows("quickAction_project", "New Solve"));
         QVERIFY(shows("statusLabel", "Ready"));
+        // English counts read in the singular and the plural.
+        const auto hands = [](int n) {
+            return QCoreApplication::translate("RangeEditor", "%n hands", nullptr, n);
+        };
+        QCOMPARE(hands(1), QString("1 hand"));
+        QCOMPARE(hands(2), QString("2 hands"));
 
         h.pressKey(Qt::Key_Comma, Qt::ControlModifier);
         QQuickItem *combo = h.item("languageCombo");
@@ -75,6 +81,7 @@ private slots:
         QVERIFY2(shows("quickAction_project", "Neuer Solve"),
                  qPrintable(textsUnder(h.item("quickAction_project")).join('|')));
         QVERIFY(shows("statusLabel", "Bereit"));
+        QCOMPARE(hands(1), QString("1 Hand"));
         QCOMPARE(h.item("languageCombo")->property("currentText").toString(), QString("Deutsch"));
         QVERIFY(textsUnder(h.window()->contentItem()).contains("Sprache"));
         h.saveScreenshot("settings-de.png");
@@ -84,6 +91,7 @@ private slots:
         QTRY_VERIFY(shows("tab0", "Home"));
         QVERIFY(shows("quickAction_project", "New Solve"));
         QVERIFY(shows("statusLabel", "Ready"));
+        QCOMPARE(hands(1), QString("1 hand"));
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 };

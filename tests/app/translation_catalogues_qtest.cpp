@@ -110,7 +110,9 @@ private slots:
     void everyStringIsTranslatedInEveryLanguage()
     {
         const QDir i18n(sourceRoot() + QStringLiteral("/i18n"));
-        const QStringList catalogues = i18n.entryList({QStringLiteral("tarvena_*.ts")});
+        QStringList catalogues = i18n.entryList({QStringLiteral("tarvena_*.ts")});
+        // English has a catalogue of its counts only, made with lupdate -pluralonly below.
+        QVERIFY(catalogues.removeOne(QStringLiteral("tarvena_en.ts")));
         QCOMPARE(catalogues.size(), 7);
 
         QTemporaryDir scratch;
@@ -137,6 +139,25 @@ private slots:
                           + copies);
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+        const QString english = scratch.filePath(QStringLiteral("tarvena_en.ts"));
+        QVERIFY(QFile::copy(i18n.filePath(QStringLiteral("tarvena_en.ts")), english));
+        QFile::setPermissions(english, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess plurals;
+        plurals.setProcessChannelMode(QProcess::MergedChannels);
+        plurals.start(QStringLiteral(TARVENA_LUPDATE),
+                      QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                  QStringLiteral("-pluralonly"), QStringLiteral("-I"),
+                                  sourceRoot(), QStringLiteral("-locations"),
+                                  QStringLiteral("none"), QStringLiteral("-extensions"),
+                                  QStringLiteral("qml,js,cpp,h"),
+                                  sourceRoot() + QStringLiteral("/Main.qml"),
+                                  sourceRoot() + QStringLiteral("/qml"),
+                                  sourceRoot() + QStringLiteral("/app"), QStringLiteral("-ts"),
+                                  english});
+        QVERIFY(plurals.waitForFinished(120000));
+        QVERIFY2(plurals.exitCode() == 0, plurals.readAll().constData());
+        copies << english;
 
         QStringList report;
         for (const QString &copy : copies) {
