@@ -340,8 +340,15 @@ function handDetails(entry, rakePercent, rakeCap, showdown) {
                 parts.push(part)
         }
     }
+    // The line starts on the street of the spot: the board at the end of the hand less the
+    // cards its "Chance" steps dealt (a turn spot starts at the turn, a river spot at the river).
     const streets = [details.flopActions, details.turnActions, details.riverActions]
-    let street = 0
+    let dealtInLine = 0
+    for (const part of parts) {
+        if (part.indexOf(":") >= 0 && part.substr(0, part.indexOf(":")).trim() === "Chance")
+            ++dealtInLine
+    }
+    let street = Math.min(2, Math.max(0, boardCards(board).length - 3 - dealtInLine))
     for (const part of parts) {
         const colon = part.indexOf(":")
         const actor = colon < 0 ? "" : part.substr(0, colon).trim()
