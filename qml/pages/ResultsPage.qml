@@ -244,8 +244,9 @@ Item {
         if (!_noSeatToAct())
             return qsTr("Stack (%1)").arg(root.selectedPlayer)
         const behind = _stacksBehind()
-        //: Stands for both seats in "Stack (%1)" where a card is to be dealt.
-        return qsTr("Stack (%1)").arg(behind[0] === behind[1] ? qsTr("each") : "OOP / IP")
+        //: Both seats, in "Stack (%1)" where a card is to be dealt and their stacks are the same.
+        const both = qsTr("each")
+        return qsTr("Stack (%1)").arg(behind[0] === behind[1] ? both : "OOP / IP")
     }
 
     function _stackLineText() {
