@@ -416,6 +416,12 @@ SolveSession::ResultHandles SolveSession::resultHandles() const
     return {m_shared->game, m_shared->solver, m_shared->parents};
 }
 
+bool SolveSession::holdsResult() const
+{
+    std::lock_guard lock(m_shared->resultMutex);
+    return m_shared->game && m_shared->solver;
+}
+
 void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
                              ProgressCallback progress, std::shared_ptr<std::atomic<bool>> stop)
 {

@@ -69,6 +69,8 @@ public:
         std::shared_ptr<const NodeParents> parents; // the game's parent table
     };
     ResultHandles resultHandles() const;
+    // Whether a solved game is held (the result queries can answer), without copying handles.
+    bool holdsResult() const;
 
     // Result queries about node `index` of the last successful solve. No answer (nullopt) while
     // no result is held or when the node does not fit the question (outside the tree, not a

@@ -153,6 +153,7 @@ private slots:
             {"memoryEstimatePending", "bool"},
             {"resultBoardText", "QString"},
             {"lastProjectError", "QString"},
+            {"resultsFromEarlierVersion", "bool"},
         };
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
         for (int i = 0; i < properties.size(); ++i) {
@@ -206,6 +207,7 @@ private slots:
             "nodeHandCombos(int)",
             "nodeSeatHandCombos(int,QString)",
             "nodeHandBuckets(int)",
+            "nodeAnswersAvailable(int)",
         };
         QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
         for (int i = 0; i < methods.size(); ++i) {
