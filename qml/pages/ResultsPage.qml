@@ -131,7 +131,8 @@ Item {
     }
     readonly property bool currentNodeNotStored: {
         const epoch = root.controller ? root.controller.resultIterations : 0
-        if (!_hasTree() || typeof root.controller.nodeAnswersAvailable !== "function")
+        if (!(epoch > 0) || !_hasTree()
+                || typeof root.controller.nodeAnswersAvailable !== "function")
             return false
         if (root._metaForNode(root.currentNodeIndex, epoch).nodeType !== "decision")
             return false

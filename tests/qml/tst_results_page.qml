@@ -374,7 +374,8 @@ TestCase {
         if (data.meta)
             fake.cannedNodeMeta = Object.assign({}, fixtureMeta, data.meta)
         // A chance node has no answers of its own to store: it never counts as missing them.
-        fake.cannedNodeAnswersAvailable = { 3: false, 12: false }
+        fake.cannedUnavailableNodes = [3, 12]
+        fake.resultIterations = 50
         for (const [level, action] of data.path)
             page.selectActionAtLevel(level, action)
         compare(findChild(page, "toActLabel").text, data.pill)

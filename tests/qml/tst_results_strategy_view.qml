@@ -408,7 +408,8 @@ TestCase {
             stats[1] = [stat("Check", "check", 0, 0, 0, 0), stat("Bet 50%", "bet 50%", 0, 0, 0, 0)]
         }
         fake.cannedNodeActions = actions
-        fake.cannedNodeAnswersAvailable = { 1: data.stored }
+        fake.cannedUnavailableNodes = data.stored ? [] : [1]
+        fake.resultIterations = 50
         if (data.stored) {
             fake.cannedNodeActionStats = stats
             fake.cannedNodeHandCombos = { 0: rootCombos, 1: data.zero ? zero : rootCombos }

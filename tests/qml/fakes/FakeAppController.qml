@@ -48,8 +48,6 @@ QtObject {
     property real resultEvOop: 0
     property real resultEvIp: 0
     property var rootActions: []
-    // The held results came from a project file of an earlier version.
-    property bool resultsFromEarlierVersion: false
     property string resultBoardText: ""
     // Why the last saveProject or loadProject failed; empty after one that succeeded.
     property string lastProjectError: ""
@@ -115,9 +113,6 @@ QtObject {
     // store them); every other node of the tree answers true while results are held.
     property var cannedUnavailableNodes: []
     property var cannedShowdownWinner: ({ "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 })
-    // Node index -> whether the per-node queries can answer there; a node not listed can while
-    // results exist (as with a solved game held).
-    property var cannedNodeAnswersAvailable: ({})
 
     function _record(name, args) {
         callLog.push({ "name": name, "args": args })
@@ -391,13 +386,6 @@ QtObject {
         return cannedTreeNodeCount
     }
 
-    function nodeAnswersAvailable(nodeIndex) {
-        if (nodeIndex < 0 || nodeIndex >= cannedTreeNodeCount)
-            return false
-        const v = cannedNodeAnswersAvailable[nodeIndex]
-        return v === undefined ? true : v === true
-    }
-
     function nodeMeta(nodeIndex) {
         return _cannedMap(cannedNodeMeta, nodeIndex)
     }
@@ -522,7 +510,5 @@ QtObject {
         cannedNodeLocks = {}
         cannedUnavailableNodes = []
         cannedShowdownWinner = { "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 }
-        cannedNodeAnswersAvailable = {}
-        resultsFromEarlierVersion = false
     }
 }
