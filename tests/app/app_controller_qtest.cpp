@@ -628,7 +628,7 @@ private slots:
                  row.value("actionEvs").toList());
         QVERIFY(controller.nodePocketActionEvs(0, "IP", c1, c2).isEmpty());
         QVERIFY(controller.nodePocketActionEvs(0, "OOP", c1, "2c").isEmpty());
-        QVERIFY(controller.nodeHandCombos(1).isEmpty()); // never asked: nothing cached
+        QVERIFY(controller.nodeSeatHandCombos(1, "ip").isEmpty()); // never asked: nothing cached
         controller.cancelSolve();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
         QVERIFY(controller.nodeHandCombos(0).isEmpty());

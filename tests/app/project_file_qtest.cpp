@@ -258,11 +258,15 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(loaded.running(), false);
         QCOMPARE(loaded.progress(), 0.0);
+        // A river spot's every decision was answered while the solve finished.
+        int decisions = 0;
+        for (int i = 0; i < solved.treeNodeCount(); ++i)
+            decisions += solved.nodeMeta(i).value("nodeType").toString() == "decision" ? 1 : 0;
         const QJsonObject caches = QJsonDocument::fromJson(text)["nodeCaches"].toObject();
-        QCOMPARE(caches["handStrategyByNode"].toArray().size(), 2);
-        QCOMPARE(loaded.statusText(),
-                 QString("Loaded project (2 strategy nodes, %1 combo nodes)")
-                     .arg(caches["handCombosByNode"].toArray().size()));
+        QCOMPARE(caches["handStrategyByNode"].toArray().size(), decisions);
+        QCOMPARE(caches["handCombosByNode"].toArray().size(), decisions);
+        QCOMPARE(loaded.statusText(), QString("Loaded project (%1 strategy nodes, %1 combo nodes)")
+                                          .arg(decisions));
         QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
 
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
