@@ -304,9 +304,11 @@ private slots:
     }
 
     // A turn spot is solved and browsed at the root and at IP's decision after OOP's check, then
-    // saved and opened again. The decisions browsed show their numbers as before; below a river
-    // card picked in the chooser, the river decision the file does not hold says so in every
-    // panel. The same file without the mark of this version opens with the earlier-version line.
+    // saved and opened again. The decisions browsed show their numbers as before, and so does a
+    // turn decision not browsed before the save (the file holds every decision before the river
+    // card); below a river card picked in the chooser, the river decision the file does not hold
+    // says so in every panel. The same file without the mark of this version opens with the
+    // earlier-version line.
     void reopenedTurnProjectShowsWhatItHolds()
     {
         MainWindowHarness h;
@@ -363,6 +365,23 @@ private slots:
         QCOMPARE(firstDifference(c.nodeActionStats(ipNode), ipStats), QString());
         QVERIFY(h.item("actionFrequencyBar")->isVisible());
         QVERIFY(!h.item("handDetailsNotice")->isVisible());
+
+        // IP facing OOP's bet was never browsed: the file holds it all the same. (A click on the
+        // root's box makes the root undecided; the boxes of the row before go at the next turn.)
+        const auto rootBox = [&h](const QString &name) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return page_drivers::treeActionBox(h, 0, name);
+        };
+        QVERIFY(h.click(rootBox("Check")));
+        QVERIFY(h.click(rootBox("Bet 50%")));
+        const int facingBet = page->property("currentNodeIndex").toInt();
+        QVERIFY(facingBet != ipNode);
+        QCOMPARE(c.nodeMeta(facingBet).value("player").toString(), QString("IP"));
+        QCOMPARE(notice(), QString());
+        QVERIFY(!page->property("currentHandCombos").toList().isEmpty());
+        QVERIFY(h.click(rootBox("Bet 50%")));
+        QVERIFY(h.click(rootBox("Check")));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), ipNode);
 
         // IP checks too; the river card is picked; the river decision was never browsed.
         QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
