@@ -81,7 +81,8 @@ Flickable {
             color: root._text
         }
 
-        // Where the node has no numbers to show, the matrix fades under a line that says why.
+        // Where the node has no numbers to show, the matrix is drawn empty and faded under a line
+        // that says why.
         Item {
             Layout.preferredWidth: matrix.implicitWidth
             Layout.preferredHeight: matrix.implicitHeight
@@ -93,10 +94,10 @@ Flickable {
                 objectName: "strategyMatrix"
                 opacity: root._notice ? 0.25 : 1
                 theme: root.theme
-                weights: root.page ? root.page.handWeights : ({})
-                colors: root.page ? root.page.handColors : ({})
-                actionTypes: root.page ? root.page.handActionTypeList : []
-                actionProbs: root.page ? root.page.handActionProbs : ({})
+                weights: root.page && !root._notice ? root.page.handWeights : ({})
+                colors: root.page && !root._notice ? root.page.handColors : ({})
+                actionTypes: root.page && !root._notice ? root.page.handActionTypeList : []
+                actionProbs: root.page && !root._notice ? root.page.handActionProbs : ({})
                 weightDisplayMode: "verticalFill"
                 cellSize: 28
                 showLabels: true

@@ -429,7 +429,9 @@ TestCase {
                             "comboList"])
             compare(item(page, name).visible, !shown, name)
         verify(!item(page, "noCombosMessage").visible)
-        compare(item(page, "strategyMatrix").opacity < 1, shown)
+        const matrix = item(page, "strategyMatrix")
+        compare(matrix.opacity < 1, shown)
+        compare(Object.keys(matrix.weights).length > 0, !shown, "the matrix draws no fills")
 
         page.navigateToBreadcrumb(0)
         compare(page.currentNodeNotice, "")
