@@ -122,8 +122,8 @@ Item {
 
     // ---- What the current node can show ----
     // A decision node that no hand reaches (its action frequencies sum to 0), or one whose
-    // answers the project does not hold (a reopened project keeps the nodes it was browsed at):
-    // the strategy view's panels say so instead of numbers made of zeros or empty lists.
+    // answers the project does not hold (a reopened project holds the answers of some nodes
+    // only): the strategy view's panels say so instead of numbers made of zeros or empty lists.
     readonly property bool currentNodeNotReached: {
         const epoch = root.controller ? root.controller.resultIterations : 0
         return ResultsStrategy.nodeNotReached(root._metaForNode(root.currentNodeIndex, epoch),
@@ -233,7 +233,8 @@ Item {
         return p === "" ? Math.min(behind[0], behind[1]) : behind[_seatIndexFromPlayer(p)]
     }
 
-    // Whether the current node is one where no seat acts (a card to be dealt).
+    // Whether the current node is one where no seat acts (a card to be dealt, or in the trainer
+    // the end of a hand).
     function _noSeatToAct() {
         return !!root.currentMeta && root.currentMeta.nodeType !== undefined
                 && _actingPlayer() === ""
