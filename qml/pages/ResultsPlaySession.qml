@@ -719,26 +719,23 @@ Item {
     }
 
     // The page's picker is about to take a card at `level` during a hand: the hand goes back to
-    // that deal.
+    // that deal, and the action line drops the steps from the old card on.
     function beginChanceReselect(level) {
         tickTimer.stop()
         root.playAwaitingUserAction = false
+        root.playActionLine = Trainer.cutLineBeforeDeal(
+                    root.playActionLine, Trainer.boardCards(root.playBoardText).length,
+                    Trainer.boardCards(root.page._boardFromTreeSelectionsUpTo(level)).length)
         root.page._jumpToLevelForReselect(level)
         _rebuildPlayBoardFromTree()
     }
 
-    // The picker took the card at `level`: the action line drops the steps from the old card on
-    // and names the new one, and the hand goes on from the node after it.
+    // The picker took the card at `level`: the action line names the new card, and the hand goes
+    // on from the node after it.
     function endChanceReselect(level) {
-        let chanceBefore = 0
         const rows = _rows()
-        for (let k = 0; k < level && k < rows.length; ++k) {
-            if (root.page._metaForNode(rows[k].nodeIndex).nodeType === "chance")
-                ++chanceBefore
-        }
         const node = level < rows.length ? rows[level].nodeIndex : -1
         const shown = (root.page.chanceCardDisplayOverrideByNode || {})[String(node)]
-        root.playActionLine = Trainer.cutLineBeforeChance(root.playActionLine, chanceBefore)
         if (ResultsTree.isCardName(shown))
             _appendActionToPlayLine("Chance", ResultsTree.normalizeCardText(shown))
         _rebuildPlayBoardFromTree()

@@ -273,19 +273,23 @@ function appendStep(line, actor, actionName) {
     return _text(line) === "" ? step : line + kLineSeparator + step
 }
 
-// The steps of `line` before its n-th "Chance" step (counted from 0); the whole line when it has
-// fewer. Used when a public card is dealt anew: the steps from the old card on are dropped.
-function cutLineBeforeChance(line, n) {
+// The steps of `line` from before the deal of board card `cardIndex` (counted from 0: 3 the
+// turn, 4 the river), for a public card dealt anew. The line's "Chance" steps dealt the last
+// cards of the board, which holds `boardCards` cards; a line that began after that deal (play
+// resumed after a drill on a later street) keeps nothing, one that has not reached it all.
+function cutLineBeforeDeal(line, boardCards, cardIndex) {
     const steps = _text(line) === "" ? [] : _text(line).split(kLineSeparator)
-    let seen = 0
+    const chance = []
     for (let i = 0; i < steps.length; ++i) {
-        if (steps[i].trim().indexOf("Chance:") === 0) {
-            if (seen === n)
-                return steps.slice(0, i).join(kLineSeparator)
-            ++seen
-        }
+        if (steps[i].trim().indexOf("Chance:") === 0)
+            chance.push(i)
     }
-    return _text(line)
+    const j = cardIndex - (boardCards - chance.length)
+    if (j < 0)
+        return ""
+    if (j >= chance.length)
+        return _text(line)
+    return steps.slice(0, chance[j]).join(kLineSeparator)
 }
 
 function potText(meta) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tarvena
 import "fakes"
+import "qrc:/Tarvena/qml/pages/ResultsTrainer.js" as Trainer
 
 // The results page's trainer on a hand-made tree, every random draw scripted: hands for each
 // role, the opponent following its hand's strategy, public cards from the deck, the mistake test,
@@ -545,6 +546,36 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(s, "playAwaitingUserAction", true)
         compare(s.playNode, 11)
+    }
+
+    // A public card dealt anew drops the steps from its old deal on. The line's "Chance" steps
+    // dealt the last cards of the board: after a drill the line may begin on a later street.
+    function test_redealtCardCutsTheLine_data() {
+        const flopToTurn = "OOP: Check → IP: Check → Chance: 7s → OOP: Bet 50%"
+        const toRiver = "OOP: Check → IP: Check → Chance: 7s → OOP: Check → IP: Check → "
+                        + "Chance: 2c → OOP: Check"
+        const fromDrillOnTurn = "OOP: Check → IP: Check → Chance: 2c → OOP: Check"
+        return [
+            { tag: "turn of a flop spot", line: flopToTurn, board: 4, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "turn, river dealt", line: toRiver, board: 5, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "river", line: toRiver, board: 5, card: 4,
+              want: "OOP: Check → IP: Check → Chance: 7s → OOP: Check → IP: Check" },
+            { tag: "river, line from a drill on the turn", line: fromDrillOnTurn, board: 5,
+              card: 4, want: "OOP: Check → IP: Check" },
+            { tag: "turn, line from a drill on the turn", line: fromDrillOnTurn, board: 5,
+              card: 3, want: "" },
+            { tag: "turn not dealt yet", line: "OOP: Check → IP: Check", board: 3, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "river of a turn spot", line: "OOP: Check → IP: Check → Chance: 2c → IP: Fold",
+              board: 5, card: 4, want: "OOP: Check → IP: Check" },
+            { tag: "empty line", line: "", board: 4, card: 3, want: "" },
+        ]
+    }
+
+    function test_redealtCardCutsTheLine(data) {
+        compare(Trainer.cutLineBeforeDeal(data.line, data.board, data.card), data.want)
     }
 
     // OOP holds 7s 2c and IP 7h 8d: the picker offers no held card, a held card dealt through it
