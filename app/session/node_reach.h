@@ -12,13 +12,15 @@
 // Not reached: a node where either seat arrives with less than kReachedCombos combos (the sum of
 // its reach over its hands). Discounted CFR's average strategy keeps tiny positive probabilities
 // for actions that only the first iterations of an averaging window played, so a line the
-// solution never takes is seldom reached by exactly 0: on a turn spot of 5400 decision nodes
-// solved for 1000 iterations, 481 had a seat with no reach at all and some 1300 more a seat with
-// between 1e-15 and 1e-4 combos, while the lines that hands do take start near 1e-3 combos and
-// go up from there. Such a node has every action frequency 0 (in the tree lists and in the
-// action statistics), which the interface reads as "not reached"; its other answers are made as
-// at any node. Everything below a node that is not reached is not reached either, as reach only
-// shrinks down the tree.
+// solution never takes is seldom reached by exactly 0. Measured on a narrow turn spot of 5400
+// decision nodes solved for 300, 600 and 1000 iterations: 644, 513 and 481 nodes had a seat
+// with no reach at all, and some 1200 to 1400 more a seat with a cluster of such residues whose
+// top edge falls from about 3e-4 combos (300 iterations) to 6e-5 (1000 iterations), with the
+// fewest nodes just above it; the threshold, a thousandth of one combination (which one decimal
+// shows as 0.0), lies above that cluster. Such a node has every action frequency 0 (in the tree
+// lists and in the action statistics), which the interface reads as "not reached"; its other
+// answers are made as at any node. Everything below a node that is not reached is not reached
+// either, as reach only shrinks down the tree.
 //
 // Threads: the functions are pure; fillReachFrequencies runs on the caller and the pool it is
 // given (see there).
