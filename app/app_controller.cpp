@@ -471,6 +471,7 @@ void AppController::clearResultMembers()
     m_resultExploitability = 0.0;
     m_resultEvOop = 0.0;
     m_resultEvIp = 0.0;
+    m_resultsFromEarlierVersion = false;
 }
 
 void AppController::clearResults()
@@ -588,6 +589,7 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
         m_resultExploitability = double(result.exploitability);
         m_resultEvOop = double(result.evOop);
         m_resultEvIp = double(result.evIp);
+        m_resultsFromEarlierVersion = false;
 
         bool mismatch = false;
         m_rootActions = result_maps::rootActionList(result, &mismatch);
@@ -770,6 +772,7 @@ bool AppController::saveProject(QUrl fileUrl, QVariantMap projectState)
         r.boardText = m_resultBoardText;
         r.tree = m_nodeResults.tree();
         r.effectiveStack = m_nodeResults.effectiveStack();
+        r.earlierVersion = m_resultsFromEarlierVersion;
         contents.caches = m_nodeResults.caches();
     }
     contents.locks = m_nodeLocksByNode;
@@ -807,6 +810,7 @@ QVariantMap AppController::loadProject(QUrl fileUrl)
     m_resultEvIp = r.evIp;
     m_rootActions = r.rootActions;
     m_resultBoardText = r.boardText;
+    m_resultsFromEarlierVersion = c.hasResults && r.earlierVersion;
     const int strategyNodes = static_cast<int>(c.caches.handStrategy.size());
     const int comboNodes = static_cast<int>(c.caches.handCombos.size());
     m_nodeResults.restore(std::move(r.tree), r.effectiveStack, std::move(c.caches));
@@ -873,6 +877,11 @@ QVariantList AppController::nodePocketActionEvs(int nodeIndex, QString player, Q
                                                 QString c2) const
 {
     return m_nodeResults.nodePocketActionEvs(nodeIndex, player, c1, c2);
+}
+
+bool AppController::nodeAnswersAvailable(int nodeIndex) const
+{
+    return m_nodeResults.answersAvailable(nodeIndex);
 }
 
 QVariantMap AppController::showdownWinner(QString boardText, QString oopText, QString ipText) const

@@ -78,6 +78,11 @@ class AppController : public QObject
     // The settings folder (or file) that cannot be written, so settings will not be kept; empty
     // when they can be saved. Looked at once, when the controller is made.
     Q_PROPERTY(QString unwritableSettingsPath READ unwritableSettingsPath CONSTANT)
+    // The results held came from a project file of an earlier version, whose frequencies and
+    // node answers were made the old way (the plain mean over listed hands, range weights, values
+    // against the opponent's whole range) rather than by the reach at each node. False for a
+    // fresh solve, a file saved by this version, or no results.
+    Q_PROPERTY(bool resultsFromEarlierVersion READ resultsFromEarlierVersion NOTIFY resultsChanged)
 
 public:
     explicit AppController(QObject *parent = nullptr);
@@ -111,6 +116,7 @@ public:
     QString resultBoardText() const { return m_resultBoardText; }
     QString lastProjectError() const { return m_lastProjectError; }
     QString unwritableSettingsPath() const { return m_unwritableSettingsPath; }
+    bool resultsFromEarlierVersion() const { return m_resultsFromEarlierVersion; }
 
     Q_INVOKABLE void startSolve();
     Q_INVOKABLE void startSolveWithConfig(QVariantMap cfg);
@@ -152,6 +158,11 @@ public:
     Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
     Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, QString player) const;
     Q_INVOKABLE QVariantList nodeHandBuckets(int nodeIndex) const;
+    // Whether the per-node queries (nodeActionStats, nodeHandStrategy, nodeHandCombos,
+    // nodeHandBuckets, nodeSeatHandCombos) can answer at the node: a solved game is held, or the
+    // caches hold the node's answers (stored in a project file or asked before). False without
+    // results or for an index outside the tree.
+    Q_INVOKABLE bool nodeAnswersAvailable(int nodeIndex) const;
 
     // Turns the interface's request map into the native request; never fails. Reads the node
     // locks only when `withNodeLocks` is set (then only on the interface thread).
@@ -220,6 +231,7 @@ private:
     QVariantMap m_lastUiCfg;
     QString m_lastProjectError;
     QString m_unwritableSettingsPath;
+    bool m_resultsFromEarlierVersion = false;
     NodeLockTable m_nodeLocksByNode;
     SolveSession m_session;
     // Asks m_session, so it comes after it; mutable: the const queries fill its caches.

@@ -97,6 +97,20 @@ bool NodeResults::holds(int nodeIndex) const
     return m_tree && nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < m_tree->size();
 }
 
+bool NodeResults::answersAvailable(int nodeIndex) const
+{
+    if (!holds(nodeIndex))
+        return false;
+    if (m_session.holdsResult())
+        return true;
+    if (m_tree->text(m_tree->node(static_cast<std::size_t>(nodeIndex)).nodeType) == "decision")
+        return m_actionStatsByNode.contains(nodeIndex) &&
+               m_handStrategyByNode.contains(nodeIndex) && m_handCombosByNode.contains(nodeIndex) &&
+               m_handBucketsByNode.contains(nodeIndex);
+    return m_seatHandCombosOopByNode.contains(nodeIndex) &&
+           m_seatHandCombosIpByNode.contains(nodeIndex);
+}
+
 int NodeResults::nodeCount() const
 {
     return m_tree ? static_cast<int>(m_tree->size()) : 0;

@@ -68,6 +68,11 @@ public:
     // A copy of the caches (the lists are shared, not copied).
     NodeCaches caches() const;
 
+    // Whether the per-node queries can answer at node `nodeIndex` of the tree: a solved game is
+    // held, or the caches hold the node's answers (a decision node: its action statistics, hand
+    // strategy, combos and buckets; any other node: both seats' hands). False outside the tree.
+    bool answersAvailable(int nodeIndex) const;
+
     // Nodes of the tree; 0 without one.
     int nodeCount() const;
     // Actions of node `nodeIndex`, or -1 when there is no such node.

@@ -346,6 +346,10 @@ void writeResults(JsonWriter &w, const Results &r)
     m.emplace_back("resultIterations", [&] { w.integer(r.iterations); });
     m.emplace_back("resultStartingPot", [&] { w.integer(r.startingPot); });
     m.emplace_back("resultsSummary", [&] { w.string(r.summary); });
+    // Results made by the reach of each seat at a node carry the mark; results that came from
+    // a file of an earlier version go out as they came, without it.
+    if (!r.earlierVersion)
+        m.emplace_back("reachWeighted", [&] { w.boolean(true); });
     m.emplace_back("rootActions",
                    [&] { w.value(QJsonValue::fromVariant(r.rootActions)); });
     m.emplace_back("treeNodeActions", [&] {
@@ -532,7 +536,7 @@ const JsonKeep &fileKeep()
     static const JsonKeep results = [&] {
         JsonKeep keep = object({"resultsSummary", "resultStartingPot", "resultIterations",
                                 "resultExploitability", "resultEvOop", "resultEvIp",
-                                "resultBoardText"});
+                                "resultBoardText", "reachWeighted"});
         keep.members.push_back({"rootActions", &rootActions});
         keep.members.push_back({"treeNodeMeta", &nodeMetas});
         keep.members.push_back({"treeNodeActions", &actionLists});
@@ -893,6 +897,7 @@ Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
     r.evOop = numberOf(member(object, f.where, "resultEvOop"), 0.0);
     r.evIp = numberOf(member(object, f.where, "resultEvIp"), 0.0);
     r.rootActions = rootActionsOf(member(object, f.where, "rootActions"), variants);
+    r.earlierVersion = !flagOf(member(object, f.where, "reachWeighted"));
     const Field board = member(object, f.where, "resultBoardText");
     r.boardText = textOf(board);
     if (!r.boardText.isEmpty() && !isBoardText(r.boardText))

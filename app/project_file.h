@@ -72,6 +72,11 @@ struct Results {
     QString boardText;        // the solved board ("KsQh7d"), or empty
     std::shared_ptr<const NodeMetaTable> tree; // null or empty: no tree
     int effectiveStack = 0;                    // chips, on every node's map
+    // The frequencies and per-node answers were made the way of an earlier version of the
+    // program (the plain mean over listed hands, range weights, values against the opponent's
+    // whole range) instead of by the reach of each seat at the node. Written as the absence of
+    // the results' "reachWeighted" mark; a file without it reads as earlier as a whole.
+    bool earlierVersion = false;
 
     int nodeCount() const { return tree ? static_cast<int>(tree->size()) : 0; }
 };

@@ -1060,20 +1060,30 @@ std::array<float, 2> DiscountedCfr::expected_values(const Game &game)
 
 std::vector<float> DiscountedCfr::average_strategy(std::uint64_t node)
 {
+    std::vector<float> strategy;
+    std::vector<float> sums;
+    std::vector<float> unpacked;
+    if (!average_strategy(node, strategy, sums, unpacked))
+        return {};
+    return strategy;
+}
+
+bool DiscountedCfr::average_strategy(std::uint64_t node, std::vector<float> &strategy,
+                                     std::vector<float> &sums, std::vector<float> &unpacked)
+{
     const std::uint64_t i = state_slot(node);
     if (i == kNoState)
-        return {};
+        return false;
     NodeState &state = states_[i];
     const std::size_t num_actions = state.num_actions;
     const std::size_t hands = state.num_hands;
     if (!state.prepared || num_actions == 0 || hands == 0)
-        return {};
-    std::vector<float> strategy(num_actions * hands);
-    std::vector<float> sums(hands);
-    std::vector<float> unpacked;
+        return false;
+    strategy.resize(num_actions * hands);
+    sums.resize(hands);
     average_strategy_into(strategy.data(), sums.data(),
                           unpacked_strategy_sum(state, compress_, unpacked), num_actions, hands);
-    return strategy;
+    return true;
 }
 
 std::vector<float> DiscountedCfr::action_frequencies(std::uint64_t node)

@@ -136,6 +136,12 @@ public:
     // call's own), so calls may run on several threads at once, though never beside solve() or
     // the value queries.
     std::vector<float> average_strategy(std::uint64_t node);
+    // The same into `strategy` (resized to A x H), with `sums` and `unpacked` as scratch memory
+    // of the caller that grows once and is reused: for a walk over many nodes that allocates
+    // nothing per node. False, with `strategy` left as it was, where average_strategy answers
+    // empty. May run on several threads at once, each with its own three vectors.
+    bool average_strategy(std::uint64_t node, std::vector<float> &strategy,
+                          std::vector<float> &sums, std::vector<float> &unpacked);
 
     // Per action, the mean over the acting seat's hands of the average strategy (every listed
     // hand counts equally); empty in the same cases as average_strategy.

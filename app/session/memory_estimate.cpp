@@ -75,8 +75,7 @@ MemoryEstimate SolveSession::estimateMemory(const SolveConfig &config, std::stri
 
         treeBytes += NodeMetaTable::bytesFor(estimate.nodeCount, actionTotal);
         // The answers made while the solve finishes, which come with the result.
-        for (const std::uint64_t index :
-             nodesAnsweredWhileFinishing(nodes, context.board_cards().size() == 3)) {
+        for (const std::uint64_t index : nodesAnsweredWhileFinishing(nodes)) {
             const tarvena::PlanNode &node = nodes[index];
             treeBytes += nodeAnswersBytes(context.hands(node.player).size(), node.actions.size());
         }

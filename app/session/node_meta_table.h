@@ -24,7 +24,9 @@ namespace tarvena_app {
 struct NodeActionMeta {
     std::string name;       // display label, such as "Bet 75%" or a dealt card "Ah"
     std::string actionType; // action type with size, such as "bet 75%"
-    float frequency = 0.0f; // finite, >= 0; the node's frequencies sum to 1
+    // Finite, >= 0. A decision's are its actions' shares of the combos that reach it, summing
+    // to 1, or all 0 where the solution does not reach it; a deal's cards have 1/n each.
+    float frequency = 0.0f;
     std::int32_t childIndex = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "app/session/action_labels.h"
 #include "app/session/background_release.h"
 #include "app/session/equity_sampling.h"
+#include "app/session/node_reach.h"
 #include "app/session/solve_session.h"
 #include "solver_engine/card_context.h"
 #include "solver_engine/dcfr_solver.h"
@@ -156,15 +157,13 @@ std::int32_t labelPot(const tarvena::Game &game, const tarvena::PlanNode &node)
     return node.pot >= 1 ? node.pot : game.config().starting_pot;
 }
 
-std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes,
-                                                       bool flopSpot)
+std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes)
 {
     std::vector<std::uint64_t> answered;
-    if (nodes.empty())
+    if (nodes.empty() || nodes.front().kind != tarvena::kNodeDecision ||
+        nodes.front().actions.empty())
         return answered;
     answered.push_back(0);
-    if (!flopSpot || nodes.front().kind != tarvena::kNodeDecision)
-        return answered;
     // Breadth first from the root, through decision nodes only: a deal or a terminal ends a way.
     std::vector<bool> seen(nodes.size(), false);
     seen[0] = true;
@@ -243,10 +242,163 @@ QueryHandles queryHandles(const SolveSession &session)
     return {session.resultHandles()};
 }
 
+// Dead cards at a node: the spot's board and the turn and river dealt on the way.
+tarvena::CardMask deadCards(const tarvena::Game &game, const tarvena::GameNode &node)
+{
+    tarvena::CardMask dead = game.context().dead_mask();
+    if (node.turn != tarvena::kNoCard)
+        dead |= tarvena::card_bit(node.turn);
+    if (node.river != tarvena::kNoCard)
+        dead |= tarvena::card_bit(node.river);
+    return dead;
+}
+
+using Path = std::vector<std::pair<std::uint64_t, std::size_t>>;
+
+// The (parent, action) steps from the root down to `index`; nullopt when no parent chain
+// reaches it. The result's parent table answers at once; without one the tree is walked.
+std::optional<Path> pathTo(const SolveSession::ResultHandles &live, std::uint64_t index)
+{
+    if (live.parents && live.parents->covers(*live.game))
+        return live.parents->pathTo(index);
+    return NodeParents(*live.game).pathTo(index);
+}
+
+// A seat's reach at a node: its clean range weights, none for hands holding a dead card of the
+// node (or a card of `alsoDead`), thinned by its own average strategy at each of its decisions
+// on the path. The node table's walk makes the same products in the same order.
+std::vector<float> reachAt(tarvena::DiscountedCfr &solver, const tarvena::Game &game,
+                           const tarvena::GameNode &node, const Path &steps, tarvena::Seat seat,
+                           tarvena::CardMask alsoDead)
+{
+    const tarvena::CardContext &context = game.context();
+    const tarvena::CardMask dead = deadCards(game, node) | alsoDead;
+    std::vector<float> reach(context.hands(seat).size(), 0.0f);
+    for (std::size_t j = 0; j < reach.size(); ++j) {
+        const float w = context.weights(seat)[j];
+        if (clean(w) && !(tarvena::hand_mask(context.hands(seat)[j]) & dead))
+            reach[j] = w;
+    }
+    std::vector<float> strategy;
+    std::vector<float> sums;
+    std::vector<float> unpacked;
+    for (const auto &[parentIndex, action] : steps) {
+        const tarvena::GameNode &parent = game.nodes()[parentIndex];
+        const std::size_t actions = parent.actions.size();
+        const std::size_t hands = reach.size();
+        if (parent.kind != tarvena::kNodeDecision || parent.player != seat || actions == 0 ||
+            action >= actions || hands == 0)
+            continue;
+        if (!solver.average_strategy(parentIndex, strategy, sums, unpacked) ||
+            strategy.size() != actions * hands)
+            continue;
+        for (std::size_t j = 0; j < hands; ++j) {
+            const float p = strategy[action * hands + j];
+            reach[j] *= clean(p) ? p : 0.0f;
+        }
+    }
+    return reach;
+}
+
+// A value of the value queries in chips at the node, the pot offset added; 0 when not finite.
+double chipsAtNode(double value, double total, double compatible, double offset)
+{
+    double chips = chipValue(value, total, compatible);
+    if (std::isfinite(chips) && std::isfinite(offset) && offset > 0.0)
+        chips += offset;
+    return std::isfinite(chips) ? chips : 0.0;
+}
+
+// What the queries of a decision node read: the acting seat's average strategy there and both
+// seats' reach there.
+struct Decision {
+    Decision(const tarvena::Game &g, tarvena::DiscountedCfr &s, const tarvena::GameNode &n,
+             std::uint64_t i)
+        : game(g), solver(s), node(n), index(i), seat(n.player), other(1 - n.player),
+          actions(n.actions.size()), hands(g.context().hands(n.player).size())
+    {
+    }
+
+    const tarvena::Game &game;
+    tarvena::DiscountedCfr &solver;
+    const tarvena::GameNode &node;
+    std::uint64_t index = 0;
+    tarvena::Seat seat = tarvena::kSeatOop;
+    tarvena::Seat other = tarvena::kSeatIp;
+    std::size_t actions = 0;
+    std::size_t hands = 0;
+    std::vector<float> strategy;      // A x H
+    std::vector<float> ownReach;      // per own hand
+    std::vector<float> opponentReach; // per opponent hand
+};
+
+// The decision node `index` with its strategy and reach; nullopt when there is no result, the
+// node is not a decision with actions and hands, a list has the wrong length, or no path leads
+// to it.
+std::optional<Decision> decisionAt(const SolveSession::ResultHandles &live, std::uint64_t index)
+{
+    if (!live.game || !live.solver || index >= live.game->nodes().size())
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
+    const tarvena::GameNode &node = game.nodes()[index];
+    if (node.kind != tarvena::kNodeDecision)
+        return std::nullopt;
+    Decision d(game, *live.solver, node, index);
+    const tarvena::CardContext &context = game.context();
+    if (d.actions == 0 || d.hands == 0 || context.weights(d.seat).size() != d.hands ||
+        context.hands(d.other).empty() ||
+        context.weights(d.other).size() != context.hands(d.other).size())
+        return std::nullopt;
+    d.strategy = d.solver.average_strategy(index);
+    if (d.strategy.size() != d.actions * d.hands)
+        return std::nullopt;
+    const std::optional<Path> steps = pathTo(live, index);
+    if (!steps)
+        return std::nullopt;
+    d.ownReach = reachAt(d.solver, game, node, *steps, d.seat, 0);
+    d.opponentReach = reachAt(d.solver, game, node, *steps, d.other, 0);
+    return d;
+}
+
+// The values at the node (when `withNode`) and after each action, against the opponent's reach
+// at the node: rows of one value per own hand, the node's first when asked for. Empty when a row
+// has the wrong length or the node has fewer children than actions.
+std::vector<std::vector<float>> valuesAt(const Decision &d, bool withNode)
+{
+    const tarvena::GameNode &node = d.node;
+    if (node.children.size() < d.actions)
+        return {};
+    std::vector<std::vector<float>> rows;
+    if (withNode && node.children.size() == d.actions) {
+        // The actions' subtrees evaluated once, side by side, and the node's values made from
+        // theirs.
+        rows = d.solver.acting_node_cfvalues(d.game, d.index, d.seat, d.opponentReach);
+    } else {
+        const std::vector<std::uint64_t> children(node.children.begin(),
+                                                  node.children.begin() + d.actions);
+        if (withNode)
+            rows.push_back(
+                d.solver.node_cfvalues_for_reach(d.game, d.index, d.seat, d.opponentReach));
+        // The actions' subtrees are evaluated side by side on the solver's threads.
+        std::vector<std::vector<float>> after =
+            d.solver.nodes_cfvalues_for_reach(d.game, children, d.seat, d.opponentReach);
+        for (std::vector<float> &row : after)
+            rows.push_back(std::move(row));
+    }
+    if (rows.size() != d.actions + (withNode ? 1 : 0))
+        return {};
+    for (const std::vector<float> &row : rows) {
+        if (row.size() != d.hands)
+            return {};
+    }
+    return rows;
+}
+
 // The exact showdown equity of the hero weights against the opponent's weights on a complete
 // board; NaN when either showdown order lists no hand or nothing is compared.
 double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode &node,
-                   tarvena::Seat seat, std::span<const double> heroWeights)
+                   tarvena::Seat seat, std::span<const double> heroWeights,
+                   std::span<const float> otherWeights)
 {
     const tarvena::Seat other = 1 - seat;
     const tarvena::ShowdownOrder &order = context.showdown_order(node.turn, node.river);
@@ -264,7 +416,6 @@ double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode 
     const std::vector<std::uint32_t> otherKeys = keysOf(other);
     const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
     const std::span<const tarvena::HandCode> otherHands = context.hands(other);
-    const std::span<const float> otherWeights = context.weights(other);
     double total = 0.0;
     double wins = 0.0;
     double ties = 0.0;
@@ -272,7 +423,7 @@ double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode 
         if (!(heroWeights[h] > 0.0) || ownKeys[h] == 0)
             continue;
         const tarvena::CardMask mask = tarvena::hand_mask(ownHands[h]);
-        for (std::size_t j = 0; j < otherHands.size(); ++j) {
+        for (std::size_t j = 0; j < otherHands.size() && j < otherWeights.size(); ++j) {
             if (!(otherWeights[j] > 0.0f) || otherKeys[j] == 0 ||
                 (tarvena::hand_mask(otherHands[j]) & mask))
                 continue;
@@ -287,120 +438,92 @@ double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode 
     return total > 0.0 ? (ties * 0.5 + wins) / total : kNaN;
 }
 
-} // namespace
-
-std::optional<ActionStats> queryActionStats(const SolveSession::ResultHandles &live,
-                                            std::uint64_t index)
+// A reach entry as it counts: itself when positive and finite, else 0.
+double cleanOr0(float value)
 {
-    if (!live.game || !live.solver)
-        return std::nullopt;
-    const tarvena::Game &game = *live.game;
-    tarvena::DiscountedCfr &solver = *live.solver;
-    const tarvena::GameNode *node = decisionNode(game, index);
-    if (!node)
-        return std::nullopt;
-    const std::size_t actions = node->actions.size();
-    const tarvena::Seat seat = node->player;
-    const tarvena::Seat other = 1 - seat;
+    return clean(value) ? double(value) : 0.0;
+}
+
+// The action statistics of a decision from the values after each action (`after`, one row per
+// action).
+ActionStats statsOf(const Decision &d, std::span<const std::vector<float>> after)
+{
+    const tarvena::Game &game = d.game;
+    const tarvena::GameNode &node = d.node;
     const tarvena::CardContext &context = game.context();
-    const std::size_t hands = context.hands(seat).size();
-    if (actions == 0 || node->children.size() < actions || hands == 0)
-        return std::nullopt;
-    const std::vector<float> strategy = solver.average_strategy(index);
-    const std::span<const float> weights = context.weights(seat);
-    if (strategy.size() != actions * hands || weights.size() != hands)
-        return std::nullopt;
-    // The actions' subtrees are evaluated side by side on the solver's threads.
-    const std::vector<std::uint64_t> children(node->children.begin(),
-                                              node->children.begin() + actions);
-    const std::vector<std::vector<float>> childValues =
-        solver.nodes_cfvalues_for_reach(game, children, seat, context.weights(other));
-    for (const std::vector<float> &row : childValues) {
-        if (row.size() != hands)
-            return std::nullopt;
-    }
-    const std::vector<float> frequencies = solver.action_frequencies(index);
+    const std::size_t actions = d.actions;
+    const std::size_t hands = d.hands;
 
-    // 1. Labels and frequencies.
+    // 1. Labels, and the frequencies as each action's share of the combos that reach the node.
     ActionStats stats;
-    const std::int32_t pot = labelPot(game, *node);
+    const std::int32_t pot = labelPot(game, node);
     for (std::size_t a = 0; a < actions; ++a) {
-        stats.names.push_back(actionDisplayLabel(node->actions[a], pot));
-        stats.types.push_back(actionShortLabel(node->actions[a], pot));
-        stats.frequencies.push_back(a < frequencies.size() ? frequencies[a] : 0.0f);
+        stats.names.push_back(actionDisplayLabel(node.actions[a], pot));
+        stats.types.push_back(actionShortLabel(node.actions[a], pot));
     }
+    std::vector<double> combos;
+    actionCombos(d.ownReach, d.strategy, actions, combos);
+    const bool reached = nodeReached(reachCombos(d.ownReach), reachCombos(d.opponentReach));
+    stats.frequencies = actionShares(combos, reached);
+    stats.combos = combos;
 
-    // 2. Combos and EV per action, in chips against the opponent's whole range.
+    // 2. EV per action, in chips against the opponent's reach at the node.
     const double total = context.total_pair_weight();
-    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
-    const CompatibleWeight compatible(context.weights(other), context.hands(other),
-                                      context.cross_index(seat));
+    const std::span<const tarvena::HandCode> ownHands = context.hands(d.seat);
+    const CompatibleWeight compatible(d.opponentReach, context.hands(d.other),
+                                      context.cross_index(d.seat));
     std::vector<double> compatibleOf(hands);
     for (std::size_t h = 0; h < hands; ++h)
         compatibleOf[h] = compatible.of(ownHands[h], h);
-    const double offset = potOffset(game, *node);
+    const double offset = potOffset(game, node);
     for (std::size_t a = 0; a < actions; ++a) {
-        double combos = 0.0;
         double sum = 0.0;
         for (std::size_t h = 0; h < hands; ++h) {
-            const double w = weights[h];
-            const double p = strategy[a * hands + h];
-            if (!(w > 0.0) || !(p > 0.0))
+            const double w = cleanOr0(d.ownReach[h]);
+            const double p = d.strategy[a * hands + h];
+            if (!(w > 0.0) || !clean(p))
                 continue;
-            combos += p * w;
-            const double v = chipValue(childValues[a][h], total, compatibleOf[h]);
+            const double v = chipValue(after[a][h], total, compatibleOf[h]);
             if (std::isfinite(v))
                 sum += p * w * v;
         }
-        double ev = combos > 0.0 ? sum / combos : 0.0;
+        double ev = combos[a] > 0.0 ? sum / combos[a] : 0.0;
         if (std::isfinite(offset) && offset > 0.0 && std::isfinite(ev))
             ev += offset;
-        stats.combos.push_back(combos);
         stats.ev.push_back(ev);
     }
 
-    // 3. Equity: exact on a complete board, else sampled on one stream for all actions.
+    // 3. Equity against the opponent's reach: exact on a complete board, else sampled on one
+    // stream for all actions.
     const std::span<const tarvena::CardCode> spotBoard = context.board_cards();
     const std::span<const tarvena::CardCode> flop =
         spotBoard.subspan(0, std::min<std::size_t>(3, spotBoard.size()));
-    EquityGenerator generator(static_cast<std::uint32_t>(index ^ 0xC0FFEEull));
-    const std::uint64_t samples = node->turn != tarvena::kNoCard ? 4000 : 6000;
+    EquityGenerator generator(static_cast<std::uint32_t>(d.index ^ 0xC0FFEEull));
+    const std::uint64_t samples = node.turn != tarvena::kNoCard ? 4000 : 6000;
     std::vector<double> heroWeights(hands);
     for (std::size_t a = 0; a < actions; ++a) {
         for (std::size_t h = 0; h < hands; ++h) {
-            const double w = weights[h];
-            const double p = strategy[a * hands + h];
+            const double w = cleanOr0(d.ownReach[h]);
+            const double p = d.strategy[a * hands + h];
             const double q = w > 0.0 && p > 0.0 ? p * w : 0.0;
             heroWeights[h] = std::isfinite(q) ? q : 0.0;
         }
         const double e =
-            node->turn == tarvena::kNoCard || node->river == tarvena::kNoCard
-                ? estimateEquity(generator, flop, node->turn, node->river, ownHands, heroWeights,
-                                 context.hands(other), context.weights(other), samples)
-                : exactEquity(context, *node, seat, heroWeights);
+            node.turn == tarvena::kNoCard || node.river == tarvena::kNoCard
+                ? estimateEquity(generator, flop, node.turn, node.river, ownHands, heroWeights,
+                                 context.hands(d.other), d.opponentReach, samples)
+                : exactEquity(context, node, d.seat, heroWeights, d.opponentReach);
         stats.equity.push_back(std::isfinite(e) ? std::clamp(e, 0.0, 1.0) : kNaN);
     }
     return stats;
 }
 
-std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHandles &live,
-                                                  std::uint64_t index)
+HandStrategyGrid gridOf(const Decision &d)
 {
-    if (!live.game || !live.solver)
-        return std::nullopt;
-    const tarvena::Game &game = *live.game;
-    const tarvena::GameNode *node = decisionNode(game, index);
-    if (!node)
-        return std::nullopt;
+    const tarvena::Game &game = d.game;
     const tarvena::CardContext &context = game.context();
-    const tarvena::Seat seat = node->player;
-    const std::size_t hands = context.hands(seat).size();
-    const std::size_t actions = node->actions.size();
-    if (hands == 0 || context.initial_reach(seat).size() != hands || actions == 0)
-        return std::nullopt;
-    const std::vector<float> strategy = live.solver->average_strategy(index);
-    if (strategy.size() != actions * hands)
-        return std::nullopt;
+    const std::size_t actions = d.actions;
+    const std::size_t hands = d.hands;
 
     HandStrategyGrid grid;
     grid.labels = tarvena::handClassLabels();
@@ -408,26 +531,25 @@ std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHand
     std::unordered_map<std::string, std::size_t> classOf;
     for (std::size_t c = 0; c < classes; ++c)
         classOf.emplace(grid.labels[c], c);
-    const std::int32_t pot = labelPot(game, *node);
+    const std::int32_t pot = labelPot(game, d.node);
     std::vector<std::string> types;
-    for (const tarvena::PlanAction &action : node->actions) {
+    for (const tarvena::PlanAction &action : d.node.actions) {
         grid.actionNames.push_back(actionDisplayLabel(action, pot));
         types.push_back(actionShortLabel(action, pot));
     }
 
-    // Class sums weighted by each combination's blocker-adjusted starting reach.
+    // Class sums weighted by each combination's reach at the node.
     std::vector<double> classWeight(classes, 0.0);
     std::vector<double> classProb(classes * actions, 0.0);
-    const std::span<const float> reach = context.initial_reach(seat);
-    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    const std::span<const tarvena::HandCode> ownHands = context.hands(d.seat);
     for (std::size_t h = 0; h < hands; ++h) {
-        const double r = reach[h];
+        const double r = cleanOr0(d.ownReach[h]);
         if (!(r > 0.0))
             continue;
         const std::size_t c = classOf.at(tarvena::comboClassLabel(ownHands[h]));
         classWeight[c] += r;
         for (std::size_t a = 0; a < actions; ++a)
-            classProb[c * actions + a] += strategy[a * hands + h] * r;
+            classProb[c * actions + a] += d.strategy[a * hands + h] * r;
     }
 
     grid.weights.assign(classes, 0.0f);
@@ -452,31 +574,13 @@ std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHand
     return grid;
 }
 
-bool bucketOrderLess(const std::string &a, const std::string &b)
+// nullopt when the node's board is not three to five cards.
+std::optional<std::vector<HandBucket>> bucketsOf(const Decision &d)
 {
-    return bucketOrder(a) < bucketOrder(b);
-}
-
-std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::ResultHandles &live,
-                                                        std::uint64_t index)
-{
-    if (!live.game || !live.solver)
-        return std::nullopt;
-    const tarvena::Game &game = *live.game;
-    const tarvena::GameNode *node = decisionNode(game, index);
-    if (!node)
-        return std::nullopt;
-    const tarvena::CardContext &context = game.context();
-    const tarvena::Seat seat = node->player;
-    const std::size_t actions = node->actions.size();
-    const std::size_t hands = context.hands(seat).size();
-    const std::span<const float> weights = context.weights(seat);
-    if (actions == 0 || hands == 0 || weights.size() != hands)
-        return std::nullopt;
-    const std::vector<float> strategy = live.solver->average_strategy(index);
-    if (strategy.size() != actions * hands)
-        return std::nullopt;
-    const std::vector<tarvena::CardCode> board = nodeBoard(game, *node);
+    const tarvena::Game &game = d.game;
+    const std::size_t actions = d.actions;
+    const std::size_t hands = d.hands;
+    const std::vector<tarvena::CardCode> board = nodeBoard(game, d.node);
     if (board.size() < 3 || board.size() > 5)
         return std::nullopt;
     tarvena::CardMask boardMask = 0;
@@ -497,18 +601,18 @@ std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::Resu
         Accumulator &bucket = buckets[static_cast<std::size_t>(order)];
         bucket.combos += w;
         for (std::size_t a = 0; a < actions; ++a) {
-            const double p = strategy[a * hands + h];
+            const double p = d.strategy[a * hands + h];
             if (clean(p))
                 bucket.sums[a] += p * w;
         }
         return true;
     };
 
-    const std::span<const tarvena::HandCode> ownHands = context.hands(seat);
+    const std::span<const tarvena::HandCode> ownHands = game.context().hands(d.seat);
     for (std::size_t h = 0; h < hands; ++h) {
-        const double w = weights[h];
-        // A combination that holds a card dealt on the way here cannot be at this node.
-        if (!clean(w) || (tarvena::hand_mask(ownHands[h]) & boardMask))
+        // The combination's reach at the node; one holding a card dealt on the way has none.
+        const double w = cleanOr0(d.ownReach[h]);
+        if (!(w > 0.0) || (tarvena::hand_mask(ownHands[h]) & boardMask))
             continue;
         bool placed = false;
         for (const std::string &tag : tarvena::comboTags(board, ownHands[h]))
@@ -544,159 +648,34 @@ std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::Resu
     return answer;
 }
 
-// --- combinations and pocket values -------------------------------------------------------
-
-namespace {
-
-// Dead cards at a node: the spot's board and the turn and river dealt on the way.
-tarvena::CardMask deadCards(const tarvena::Game &game, const tarvena::GameNode &node)
+// The combination rows of a decision from the values at the node (`values`) and after each
+// action (`after`).
+std::vector<ComboRow> combosOf(const Decision &d, std::span<const float> values,
+                               std::span<const std::vector<float>> after)
 {
-    tarvena::CardMask dead = game.context().dead_mask();
-    if (node.turn != tarvena::kNoCard)
-        dead |= tarvena::card_bit(node.turn);
-    if (node.river != tarvena::kNoCard)
-        dead |= tarvena::card_bit(node.river);
-    return dead;
-}
-
-// The (parent, action) steps from the root down to `index`; nullopt when no parent chain
-// reaches it. The result's parent table answers at once; without one the tree is walked.
-std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
-pathTo(const SolveSession::ResultHandles &live, std::uint64_t index)
-{
-    if (live.parents && live.parents->covers(*live.game))
-        return live.parents->pathTo(index);
-    return NodeParents(*live.game).pathTo(index);
-}
-
-// Thins `reach` (one entry per hand of `seat`) by the seat's own average strategy at each of its
-// decisions on the path.
-void thinAlongPath(tarvena::DiscountedCfr &solver, const tarvena::Game &game,
-                   const std::vector<std::pair<std::uint64_t, std::size_t>> &steps,
-                   tarvena::Seat seat, std::vector<float> &reach)
-{
-    for (const auto &[parentIndex, action] : steps) {
-        const tarvena::GameNode &parent = game.nodes()[parentIndex];
-        const std::size_t actions = parent.actions.size();
-        const std::size_t hands = reach.size();
-        if (parent.kind != tarvena::kNodeDecision || parent.player != seat || actions == 0 ||
-            action >= actions || hands == 0)
-            continue;
-        const std::vector<float> strategy = solver.average_strategy(parentIndex);
-        if (strategy.size() != actions * hands)
-            continue;
-        for (std::size_t j = 0; j < hands; ++j) {
-            const float p = strategy[action * hands + j];
-            reach[j] *= clean(p) ? p : 0.0f;
-        }
-    }
-}
-
-// The opponent's weights at the node: clean range weights, none for hands holding a dead card
-// (or a card of `alsoDead`), thinned by its own strategy along the path.
-std::vector<float> opponentReachAt(tarvena::DiscountedCfr &solver, const tarvena::Game &game,
-                                   const tarvena::GameNode &node,
-                                   const std::vector<std::pair<std::uint64_t, std::size_t>> &steps,
-                                   tarvena::Seat opponent, tarvena::CardMask alsoDead)
-{
+    const tarvena::Game &game = d.game;
     const tarvena::CardContext &context = game.context();
-    const tarvena::CardMask dead = deadCards(game, node) | alsoDead;
-    std::vector<float> reach(context.hands(opponent).size(), 0.0f);
-    for (std::size_t j = 0; j < reach.size(); ++j) {
-        const float w = context.weights(opponent)[j];
-        if (clean(w) && !(tarvena::hand_mask(context.hands(opponent)[j]) & dead))
-            reach[j] = w;
-    }
-    thinAlongPath(solver, game, steps, opponent, reach);
-    return reach;
-}
-
-// A value of the value queries in chips at the node, the pot offset added; 0 when not finite.
-double chipsAtNode(double value, double total, double compatible, double offset)
-{
-    double chips = chipValue(value, total, compatible);
-    if (std::isfinite(chips) && std::isfinite(offset) && offset > 0.0)
-        chips += offset;
-    return std::isfinite(chips) ? chips : 0.0;
-}
-
-} // namespace
-
-std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &live,
-                                                     std::uint64_t index)
-{
-    if (!live.game || !live.solver)
-        return std::nullopt;
-    const tarvena::Game &game = *live.game;
-    tarvena::DiscountedCfr &solver = *live.solver;
-    const tarvena::GameNode *node = decisionNode(game, index);
-    if (!node)
-        return std::nullopt;
-    const tarvena::CardContext &context = game.context();
-    const tarvena::Seat seat = node->player;
-    const tarvena::Seat other = 1 - seat;
-    const std::size_t actions = node->actions.size();
-    const std::size_t hands = context.hands(seat).size();
-    const std::span<const float> weights = context.weights(seat);
-    if (actions == 0 || hands == 0 || weights.size() != hands)
-        return std::nullopt;
-    const std::vector<float> strategy = solver.average_strategy(index);
-    if (strategy.size() != actions * hands || context.hands(other).empty() ||
-        context.weights(other).size() != context.hands(other).size())
-        return std::nullopt;
-    const auto steps = pathTo(live, index);
-    if (!steps || node->children.size() < actions)
-        return std::nullopt;
-
-    // 1. Reach of both seats along the path.
-    const std::vector<float> opponentReach = opponentReachAt(solver, game, *node, *steps, other, 0);
-    const tarvena::CardMask dead = deadCards(game, *node);
-    std::vector<float> ownReach(hands, 1.0f);
-    for (std::size_t h = 0; h < hands; ++h) {
-        if (tarvena::hand_mask(context.hands(seat)[h]) & dead)
-            ownReach[h] = 0.0f;
-    }
-    thinAlongPath(solver, game, *steps, seat, ownReach);
-
-    // 2. Values at the node and after each action, against the opponent's reach here: the
-    // actions' subtrees evaluated once, side by side, and the node's values made from theirs.
-    std::vector<std::vector<float>> childValues;
-    std::vector<float> values;
-    if (node->children.size() == actions) {
-        childValues = solver.acting_node_cfvalues(game, index, seat, opponentReach);
-        values = std::move(childValues.front());
-        childValues.erase(childValues.begin());
-    } else {
-        values = solver.node_cfvalues_for_reach(game, index, seat, opponentReach);
-        const std::vector<std::uint64_t> children(node->children.begin(),
-                                                  node->children.begin() + actions);
-        childValues = solver.nodes_cfvalues_for_reach(game, children, seat, opponentReach);
-    }
-    if (values.size() != hands || childValues.size() != actions)
-        return std::nullopt;
-    for (const std::vector<float> &row : childValues) {
-        if (row.size() != hands)
-            return std::nullopt;
-    }
-
-    // 3. One row per combination of the range.
+    const std::size_t actions = d.actions;
+    const std::size_t hands = d.hands;
+    const std::span<const float> weights = context.weights(d.seat);
     const double total = context.total_pair_weight();
-    const CompatibleWeight compatible(opponentReach, context.hands(other),
-                                      context.cross_index(seat));
-    const double offset = potOffset(game, *node);
-    const std::vector<tarvena::CardCode> board = nodeBoard(game, *node);
+    const CompatibleWeight compatible(d.opponentReach, context.hands(d.other),
+                                      context.cross_index(d.seat));
+    const double offset = potOffset(game, d.node);
+    const std::vector<tarvena::CardCode> board = nodeBoard(game, d.node);
+    const tarvena::CardMask dead = deadCards(game, d.node);
     std::vector<ComboRow> rows;
     for (std::size_t h = 0; h < hands; ++h) {
-        const double w = weights[h];
-        if (!clean(w))
+        if (!clean(weights[h]))
             continue;
-        const tarvena::HandCode hand = context.hands(seat)[h];
+        const tarvena::HandCode hand = context.hands(d.seat)[h];
         const double c = compatible.of(hand, h);
         ComboRow row;
         row.c1 = tarvena::card_to_string(tarvena::hand_low(hand));
         row.c2 = tarvena::card_to_string(tarvena::hand_high(hand));
-        const double weight = clean(ownReach[h]) ? ownReach[h] * w : 0.0;
-        row.weight = std::isfinite(weight) ? weight : 0.0;
+        // The reach at the node: 0 for a combination the seat never plays down to it or that
+        // holds a card dealt on the way.
+        row.weight = cleanOr0(d.ownReach[h]);
         // A combination holding a card dealt on the way cannot be here: it keeps its row with
         // weight 0 but has no category on a board that shares its card.
         if (!(tarvena::hand_mask(hand) & dead))
@@ -704,8 +683,8 @@ std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultH
         row.ev = chipsAtNode(values[h], total, c, offset);
         double sum = 0.0;
         for (std::size_t a = 0; a < actions; ++a) {
-            row.actionEvs.push_back(chipsAtNode(childValues[a][h], total, c, offset));
-            const float p = strategy[a * hands + h];
+            row.actionEvs.push_back(chipsAtNode(after[a][h], total, c, offset));
+            const float p = d.strategy[a * hands + h];
             row.actionProbs.push_back(std::isfinite(p) && p >= 0.0f ? p : 0.0f);
             sum += row.actionProbs.back();
         }
@@ -724,29 +703,102 @@ std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultH
     return rows;
 }
 
-std::optional<std::vector<ComboRow>> SolveSession::nodeSeatHandCombos(std::uint64_t index,
-                                                                      tarvena::Seat seat) const
+} // namespace
+
+std::optional<ActionStats> queryActionStats(const SolveSession::ResultHandles &live,
+                                            std::uint64_t index)
 {
-    const QueryHandles live = queryHandles(*this);
-    if (!live.result.game || seat > 1)
+    const std::optional<Decision> d = decisionAt(live, index);
+    if (!d)
         return std::nullopt;
-    const tarvena::Game &game = *live.result.game;
+    const std::vector<std::vector<float>> after = valuesAt(*d, /*withNode=*/false);
+    if (after.empty())
+        return std::nullopt;
+    return statsOf(*d, after);
+}
+
+std::optional<HandStrategyGrid> queryHandStrategy(const SolveSession::ResultHandles &live,
+                                                  std::uint64_t index)
+{
+    const std::optional<Decision> d = decisionAt(live, index);
+    if (!d)
+        return std::nullopt;
+    return gridOf(*d);
+}
+
+bool bucketOrderLess(const std::string &a, const std::string &b)
+{
+    return bucketOrder(a) < bucketOrder(b);
+}
+
+std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::ResultHandles &live,
+                                                        std::uint64_t index)
+{
+    const std::optional<Decision> d = decisionAt(live, index);
+    if (!d)
+        return std::nullopt;
+    return bucketsOf(*d);
+}
+
+std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &live,
+                                                     std::uint64_t index)
+{
+    const std::optional<Decision> d = decisionAt(live, index);
+    if (!d)
+        return std::nullopt;
+    const std::vector<std::vector<float>> rows = valuesAt(*d, /*withNode=*/true);
+    if (rows.empty())
+        return std::nullopt;
+    return combosOf(*d, rows.front(), std::span(rows).subspan(1));
+}
+
+NodeAnswers queryNodeAnswers(const SolveSession::ResultHandles &live, std::uint64_t index)
+{
+    NodeAnswers answers;
+    answers.node = index;
+    const std::optional<Decision> d = decisionAt(live, index);
+    if (!d)
+        return answers;
+    answers.handStrategy = gridOf(*d);
+    answers.handBuckets = bucketsOf(*d);
+    // One evaluation serves the statistics and the combinations: both take the values after
+    // each action against the opponent's reach at the node.
+    const std::vector<std::vector<float>> rows = valuesAt(*d, /*withNode=*/true);
+    if (rows.empty())
+        return answers;
+    const std::span<const std::vector<float>> after = std::span(rows).subspan(1);
+    answers.actionStats = statsOf(*d, after);
+    answers.handCombos = combosOf(*d, rows.front(), after);
+    return answers;
+}
+
+std::optional<std::vector<ComboRow>>
+querySeatHandCombos(const SolveSession::ResultHandles &live, std::uint64_t index,
+                    tarvena::Seat seat)
+{
+    if (!live.game || !live.solver || seat > 1)
+        return std::nullopt;
+    const tarvena::Game &game = *live.game;
     if (index >= game.nodes().size())
         return std::nullopt;
     const tarvena::CardContext &context = game.context();
     const std::span<const tarvena::HandCode> hands = context.hands(seat);
     if (hands.empty() || context.weights(seat).size() != hands.size())
         return std::nullopt;
-    const tarvena::CardMask dead = deadCards(game, game.nodes()[index]);
+    const std::optional<Path> steps = pathTo(live, index);
+    if (!steps)
+        return std::nullopt;
+    const std::vector<float> reach =
+        reachAt(*live.solver, game, game.nodes()[index], *steps, seat, 0);
     std::vector<ComboRow> rows;
     for (std::size_t h = 0; h < hands.size(); ++h) {
-        const float w = context.weights(seat)[h];
-        if (!clean(w) || (tarvena::hand_mask(hands[h]) & dead))
+        // A hand the seat never plays down to the node, or holding a dead card, has no row.
+        if (!clean(reach[h]))
             continue;
         ComboRow row;
         row.c1 = tarvena::card_to_string(tarvena::hand_low(hands[h]));
         row.c2 = tarvena::card_to_string(tarvena::hand_high(hands[h]));
-        row.weight = w;
+        row.weight = reach[h];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -783,14 +835,14 @@ std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::Resu
     if (found == hands.end() || (tarvena::hand_mask(pocket) & deadCards(game, *node)))
         return std::nullopt;
     const std::size_t h = static_cast<std::size_t>(found - hands.begin());
-    const auto steps = pathTo(live, index);
+    const std::optional<Path> steps = pathTo(live, index);
     const tarvena::Seat other = 1 - seat;
     if (!steps || context.hands(other).empty() ||
         context.weights(other).size() != context.hands(other).size())
         return std::nullopt;
 
     const std::vector<float> opponentReach =
-        opponentReachAt(solver, game, *node, *steps, other, tarvena::hand_mask(pocket));
+        reachAt(solver, game, *node, *steps, other, tarvena::hand_mask(pocket));
     const double c =
         CompatibleWeight(opponentReach, context.hands(other), context.cross_index(seat))
             .of(pocket, h);
@@ -827,6 +879,12 @@ std::optional<std::vector<HandBucket>> SolveSession::nodeHandBuckets(std::uint64
 std::optional<std::vector<ComboRow>> SolveSession::nodeHandCombos(std::uint64_t index) const
 {
     return queryHandCombos(queryHandles(*this).result, index);
+}
+
+std::optional<std::vector<ComboRow>> SolveSession::nodeSeatHandCombos(std::uint64_t index,
+                                                                      tarvena::Seat seat) const
+{
+    return querySeatHandCombos(queryHandles(*this).result, index, seat);
 }
 
 std::optional<std::vector<double>> SolveSession::nodePocketActionEvs(std::uint64_t index,

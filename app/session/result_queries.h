@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/session/query_records.h"
+#include "app/session/solve_records.h"
 #include "app/session/solve_session.h"
 #include "solver_engine/action_plan.h"
 #include "solver_engine/cards.h"
@@ -37,6 +38,12 @@ public:
     // reaches it. A node listed by several parents takes the first in node order.
     std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
     pathTo(std::uint64_t index) const;
+    // Whether `child` is walked from `parent` by its action `action` (its first parent).
+    bool leadsTo(std::uint64_t parent, std::size_t action, std::uint64_t child) const
+    {
+        return child < m_parent.size() && m_parent[child] == parent && child != 0 &&
+               m_action[child] == action;
+    }
 
 private:
     static constexpr std::uint64_t kUnset = ~std::uint64_t(0);
@@ -55,17 +62,25 @@ std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::Resu
                                                         std::uint64_t index);
 std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &result,
                                                      std::uint64_t index);
+std::optional<std::vector<ComboRow>>
+querySeatHandCombos(const SolveSession::ResultHandles &result, std::uint64_t index,
+                    tarvena::Seat seat);
 std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::ResultHandles &result,
                                                         std::uint64_t index, tarvena::Seat seat,
                                                         std::string_view first,
                                                         std::string_view second);
 
-// The decision nodes whose answers the solve's worker makes while it finishes, root first: the
-// root, and on a spot that starts on the flop (`flopSpot`) every decision node before the first
-// deal, in breadth-first order. Those nodes' queries evaluate the largest subtrees of a result;
-// on a later street every node's subtree is small enough to be evaluated when asked.
-std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes,
-                                                       bool flopSpot);
+// The answers of queryHandStrategy, queryHandBuckets, queryActionStats and queryHandCombos at
+// one node, the same records, made with one evaluation of the node's subtree where the four
+// queries asked one by one make two.
+NodeAnswers queryNodeAnswers(const SolveSession::ResultHandles &result, std::uint64_t index);
+
+// The decision nodes whose answers the solve's worker makes while it finishes: the root and
+// every decision node before the first deal (on a river spot, every decision node), in
+// breadth-first order from the root. Those nodes' queries evaluate the largest subtrees of a
+// result, and a project saved with them can be studied on its first street without a solved
+// game.
+std::vector<std::uint64_t> nodesAnsweredWhileFinishing(const std::vector<tarvena::PlanNode> &nodes);
 
 // A bound on the memory that the answers at one of those nodes take, as records and then as the
 // interface caches' maps: `hands` of the acting seat, `actions` of the node.

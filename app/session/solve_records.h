@@ -88,9 +88,10 @@ struct ResultSnapshot {
     float evIp = 0.0f;
     std::vector<std::string> rootActionNames;
     std::vector<std::string> rootActionTypes;
-    std::vector<float> rootFrequencies;
+    std::vector<float> rootFrequencies; // shares of the range's combos, as in nodes[0]
     NodeMetaTable nodes;
-    // The answers at the root, first, and on a flop spot at the decisions before the turn.
+    // The answers at the root, first, and at the other decisions before the first deal (every
+    // decision of a river spot).
     std::vector<NodeAnswers> nodeAnswers;
 };
 

@@ -19,6 +19,7 @@
 
 #include "app/session/action_labels.h"
 #include "app/session/background_release.h"
+#include "app/session/node_reach.h"
 #include "app/session/result_queries.h"
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
@@ -94,23 +95,6 @@ void report(const ProgressCallback &progress, double fraction, std::string statu
 {
     if (progress)
         progress(SolveProgress{fraction, std::move(status), std::nullopt});
-}
-
-// Solver frequencies cleaned (non-finite or negative entries become 0; missing entries are 0)
-// and normalised to sum to 1; 1/n each when nothing is left.
-std::vector<float> cleanFrequencies(const std::vector<float> &raw, std::size_t n)
-{
-    std::vector<float> frequencies(n, 0.0f);
-    double sum = 0.0;
-    for (std::size_t a = 0; a < n && a < raw.size(); ++a) {
-        const float value = raw[a];
-        frequencies[a] = std::isfinite(value) && value >= 0.0f ? value : 0.0f;
-        sum += frequencies[a];
-    }
-    for (float &value : frequencies) {
-        value = sum > 0.0 ? static_cast<float>(value / sum) : 1.0f / static_cast<float>(n);
-    }
-    return frequencies;
 }
 
 // Forces the strategy of whole hand classes at decision nodes. Locks that name no valid node,
@@ -223,14 +207,24 @@ private:
 };
 
 // The root's actions as the snapshot's root lists; the label pot is the starting pot (the root's
-// pot when that is not above 0).
+// pot when that is not above 0). The frequencies are the shares of the range's combos, as the
+// node table has them.
 void fillRootActions(ResultSnapshot &snapshot, const tarvena::Game &game,
                      tarvena::DiscountedCfr &solver)
 {
     const tarvena::GameNode &root = game.nodes().front();
     const std::int32_t pot = game.config().starting_pot > 0 ? game.config().starting_pot : root.pot;
-    const std::vector<float> frequencies =
-        cleanFrequencies(solver.action_frequencies(0), root.actions.size());
+    const tarvena::CardContext &context = game.context();
+    const std::span<const float> own = context.weights(root.player);
+    std::vector<float> frequencies(root.actions.size(), 0.0f);
+    const std::vector<float> strategy = solver.average_strategy(0);
+    if (root.kind == tarvena::kNodeDecision && strategy.size() == root.actions.size() * own.size()) {
+        std::vector<double> combos;
+        actionCombos(own, strategy, root.actions.size(), combos);
+        const bool reached =
+            nodeReached(reachCombos(own), reachCombos(context.weights(1 - root.player)));
+        frequencies = actionShares(combos, reached);
+    }
     snapshot.rootActionNames.clear();
     snapshot.rootActionTypes.clear();
     snapshot.rootFrequencies.clear();
@@ -242,11 +236,14 @@ void fillRootActions(ResultSnapshot &snapshot, const tarvena::Game &game,
 }
 
 // One entry per tree node: kind, seat, deal, pot and investments, and per action its texts
-// (label pot: the node's pot when above 0, else the starting pot), its cleaned frequency and its
-// child. Reading every strategy sum of the solve, this runs on `threads` threads; each node
-// writes only its own entries. Once `stop` is raised the table is left unfinished.
+// (label pot: the node's pot when above 0, else the starting pot), its frequency and its child.
+// A deal's cards have 1/n each; a decision's actions have their shares of the combos that
+// reach the node (all 0 at a node that is not reached), made by one walk from the root. Both
+// steps run on `threads` threads and write only their own nodes' entries. Once `stop` is raised
+// the table is left unfinished.
 NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &solver,
-                             std::uint64_t threads, const std::atomic<bool> &stop)
+                             const NodeParents &parents, std::uint64_t threads,
+                             const std::atomic<bool> &stop)
 {
     const std::vector<tarvena::GameNode> &nodes = game.nodes();
     std::vector<NodeMetaTable::Node> entries(nodes.size());
@@ -280,38 +277,46 @@ NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &
             entry.pot = node.pot;
             entry.investedOop = node.invested[tarvena::kSeatOop];
             entry.investedIp = node.invested[tarvena::kSeatIp];
-            std::vector<float> raw;
+            float frequency = 0.0f; // a decision's come from the walk below
             if (node.kind == tarvena::kNodeDecision) {
                 entry.nodeType = decision;
                 entry.player = node.player == tarvena::kSeatIp ? ip : oop;
-                raw = solver.action_frequencies(i);
             } else if (node.kind == tarvena::kNodeChance) {
                 entry.nodeType = chance;
                 entry.chanceDeal = node.turn == tarvena::kNoCard    ? turn
                                    : node.river == tarvena::kNoCard ? river
                                                                     : 0;
+                if (!node.actions.empty())
+                    frequency = 1.0f / static_cast<float>(node.actions.size());
             } else {
                 entry.nodeType = terminal;
             }
             const std::size_t n = node.actions.size();
-            if (n == 0)
-                continue;
-            const std::vector<float> frequencies = cleanFrequencies(raw, n);
             const std::int32_t labelPot = node.pot > 0 ? node.pot : startingPot;
             NodeMetaTable::Action *out = actions.data() + entry.firstAction;
             for (std::size_t a = 0; a < n; ++a) {
                 const auto [name, type] = texts.of(node.actions[a], labelPot);
                 const std::int32_t child =
                     a < node.children.size() ? static_cast<std::int32_t>(node.children[a]) : 0;
-                out[a] = {name, type, frequencies[a], child};
+                out[a] = {name, type, frequency, child};
             }
         }
     };
-    // Many more pieces than threads: the work per node varies with its hands and actions.
+    // Many more pieces than threads: the work per node varies with its actions.
     std::unique_ptr<tarvena::ThreadPool> pool;
     if (threads > 1)
         pool = std::make_unique<tarvena::ThreadPool>(threads - 1);
     tarvena::parallel_for(pool.get(), threads > 1 ? threads * 16 : 1, nodes.size(), fill);
+    if (!stop.load())
+        fillReachFrequencies(game, solver, parents, pool.get(), threads, stop,
+                             [&](std::uint64_t node, std::span<const float> frequencies) {
+                                 NodeMetaTable::Action *out =
+                                     actions.data() + entries[node].firstAction;
+                                 for (std::size_t a = 0; a < frequencies.size() &&
+                                                         a < entries[node].actionCount;
+                                      ++a)
+                                     out[a].frequency = frequencies[a];
+                             });
     pool.reset();
 
     table.assign(std::move(entries), std::move(actions));
@@ -416,6 +421,12 @@ SolveSession::ResultHandles SolveSession::resultHandles() const
     return {m_shared->game, m_shared->solver, m_shared->parents};
 }
 
+bool SolveSession::holdsResult() const
+{
+    std::lock_guard lock(m_shared->resultMutex);
+    return m_shared->game && m_shared->solver;
+}
+
 void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
                              ProgressCallback progress, std::shared_ptr<std::atomic<bool>> stop)
 {
@@ -509,24 +520,19 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
             fillRootActions(snapshot, *game, *solver);
 
             report(callback, fraction, kStatusBuildingSnapshot);
-            snapshot.nodes = buildNodeTable(*game, *solver, config.threadCount, *stop);
+            const auto parents = std::make_shared<const NodeParents>(*game);
+            snapshot.nodes = buildNodeTable(*game, *solver, *parents, config.threadCount, *stop);
             stopIfCancelled();
 
-            // 5. The answers to the result queries that the interface asks for first: at the
-            // root, and on a flop spot at the decisions before the turn, whose queries evaluate
-            // the largest subtrees. Each is made by the queries themselves, so the answers are
-            // the ones a later question would get.
-            const ResultHandles result{game, solver, std::make_shared<const NodeParents>(*game)};
-            const bool flopSpot = game->context().board_cards().size() == 3;
-            for (const std::uint64_t node : nodesAnsweredWhileFinishing(game->nodes(), flopSpot)) {
+            // 5. The answers to the result queries at the decisions before the first card is
+            // dealt (every decision on a river spot): the root and the first street, whose
+            // queries evaluate the largest subtrees, and all a reopened project can show of a
+            // spot it has no solved game for. Each is made by the queries themselves, so the
+            // answers are the ones a later question would get.
+            const ResultHandles result{game, solver, parents};
+            for (const std::uint64_t node : nodesAnsweredWhileFinishing(game->nodes())) {
                 stopIfCancelled();
-                NodeAnswers answers;
-                answers.node = node;
-                answers.handStrategy = queryHandStrategy(result, node);
-                answers.handBuckets = queryHandBuckets(result, node);
-                answers.actionStats = queryActionStats(result, node);
-                answers.handCombos = queryHandCombos(result, node);
-                snapshot.nodeAnswers.push_back(std::move(answers));
+                snapshot.nodeAnswers.push_back(queryNodeAnswers(result, node));
             }
 
             // 6. Keep the solved game for the result queries; from here on no cancel reaches

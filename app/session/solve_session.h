@@ -69,6 +69,8 @@ public:
         std::shared_ptr<const NodeParents> parents; // the game's parent table
     };
     ResultHandles resultHandles() const;
+    // Whether a solved game is held (the result queries can answer), without copying handles.
+    bool holdsResult() const;
 
     // Result queries about node `index` of the last successful solve. No answer (nullopt) while
     // no result is held or when the node does not fit the question (outside the tree, not a
@@ -77,20 +79,28 @@ public:
     // then finishes on the old game. Owner thread only, one at a time. Values are in chips of the
     // pot at the node (see result_queries.h).
     //
-    // Per action: labels, frequencies, combos, equity (exact on a complete board, else sampled
-    // with a generator seeded from the node index) and EV, against the opponent's whole range.
+    // Every aggregate weighs a hand of the acting seat by its reach at the node (range weight
+    // times its own strategy on the path, none when it holds a card dealt on the way); values
+    // and equity are taken against the opponent's reach there (node_reach.h).
+    //
+    // Per action: labels, frequencies (each action's share of the combos; all 0 at a node that
+    // is not reached), combos, equity (exact on a complete board, else sampled with a generator
+    // seeded from the node index) and EV.
     std::optional<ActionStats> nodeActionStats(std::uint64_t index) const;
-    // The acting range in the 169 hand classes, weighted by the starting reach of each combo.
+    // The acting range at the node in the 169 hand classes.
     std::optional<HandStrategyGrid> nodeHandStrategy(std::uint64_t index) const;
-    // The acting range in the hand categories of the node's board, in the fixed bucket order.
+    // The acting range at the node in the hand categories of its board, in the fixed bucket
+    // order.
     std::optional<std::vector<HandBucket>> nodeHandBuckets(std::uint64_t index) const;
     // Every combination of the acting range with its weight on the way to the node (the range
     // weight thinned by the seat's own strategy; 0 for a combination holding a card dealt on the
     // way), its value, each action's value and probability and its hand categories, the opponent
     // arriving thinned by its own strategy. Best value first.
     std::optional<std::vector<ComboRow>> nodeHandCombos(std::uint64_t index) const;
-    // The combinations of `seat` still possible at any node (none holding a dealt card), with
-    // their starting range weights, in hand-list order; an empty list when none is left.
+    // The combinations of `seat` that reach any node, with their weight there (range weight
+    // thinned by the seat's own strategy on the path; none for a hand holding a dealt card or
+    // that the seat never plays down to the node), in hand-list order; an empty list when none
+    // is left.
     std::optional<std::vector<ComboRow>> nodeSeatHandCombos(std::uint64_t index,
                                                             tarvena::Seat seat) const;
     // Each action's value for the one pocket named by two card texts (their first two

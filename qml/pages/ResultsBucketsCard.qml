@@ -17,6 +17,8 @@ Card {
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+    // The node has no numbers to show (not reached, or not stored in the project).
+    readonly property bool _notice: !!root.page && root.page.currentNodeNotice !== ""
 
     ColumnLayout {
         anchors.fill: parent
@@ -38,6 +40,7 @@ Card {
 
             Text {
                 objectName: "bucketCount"
+                visible: !root._notice
                 text: Array.isArray(root._buckets) ? qsTr("%n shown", "", root._buckets.length)
                                                    : ""
                 font.pixelSize: 11
@@ -45,9 +48,23 @@ Card {
             }
         }
 
+        ResultsNodeNotice {
+            objectName: "bucketsNotice"
+            Layout.fillWidth: true
+            visible: root._notice
+            theme: root.theme
+            text: root.page ? root.page.currentNodeNotice : ""
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: root._notice
+        }
+
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !root._notice
             radius: root._radiusSm
             color: root.theme ? root.theme.bg0 : "#0D1117"
             border.width: 1

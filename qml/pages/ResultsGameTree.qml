@@ -90,6 +90,12 @@ Card {
                                                                 && !level.decided
                                                                 && level.baseActions.length > 1
                         readonly property bool inert: root.page ? root.page.playMode : true
+                        // While the user is to act in the trainer, the pending decision's
+                        // frequencies stay hidden; they show once the user has acted.
+                        readonly property bool hidesFrequencies: level.current && !level.decided
+                                                                 && !!root.page && !!root.page.trainer
+                                                                 && root.page.trainer.isUsersPendingDecision(
+                                                                     level.nodeIndex)
 
                         objectName: "treeLevel" + level.index
                         width: parent ? parent.width : 0
@@ -214,6 +220,7 @@ Card {
                                 actionType: box.modelData.actionType
                                             ? String(box.modelData.actionType) : ""
                                 frequency: box.modelData.frequency === undefined
+                                           || level.hidesFrequencies
                                            ? -1 : Number(box.modelData.frequency)
                                 pot: {
                                     const childPot = Number(level.childMeta(box.modelData).pot)

@@ -14,7 +14,11 @@ Card {
     property var page: null
 
     readonly property var _combos: root.page ? root.page.currentHandCombos : []
-    readonly property bool _hasCombos: Array.isArray(root._combos) && root._combos.length > 0
+    // The node has no numbers to show (not reached, or not stored in the project): the card says
+    // so in place of its combos.
+    readonly property bool _notice: !!root.page && root.page.currentNodeNotice !== ""
+    readonly property bool _hasCombos: !root._notice && Array.isArray(root._combos)
+                                       && root._combos.length > 0
     readonly property var _visible: root.page ? root.page.visibleHandCombos : []
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
@@ -71,10 +75,18 @@ Card {
             }
         }
 
+        ResultsNodeNotice {
+            objectName: "handDetailsNotice"
+            Layout.fillWidth: true
+            visible: root._notice
+            theme: root.theme
+            text: root.page ? root.page.currentNodeNotice : ""
+        }
+
         Text {
             objectName: "noCombosMessage"
             Layout.fillWidth: true
-            visible: !root._hasCombos
+            visible: !root._hasCombos && !root._notice
             text: qsTr("No hand combos to display for this node.")
             wrapMode: Text.WordWrap
             font.pixelSize: 12

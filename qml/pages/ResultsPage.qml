@@ -51,8 +51,11 @@ Item {
     property var chancePickerAvailableCardIndices: []
     property string chancePickerBoardText: ""
     // Cards that may not be dealt at the open picker although the node lists them: during a hand
-    // the cards both players hold (card text to true, cards as on the table).
+    // the hole cards the user sees (card text to true, cards as on the table).
     property var chancePickerBlockedCards: ({})
+    // During a hand the hole cards dealt face down: they can be picked like any free card (the
+    // picker must not give them away), which deals that seat another hand; "Random" avoids them.
+    property var chancePickerHiddenCards: ({})
     // Table suit to tree suit after the deals before the open picker's row: a card shown in place
     // of a listed one swaps two absent suits between the table and the tree.
     property var chancePickerSuitMap: Trainer.identitySuits()
@@ -120,6 +123,34 @@ Item {
                                   "bucket": root.selectedBucket,
                                   "searchText": root.handSearchText,
                                   "boardText": root.treeBoardText })
+
+    // ---- What the current node can show ----
+    // A decision node that no hand reaches (its action frequencies sum to 0), or one whose
+    // answers the project does not hold (a reopened project holds the answers of some nodes
+    // only): the strategy view's panels say so instead of numbers made of zeros or empty lists.
+    readonly property bool currentNodeNotReached: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        return ResultsStrategy.nodeNotReached(root._metaForNode(root.currentNodeIndex, epoch),
+                                              root._actionsForNode(root.currentNodeIndex))
+    }
+    readonly property bool currentNodeNotStored: {
+        const epoch = root.controller ? root.controller.resultIterations : 0
+        if (!(epoch > 0) || !_hasTree()
+                || typeof root.controller.nodeAnswersAvailable !== "function")
+            return false
+        if (root._metaForNode(root.currentNodeIndex, epoch).nodeType !== "decision")
+            return false
+        return !root.controller.nodeAnswersAvailable(root.currentNodeIndex)
+    }
+    // What the panels say in place of the node's numbers; "" when they have numbers to show.
+    readonly property string currentNodeNotice: root.currentNodeNotReached
+            ? qsTr("Not reached in this solution")
+            : root.currentNodeNotStored
+              ? qsTr("Not stored in this project: re-solve to browse this node") : ""
+    // Results of a file written before the numbers below the root counted only the hands that
+    // reach a node.
+    readonly property bool resultsFromEarlierVersion: !!root.controller
+                                                      && root.controller.resultsFromEarlierVersion === true
 
     // ---- Node helpers ----
     function _hasTree() {
@@ -190,11 +221,45 @@ Item {
         return Math.max(0, most - _investedFor(_seatIndexFromPlayer(p)))
     }
 
+    // Each seat's stack behind at the current node: the effective stack less what it has put in.
+    function _stacksBehind() {
+        return [Math.max(0, _effectiveStack() - _investedFor(0)),
+                Math.max(0, _effectiveStack() - _investedFor(1))]
+    }
+
+    // The acting seat's stack behind; at a node without one (a card to be dealt) the stack both
+    // seats still have behind; 0 without a node.
     function _stackRemaining() {
-        const p = _actingPlayer()
-        if (p === "")
+        if (!root.currentMeta || root.currentMeta.nodeType === undefined)
             return 0
-        return Math.max(0, _effectiveStack() - _investedFor(_seatIndexFromPlayer(p)))
+        const p = _actingPlayer()
+        const behind = _stacksBehind()
+        return p === "" ? Math.min(behind[0], behind[1]) : behind[_seatIndexFromPlayer(p)]
+    }
+
+    // Whether the current node is one where no seat acts (a card to be dealt, or in the trainer
+    // the end of a hand).
+    function _noSeatToAct() {
+        return !!root.currentMeta && root.currentMeta.nodeType !== undefined
+                && _actingPlayer() === ""
+    }
+
+    // The stack line of the node info box: the acting seat's stack behind, or where a card is to
+    // be dealt both seats' ("each" when they are the same).
+    function _stackLineLabel() {
+        if (!_noSeatToAct())
+            return qsTr("Stack (%1)").arg(root.selectedPlayer)
+        const behind = _stacksBehind()
+        //: Both seats, in "Stack (%1)" where a card is to be dealt and their stacks are the same.
+        const both = qsTr("each")
+        return qsTr("Stack (%1)").arg(behind[0] === behind[1] ? both : "OOP / IP")
+    }
+
+    function _stackLineText() {
+        if (!_noSeatToAct())
+            return String(_stackRemaining())
+        const behind = _stacksBehind()
+        return behind[0] === behind[1] ? String(behind[0]) : behind[0] + " / " + behind[1]
     }
 
     function _lastSelectedActionNameForActor(actor) {
@@ -307,9 +372,10 @@ Item {
         root.chancePickerBoardText = _boardFromTreeSelectionsUpTo(levelIndex)
         root.chancePickerSuitMap = Trainer.suitRelabelling(_chanceDealsBefore(levelIndex))
         const inPlay = root.playMode && playSession.playSessionStarted
-        root.chancePickerBlockedCards = inPlay
-                ? Trainer.usedCards([playSession._seatCards("OOP"), playSession._seatCards("IP")])
-                : ({})
+        root.chancePickerBlockedCards = inPlay ? Trainer.usedCards(playSession.visibleHoleCards())
+                                               : ({})
+        root.chancePickerHiddenCards = inPlay ? Trainer.usedCards(playSession.hiddenHoleCards())
+                                              : ({})
         const indexByCard = {}
         const available = []
         for (let i = 0; i < actions.length; ++i) {
@@ -345,12 +411,14 @@ Item {
     }
 
     // The action a click on `cardText` (a card as on the table) takes at the open picker, -1 when
-    // that card cannot be dealt: a blocked card, a card of the board, or one that reaches no
-    // listed card. Card and board are looked at in the tree's suits.
-    function _chanceCardIndexForSelection(cardText) {
+    // that card cannot be dealt: a blocked card (with `avoidHidden`, also a card dealt face
+    // down), a card of the board, or one that reaches no listed card. Card and board are looked at
+    // in the tree's suits.
+    function _chanceCardIndexForSelection(cardText, avoidHidden) {
         const card = ResultsTree.normalizeCardText(cardText)
         if (card === "" || String(cardText).length !== 2
-                || (root.chancePickerBlockedCards || {})[card] === true)
+                || (root.chancePickerBlockedCards || {})[card] === true
+                || (avoidHidden === true && (root.chancePickerHiddenCards || {})[card] === true))
             return -1
         const map = root.chancePickerSuitMap
         const treeBoard = Trainer.boardCards(root.chancePickerBoardText)
@@ -361,8 +429,9 @@ Item {
 
     // Deals the chance action `actionIndex` at the picker's row, shown as `displayCardText` when
     // given (the card clicked), else as the table card of the listed one. A card that cannot be
-    // dealt there (held by a player, on the board, or standing for another action) is refused and
-    // the picker stays open.
+    // dealt there (held by the user, on the board, or standing for another action) is refused and
+    // the picker stays open. During a hand a card the face-down seat holds is dealt all the same,
+    // and that seat gets another hand from its range at the node the card leads to.
     function chooseChanceCard(actionIndex, displayCardText) {
         if (root.chancePickerLevelIndex < 0)
             return
@@ -376,6 +445,13 @@ Item {
         }
         if (display === "" || _chanceCardIndexForSelection(display) !== Number(actionIndex))
             return
+        const inPlay = root.playMode && playSession.playSessionStarted
+        let redeal = null
+        if (inPlay && (root.chancePickerHiddenCards || {})[ResultsTree.normalizeCardText(display)]) {
+            redeal = playSession.redealForHiddenCard(level, actionIndex, display)
+            if (redeal === null)
+                return
+        }
         if (level < treeLevels.count) {
             const nodeKey = String(treeLevels.get(level).nodeIndex)
             const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
@@ -383,15 +459,17 @@ Item {
             root.chanceCardDisplayOverrideByNode = overrides
         }
         // During a hand the card is dealt anew: the hand goes back to this deal first.
-        const inPlay = root.playMode && playSession.playSessionStarted
         if (inPlay)
             playSession.beginChanceReselect(level)
         selectActionAtLevel(level, actionIndex)
         chancePicker.close()
         root.chancePickerLevelIndex = -1
         root.chancePickerActions = []
-        if (inPlay)
+        if (inPlay) {
+            if (redeal !== null)
+                playSession.setHoleCards(redeal.seat, redeal.cards)
             playSession.endChanceReselect(level)
+        }
     }
 
     function _rebuildPlayBoardFromTree() {
@@ -400,12 +478,12 @@ Item {
 
     // A listed card drawn uniformly among those that can be dealt at the open picker. It is shown
     // as its own table card, or, when that one cannot be dealt (a player holds it), as another
-    // card that stands for it.
+    // card that stands for it. Like a deal from the deck it never takes a card a player holds.
     function chooseChanceCardRandom() {
         const shownFor = {}
         for (const suit of root._suitOrder) {
             for (const rank of root._rankOrder) {
-                const index = _chanceCardIndexForSelection(rank + suit)
+                const index = _chanceCardIndexForSelection(rank + suit, true)
                 if (index >= 0 && shownFor[index] === undefined)
                     shownFor[index] = rank + suit
             }
@@ -418,7 +496,8 @@ Item {
         const index = available[Math.min(r, available.length - 1)]
         const own = Trainer.toTableCard(root.chancePickerActions[index].name,
                                         root.chancePickerSuitMap)
-        chooseChanceCard(index, _chanceCardIndexForSelection(own) === index ? own : shownFor[index])
+        chooseChanceCard(index, _chanceCardIndexForSelection(own, true) === index ? own
+                                                                               : shownFor[index])
     }
 
     function _jumpToLevelForReselect(levelIndex) {
@@ -669,6 +748,32 @@ Item {
                     Layout.fillWidth: true
                     page: root
                     theme: root.theme
+                }
+
+                Rectangle {
+                    readonly property color _warn: root.theme ? root.theme.warn : "#F0883E"
+                    objectName: "earlierVersionNotice"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: earlierVersionText.implicitHeight + 12
+                    visible: root.resultsFromEarlierVersion
+                    radius: root.theme ? root.theme.radiusSm : 8
+                    color: Qt.rgba(_warn.r, _warn.g, _warn.b, 0.12)
+                    border.width: 1
+                    border.color: _warn
+
+                    Text {
+                        id: earlierVersionText
+                        objectName: "earlierVersionText"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        text: qsTr("Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.")
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: root.theme ? root.theme.text : "#F0F6FC"
+                    }
                 }
 
                 Rectangle {

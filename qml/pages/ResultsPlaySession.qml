@@ -158,6 +158,18 @@ Item {
         return root.playRole === "BOTH" || (seat !== "" && seat === root.playRole)
     }
 
+    // Whether `nodeIndex` is a decision the user is still to make in the hand in play (or the
+    // drilled spot): the game tree keeps its frequencies hidden until the user has acted.
+    function isUsersPendingDecision(nodeIndex) {
+        if (!root.page || !root.page.playMode || !root.playSessionStarted || root.playHandComplete)
+            return false
+        if (root.playDrillMode)
+            return nodeIndex === root.playDrillNodeIndex
+        const meta = root.page._metaForNode(nodeIndex)
+        return meta.nodeType === "decision" && _isHeroSeat(meta.player === undefined
+                                                           ? "" : String(meta.player))
+    }
+
     function _setLastAction(actor, text) {
         root.playLastActionActor = actor === undefined || actor === null ? "" : String(actor)
         root.playLastActionText = text === undefined || text === null ? "" : String(text)
@@ -177,6 +189,25 @@ Item {
 
     function _rows() {
         return root.page ? root.page._rows() : []
+    }
+
+    // The hole cards the user sees (of the seats the user plays), and those dealt face down.
+    function visibleHoleCards() {
+        return ["OOP", "IP"].filter(seat => _isHeroSeat(seat)).map(seat => _seatCards(seat))
+    }
+
+    function hiddenHoleCards() {
+        return ["OOP", "IP"].filter(seat => !_isHeroSeat(seat)).map(seat => _seatCards(seat))
+    }
+
+    function setHoleCards(seat, cards) {
+        if (seat === "OOP") {
+            root.oopCard1 = cards[0]
+            root.oopCard2 = cards[1]
+        } else {
+            root.ipCard1 = cards[0]
+            root.ipCard2 = cards[1]
+        }
     }
 
     // Every chance deal of the page's path as {shown, listed}, root first.
@@ -366,16 +397,44 @@ Item {
         used[combo.c1] = true
         used[combo.c2] = true
         const map = _suitMap()
-        const c1 = Trainer.toTableCard(combo.c1, map)
-        const c2 = Trainer.toTableCard(combo.c2, map)
-        if (seat === "OOP") {
-            root.oopCard1 = c1
-            root.oopCard2 = c2
-        } else {
-            root.ipCard1 = c1
-            root.ipCard2 = c2
-        }
+        setHoleCards(seat, [Trainer.toTableCard(combo.c1, map), Trainer.toTableCard(combo.c2, map)])
         return true
+    }
+
+    // The picker is to deal, at the chance row `level`, its action `actionIndex` shown as
+    // `shownCard`, a card the face-down seat holds. That seat gets another hand, drawn by weight
+    // from its range at the node the card leads to (its starting range thinned by its own strategy
+    // on the way there), among the hands that hold no card of the board, of the new card or of the
+    // user's hand. Answers {seat, cards} (cards as on the table once the card is dealt), or null
+    // when no hand can be dealt. Nothing changes until the caller sets the cards.
+    function redealForHiddenCard(level, actionIndex, shownCard) {
+        const hidden = ["OOP", "IP"].filter(seat => !_isHeroSeat(seat))
+        const rows = _rows()
+        if (hidden.length !== 1 || !_hasTree() || level < 0 || level >= rows.length
+                || typeof root._controller.nodeSeatHandCombos !== "function")
+            return null
+        const seat = hidden[0]
+        const chanceNode = rows[level].nodeIndex
+        const action = root.page._safeActionAt(root.page._actionsForNode(chanceNode), actionIndex)
+        if (action === null || !ResultsTree.isCardName(action.name))
+            return null
+        const map = Trainer.suitRelabelling(root.page._chanceDealsBefore(level).concat(
+                                                [{ "shown": shownCard, "listed": action.name }]))
+        const treeBoard = ResultsTree.boardOfRows(root.page.boardText, rows, level,
+                                                  root.page._actionsForNode,
+                                                  root.page._metaForNode, {}) + action.name
+        const userCards = visibleHoleCards().map(cards => cards.map(
+                                                     c => Trainer.toTreeCard(c, map)))
+        const used = Trainer.usedCards([Trainer.boardCards(treeBoard)].concat(userCards))
+        const child = action.childIndex === undefined ? -1 : Number(action.childIndex)
+        let range = child >= 0 ? root._controller.nodeSeatHandCombos(child, seat) : []
+        if (!range || range.length === 0)
+            range = root._controller.nodeSeatHandCombos(chanceNode, seat)
+        const combo = Trainer.pickWeightedCombo(Trainer.eligibleCombos(range, used), _random())
+        if (combo === null)
+            return null
+        return { "seat": seat,
+                 "cards": [Trainer.toTableCard(combo.c1, map), Trainer.toTableCard(combo.c2, map)] }
     }
 
     // ---- Taking actions ----
@@ -660,26 +719,23 @@ Item {
     }
 
     // The page's picker is about to take a card at `level` during a hand: the hand goes back to
-    // that deal.
+    // that deal, and the action line drops the steps from the old card on.
     function beginChanceReselect(level) {
         tickTimer.stop()
         root.playAwaitingUserAction = false
+        root.playActionLine = Trainer.cutLineBeforeDeal(
+                    root.playActionLine, Trainer.boardCards(root.playBoardText).length,
+                    Trainer.boardCards(root.page._boardFromTreeSelectionsUpTo(level)).length)
         root.page._jumpToLevelForReselect(level)
         _rebuildPlayBoardFromTree()
     }
 
-    // The picker took the card at `level`: the action line drops the steps from the old card on
-    // and names the new one, and the hand goes on from the node after it.
+    // The picker took the card at `level`: the action line names the new card, and the hand goes
+    // on from the node after it.
     function endChanceReselect(level) {
-        let chanceBefore = 0
         const rows = _rows()
-        for (let k = 0; k < level && k < rows.length; ++k) {
-            if (root.page._metaForNode(rows[k].nodeIndex).nodeType === "chance")
-                ++chanceBefore
-        }
         const node = level < rows.length ? rows[level].nodeIndex : -1
         const shown = (root.page.chanceCardDisplayOverrideByNode || {})[String(node)]
-        root.playActionLine = Trainer.cutLineBeforeChance(root.playActionLine, chanceBefore)
         if (ResultsTree.isCardName(shown))
             _appendActionToPlayLine("Chance", ResultsTree.normalizeCardText(shown))
         _rebuildPlayBoardFromTree()

@@ -268,6 +268,21 @@ function currentActionEntries(meta, actionStats, actions) {
     return _isList(actions) ? actions : []
 }
 
+// Whether a decision node is one the solution never takes: it has actions and their frequencies
+// (each the share of the acting seat's reach there) sum to 0. A node without actions, or any
+// other kind of node, counts as reached.
+function nodeNotReached(meta, actions) {
+    if (!meta || meta.nodeType !== "decision" || !_isList(actions) || actions.length === 0)
+        return false
+    let sum = 0
+    for (const a of actions) {
+        const f = a ? Number(a.frequency) : NaN
+        if (isFinite(f) && f > 0)
+            sum += f
+    }
+    return !(sum > 0)
+}
+
 // The lock probability of the weight field: the text read as a JavaScript number (blanks around
 // it ignored, an empty text 0, 0x/0o/0b integers), 1.0 when that is not a finite number, else
 // clamped to [0, 1].

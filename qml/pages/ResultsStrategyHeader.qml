@@ -14,9 +14,13 @@ RowLayout {
 
     readonly property var _controller: root.page ? root.page.controller : null
     readonly property bool _isOop: root.page && root.page.selectedPlayer === "OOP"
-    readonly property color _pillColor: root._isOop
-                                        ? (root.theme ? root.theme.actionBet : "#A371F7")
-                                        : (root.theme ? root.theme.info : "#58A6FF")
+    // At a chance node the pill names the card to be dealt instead of a seat.
+    readonly property var _meta: root.page && root.page.currentMeta ? root.page.currentMeta : ({})
+    readonly property bool _chance: root._meta.nodeType === "chance"
+    readonly property color _pillColor: root._chance ? (root.theme ? root.theme.gold : "#F0B429")
+                                        : root._isOop
+                                          ? (root.theme ? root.theme.actionBet : "#A371F7")
+                                          : (root.theme ? root.theme.info : "#58A6FF")
 
     // A result figure with `decimals` decimals, "—" without a controller.
     function _figure(value, decimals) {
@@ -75,7 +79,10 @@ RowLayout {
                     id: pillLabel
                     objectName: "toActLabel"
                     anchors.centerIn: parent
-                    text: qsTr("%1 to act").arg(root.page ? root.page.selectedPlayer : "")
+                    text: !root._chance ? qsTr("%1 to act").arg(root.page ? root.page.selectedPlayer
+                                                                          : "")
+                          : root._meta.chanceDeal === "river" ? qsTr("River card to be dealt")
+                                                              : qsTr("Turn card to be dealt")
                     font.weight: Font.DemiBold
                     font.pixelSize: 11
                     color: root._pillColor

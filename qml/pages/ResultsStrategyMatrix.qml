@@ -20,6 +20,8 @@ Flickable {
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     readonly property color _surface2: root.theme ? root.theme.surface2 : "#21262D"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
+    // The node has no numbers to show (not reached, or not stored in the project).
+    readonly property bool _notice: !!root.page && root.page.currentNodeNotice !== ""
 
     // One line of the node info box: a label and a number (whole numbers without decimals).
     component InfoLine: RowLayout {
@@ -28,10 +30,13 @@ Flickable {
         property string key
         property string label
         property real value
+        // Shown in place of `value` when set.
+        property string valueText: ""
 
         Layout.fillWidth: true
 
         Text {
+            objectName: "nodeInfoLabel_" + line.key
             text: line.label
             font.pixelSize: 12
             color: root._textMuted
@@ -43,7 +48,8 @@ Flickable {
 
         Text {
             objectName: "nodeInfo_" + line.key
-            text: String(isFinite(line.value) ? line.value : 0)
+            text: line.valueText !== "" ? line.valueText
+                                        : String(isFinite(line.value) ? line.value : 0)
             font.pixelSize: 12
             color: root._text
         }
@@ -75,30 +81,50 @@ Flickable {
             color: root._text
         }
 
-        HandMatrix {
-            id: matrix
-            objectName: "strategyMatrix"
-            theme: root.theme
-            weights: root.page ? root.page.handWeights : ({})
-            colors: root.page ? root.page.handColors : ({})
-            actionTypes: root.page ? root.page.handActionTypeList : []
-            actionProbs: root.page ? root.page.handActionProbs : ({})
-            weightDisplayMode: "verticalFill"
-            cellSize: 28
-            showLabels: true
-            selectable: true
-            onHandClicked: function (hand) {
-                if (!root.page)
-                    return
-                if (root.page.nodeLockMode)
-                    root.page.applyNodeLockToHand(root.page.currentNodeIndex, hand)
-                else
-                    root.page.toggleHandFilter(hand)
+        // Where the node has no numbers to show, the matrix is drawn empty and faded under a line
+        // that says why.
+        Item {
+            Layout.preferredWidth: matrix.implicitWidth
+            Layout.preferredHeight: matrix.implicitHeight
+            implicitWidth: matrix.implicitWidth
+            implicitHeight: matrix.implicitHeight
+
+            HandMatrix {
+                id: matrix
+                objectName: "strategyMatrix"
+                opacity: root._notice ? 0.25 : 1
+                theme: root.theme
+                weights: root.page && !root._notice ? root.page.handWeights : ({})
+                colors: root.page && !root._notice ? root.page.handColors : ({})
+                actionTypes: root.page && !root._notice ? root.page.handActionTypeList : []
+                actionProbs: root.page && !root._notice ? root.page.handActionProbs : ({})
+                weightDisplayMode: "verticalFill"
+                cellSize: 28
+                showLabels: true
+                selectable: true
+                onHandClicked: function (hand) {
+                    if (!root.page)
+                        return
+                    if (root.page.nodeLockMode)
+                        root.page.applyNodeLockToHand(root.page.currentNodeIndex, hand)
+                    else
+                        root.page.toggleHandFilter(hand)
+                }
+            }
+
+            ResultsNodeNotice {
+                objectName: "matrixNotice"
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 40, implicitWidth)
+                visible: root._notice
+                theme: root.theme
+                text: root.page ? root.page.currentNodeNotice : ""
             }
         }
 
         Flow {
             objectName: "matrixLegend"
+            visible: !root._notice
             Layout.preferredWidth: matrix.implicitWidth
             spacing: 16
 
@@ -159,8 +185,8 @@ Flickable {
 
                     InfoLine {
                         key: "stack"
-                        label: qsTr("Stack (%1)").arg(root.page ? root.page.selectedPlayer : "")
-                        value: root.page ? root.page._stackRemaining() : 0
+                        label: root.page ? root.page._stackLineLabel() : ""
+                        valueText: root.page ? root.page._stackLineText() : "0"
                     }
 
                     InfoLine {

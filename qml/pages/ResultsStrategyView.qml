@@ -12,6 +12,8 @@ ColumnLayout {
     property var theme: null
 
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
+    // The node has no numbers to show (not reached, or not stored in the project).
+    readonly property bool _notice: !!root.page && root.page.currentNodeNotice !== ""
 
     spacing: 20
 
@@ -33,9 +35,19 @@ ColumnLayout {
             Layout.fillWidth: true
             // Taller when its labels take more than one line.
             Layout.preferredHeight: Math.max(60, frequencyBar.implicitHeight)
+            visible: !root._notice
             theme: root.theme
             showLabels: true
             actions: root.page ? root.page.currentActions : []
+        }
+
+        ResultsNodeNotice {
+            objectName: "actionFrequenciesNotice"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            visible: root._notice
+            theme: root.theme
+            text: root.page ? root.page.currentNodeNotice : ""
         }
     }
 

@@ -274,19 +274,23 @@ function appendStep(line, actor, actionName) {
     return _text(line) === "" ? step : line + kLineSeparator + step
 }
 
-// The steps of `line` before its n-th "Chance" step (counted from 0); the whole line when it has
-// fewer. Used when a public card is dealt anew: the steps from the old card on are dropped.
-function cutLineBeforeChance(line, n) {
+// The steps of `line` from before the deal of board card `cardIndex` (counted from 0: 3 the
+// turn, 4 the river), for a public card dealt anew. The line's "Chance" steps dealt the last
+// cards of the board, which holds `boardCards` cards; a line that began after that deal (play
+// resumed after a drill on a later street) keeps nothing, one that has not reached it all.
+function cutLineBeforeDeal(line, boardCards, cardIndex) {
     const steps = _text(line) === "" ? [] : _text(line).split(kLineSeparator)
-    let seen = 0
+    const chance = []
     for (let i = 0; i < steps.length; ++i) {
-        if (steps[i].trim().indexOf("Chance:") === 0) {
-            if (seen === n)
-                return steps.slice(0, i).join(kLineSeparator)
-            ++seen
-        }
+        if (steps[i].trim().indexOf("Chance:") === 0)
+            chance.push(i)
     }
-    return _text(line)
+    const j = cardIndex - (boardCards - chance.length)
+    if (j < 0)
+        return ""
+    if (j >= chance.length)
+        return _text(line)
+    return steps.slice(0, chance[j]).join(kLineSeparator)
 }
 
 function potText(meta) {
@@ -342,8 +346,15 @@ function handDetails(entry, rakePercent, rakeCap, showdown) {
                 parts.push(part)
         }
     }
+    // The line starts on the street of the spot: the board at the end of the hand less the
+    // cards its "Chance" steps dealt (a turn spot starts at the turn, a river spot at the river).
     const streets = [details.flopActions, details.turnActions, details.riverActions]
-    let street = 0
+    let dealtInLine = 0
+    for (const part of parts) {
+        if (part.indexOf(":") >= 0 && part.substr(0, part.indexOf(":")).trim() === "Chance")
+            ++dealtInLine
+    }
+    let street = Math.min(2, Math.max(0, boardCards(board).length - 3 - dealtInLine))
     for (const part of parts) {
         const colon = part.indexOf(":")
         const actor = colon < 0 ? "" : part.substr(0, colon).trim()

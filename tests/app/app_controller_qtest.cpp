@@ -191,6 +191,7 @@ private slots:
             {"resultBoardText", "QString"},
             {"lastProjectError", "QString"},
             {"unwritableSettingsPath", "QString"},
+            {"resultsFromEarlierVersion", "bool"},
         };
         QCOMPARE(meta.propertyCount() - meta.propertyOffset(), properties.size());
         for (int i = 0; i < properties.size(); ++i) {
@@ -244,6 +245,7 @@ private slots:
             "nodeHandCombos(int)",
             "nodeSeatHandCombos(int,QString)",
             "nodeHandBuckets(int)",
+            "nodeAnswersAvailable(int)",
         };
         QCOMPARE(meta.methodCount() - meta.methodOffset(), methods.size());
         for (int i = 0; i < methods.size(); ++i) {
@@ -715,7 +717,7 @@ private slots:
                  row.value("actionEvs").toList());
         QVERIFY(controller.nodePocketActionEvs(0, "IP", c1, c2).isEmpty());
         QVERIFY(controller.nodePocketActionEvs(0, "OOP", c1, "2c").isEmpty());
-        QVERIFY(controller.nodeHandCombos(1).isEmpty()); // never asked: nothing cached
+        QVERIFY(controller.nodeSeatHandCombos(1, "ip").isEmpty()); // never asked: nothing cached
         controller.cancelSolve();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.running(), 30000);
         QVERIFY(controller.nodeHandCombos(0).isEmpty());

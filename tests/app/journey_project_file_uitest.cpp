@@ -18,6 +18,7 @@
 // journey-project-refused.png, the refused save as journey-project-save-refused.png.
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -346,6 +347,133 @@ private slots:
         for (const QString &warning : warnings.first(refusals))
             QVERIFY2(warning.startsWith("Load failed:"), qPrintable(warning));
         QVERIFY2(warnings.last().startsWith("Save failed:"), qPrintable(warnings.last()));
+    }
+
+    // A turn spot is solved and browsed at the root and at IP's decision after OOP's check, then
+    // saved and opened again. The decisions browsed show their numbers as before, and so does a
+    // turn decision not browsed before the save (the file holds every decision before the river
+    // card); below a river card picked in the chooser, the river decision the file does not hold
+    // says so in every panel. The same file without the mark of this version opens with the
+    // earlier-version line.
+    void reopenedTurnProjectShowsWhatItHolds()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *shell = h.shell();
+        auto &c = h.controller();
+        QVariantMap spot = page_drivers::tinyRiverSpot("JJ,TT", "KK,65s");
+        spot.insert("boardText", "Ks Qh 7d 4c");
+        spot.insert("startingStreet", "turn");
+        spot.insert("maxIterations", 10);
+        h.callShell("resetToNewProject");
+        h.callShell("applyProjectState", spot);
+        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
+        h.pressKey(Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+        QVERIFY(h.click(h.item("tab3")));
+        QQuickItem *page = h.item("resultsPage");
+        QVERIFY(page);
+        const auto notice = [page] { return page->property("currentNodeNotice").toString(); };
+
+        // Browse the root and IP's answer to a check; keep what the page showed there.
+        QCOMPARE(notice(), QString());
+        const QVariantList rootCombos = page->property("currentHandCombos").toList();
+        QVERIFY(!rootCombos.isEmpty());
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
+        const int ipNode = page->property("currentNodeIndex").toInt();
+        const QVariantList ipCombos = page->property("currentHandCombos").toList();
+        const QVariantList ipStats = c.nodeActionStats(ipNode);
+        QVERIFY(!ipCombos.isEmpty());
+        QVERIFY(!ipStats.isEmpty());
+
+        QVERIFY(h.click(h.item("tab0")));
+        QVERIFY(h.click(h.item("heroSaveButton")));
+        QVERIFY(file_dialog_driver::saveUnderTypedName(h, "browsed-turn"));
+        const QString saved = m_dir.filePath("browsed-turn.tarvenaproj");
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(h.click(h.item("heroNewSolveButton")));
+        QCOMPARE(c.treeNodeCount(), 0);
+        QVERIFY(h.click(h.item("tab0")));
+        QVERIFY(h.click(h.item("heroOpenButton")));
+        QVERIFY(file_dialog_driver::openPicked(h, "browsed-turn.tarvenaproj"));
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QVERIFY(!c.resultsFromEarlierVersion());
+        QVERIFY(!h.item("earlierVersionNotice")->isVisible());
+
+        // The browsed decisions answer as before.
+        QCOMPARE(notice(), QString());
+        QCOMPARE(page->property("currentHandCombos").toList(), rootCombos);
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), ipNode);
+        QCOMPARE(notice(), QString());
+        QCOMPARE(firstDifference(page->property("currentHandCombos").toList(), ipCombos),
+                 QString());
+        QCOMPARE(firstDifference(c.nodeActionStats(ipNode), ipStats), QString());
+        QVERIFY(h.item("actionFrequencyBar")->isVisible());
+        QVERIFY(!h.item("handDetailsNotice")->isVisible());
+
+        // IP facing OOP's bet was never browsed: the file holds it all the same. (A click on the
+        // root's box makes the root undecided; the boxes of the row before go at the next turn.)
+        const auto rootBox = [&h](const QString &name) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return page_drivers::treeActionBox(h, 0, name);
+        };
+        QVERIFY(h.click(rootBox("Check")));
+        QVERIFY(h.click(rootBox("Bet 50%")));
+        const int facingBet = page->property("currentNodeIndex").toInt();
+        QVERIFY(facingBet != ipNode);
+        QCOMPARE(c.nodeMeta(facingBet).value("player").toString(), QString("IP"));
+        QCOMPARE(notice(), QString());
+        QVERIFY(!page->property("currentHandCombos").toList().isEmpty());
+        QVERIFY(h.click(rootBox("Bet 50%")));
+        QVERIFY(h.click(rootBox("Check")));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), ipNode);
+
+        // IP checks too; the river card is picked; the river decision was never browsed.
+        QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
+        QVERIFY(h.click(h.item("treeLevel2Deal")));
+        QQuickItem *twoOfSpades = h.item("chanceCard_2s");
+        QVERIFY(twoOfSpades);
+        QVERIFY(h.click(twoOfSpades->childItems().at(0)));
+        QTRY_COMPARE(page->property("treeBoardText").toString(), QString("KsQh7d4c2s"));
+        const int riverNode = page->property("currentNodeIndex").toInt();
+        QCOMPARE(c.nodeMeta(riverNode).value("nodeType").toString(), QString("decision"));
+        QVERIFY(!c.nodeAnswersAvailable(riverNode));
+        const QString notStored("Not stored in this project: re-solve to browse this node");
+        QCOMPARE(notice(), notStored);
+        for (const char *panel :
+             {"actionFrequenciesNotice", "matrixNotice", "bucketsNotice", "handDetailsNotice"}) {
+            QQuickItem *item = h.item(QString::fromLatin1(panel));
+            QVERIFY2(item && item->isVisible(), panel);
+            QCOMPARE(item->property("text").toString(), notStored);
+        }
+        QVERIFY(!h.item("actionFrequencyBar")->isVisible());
+        QVERIFY(!h.item("noCombosMessage")->isVisible());
+        h.saveScreenshot("journey-project-not-stored.png");
+
+        // The same file as an earlier version wrote it: no mark of reach-made results.
+        QByteArray text;
+        {
+            QFile file(saved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = file.readAll();
+        }
+        const QRegularExpression mark(R"re("reachWeighted"\s*:\s*true\s*,)re");
+        QVERIFY(QString::fromUtf8(text).contains(mark));
+        const QString earlier = m_dir.filePath("earlier-turn.tarvenaproj");
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QString::fromUtf8(text).remove(mark).toUtf8());
+        }
+        QVERIFY(h.click(h.item("tab0")));
+        QVERIFY(h.click(h.item("heroOpenButton")));
+        QVERIFY(file_dialog_driver::openPicked(h, "earlier-turn.tarvenaproj"));
+        QCOMPARE(shell->property("navIndex").toInt(), 3);
+        QVERIFY(c.resultsFromEarlierVersion());
+        QTRY_VERIFY(h.item("earlierVersionNotice")->isVisible());
+        h.saveScreenshot("journey-project-earlier-version.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -317,11 +318,15 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(loaded.running(), false);
         QCOMPARE(loaded.progress(), 0.0);
+        // A river spot's every decision was answered while the solve finished.
+        int decisions = 0;
+        for (int i = 0; i < solved.treeNodeCount(); ++i)
+            decisions += solved.nodeMeta(i).value("nodeType").toString() == "decision" ? 1 : 0;
         const QJsonObject caches = QJsonDocument::fromJson(text)["nodeCaches"].toObject();
-        QCOMPARE(caches["handStrategyByNode"].toArray().size(), 2);
-        QCOMPARE(loaded.statusText(),
-                 QString("Loaded project (2 strategy nodes, %1 combo nodes)")
-                     .arg(caches["handCombosByNode"].toArray().size()));
+        QCOMPARE(caches["handStrategyByNode"].toArray().size(), decisions);
+        QCOMPARE(caches["handCombosByNode"].toArray().size(), decisions);
+        QCOMPARE(loaded.statusText(), QString("Loaded project (%1 strategy nodes, %1 combo nodes)")
+                                          .arg(decisions));
         QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
 
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
@@ -344,6 +349,102 @@ private slots:
         QVERIFY(waitUntilIdle(loaded, 30000));
         QCOMPARE(loaded.statusText(), QString("Done"));
         QCOMPARE(loaded.resultIterations(), 40);
+    }
+
+    // Results made by reach carry a mark in the file. A file without it (written before the
+    // numbers at a node counted the range that reaches it) opens as it is and says so, as a
+    // whole and also when saved again; a fresh solve clears the flag. A reopened turn project
+    // answers its turn decisions, which came with the result, and not those after the river
+    // card, which only a solved game can answer.
+    void marksResultsMadeByReachAndTellsWhichNodesAnswer()
+    {
+        AppController solved;
+        QVariantMap request = riverRequest(10);
+        request.insert("board", "Ks Qh 7d 4c");
+        request.insert("starting_street", "turn");
+        solved.startSolveWithConfig(request);
+        QVERIFY(waitUntilIdle(solved, 60000));
+        QCOMPARE(solved.statusText(), QString("Done"));
+        QCOMPARE(solved.resultsFromEarlierVersion(), false);
+        const int count = solved.treeNodeCount();
+        QList<int> turnDecisions;
+        QList<int> riverDecisions;
+        QList<int> stack{0};
+        QSet<int> belowDeal;
+        while (!stack.isEmpty()) {
+            const int i = stack.takeLast();
+            const QVariantMap meta = solved.nodeMeta(i);
+            const bool dealt = belowDeal.contains(i) || meta.value("nodeType") == "chance";
+            if (meta.value("nodeType") == "decision")
+                (belowDeal.contains(i) ? riverDecisions : turnDecisions) << i;
+            for (const QVariant &action : solved.nodeActions(i)) {
+                const int child = action.toMap().value("childIndex").toInt();
+                if (dealt)
+                    belowDeal.insert(child);
+                stack << child;
+            }
+        }
+        QVERIFY(turnDecisions.size() > 3);
+        QVERIFY(!riverDecisions.isEmpty());
+        // With a solved game every node of the tree answers; no index outside it.
+        for (const int i : {0, riverDecisions.first(), count - 1})
+            QVERIFY(solved.nodeAnswersAvailable(i));
+        for (const int i : {-1, count})
+            QVERIFY(!solved.nodeAnswersAvailable(i));
+
+        const QUrl marked = QUrl::fromLocalFile(path("marked.tarvenaproj"));
+        QVERIFY(solved.saveProject(marked, {{"boardText", "Ks Qh 7d 4c"}}));
+        QJsonObject root = QJsonDocument::fromJson(readBytes(marked.toLocalFile())).object();
+        QCOMPARE(root["results"].toObject()["reachWeighted"].toBool(), true);
+
+        AppController loaded;
+        QVERIFY(loaded.loadProject(marked).value("ok").toBool());
+        QCOMPARE(loaded.resultsFromEarlierVersion(), false);
+        for (const int i : turnDecisions) {
+            QVERIFY2(loaded.nodeAnswersAvailable(i), qPrintable(QString::number(i)));
+            QVERIFY(!loaded.nodeHandStrategy(i).isEmpty());
+            QCOMPARE(QVariant(loaded.nodeActionStats(i)),
+                     nanAsNull(QVariant(solved.nodeActionStats(i))));
+        }
+        for (const int i : riverDecisions) {
+            QVERIFY2(!loaded.nodeAnswersAvailable(i), qPrintable(QString::number(i)));
+            QVERIFY(loaded.nodeActionStats(i).isEmpty());
+        }
+        QVERIFY(!loaded.nodeAnswersAvailable(-1));
+        QVERIFY(!loaded.nodeAnswersAvailable(count));
+
+        // The same file without the mark: an earlier version's, shown as it is.
+        QJsonObject results = root["results"].toObject();
+        results.remove("reachWeighted");
+        root["results"] = results;
+        const QString earlier = path("earlier.tarvenaproj");
+        writeBytes(earlier, QJsonDocument(root).toJson(QJsonDocument::Compact));
+        AppController older;
+        QSignalSpy changed(&older, &AppController::resultsChanged);
+        QVERIFY(older.loadProject(QUrl::fromLocalFile(earlier)).value("ok").toBool());
+        QCOMPARE(older.resultsFromEarlierVersion(), true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(older.rootActions(), loaded.rootActions());
+        QCOMPARE(older.nodeActionStats(0), loaded.nodeActionStats(0));
+        // Saved again it stays an earlier version's: its numbers were not made anew.
+        const QUrl resaved = QUrl::fromLocalFile(path("earlier-resaved.tarvenaproj"));
+        QVERIFY(older.saveProject(resaved, {}));
+        const QJsonObject again = QJsonDocument::fromJson(readBytes(resaved.toLocalFile()))
+                                      .object()["results"]
+                                      .toObject();
+        QVERIFY(!again.contains("reachWeighted"));
+        AppController reopened;
+        QVERIFY(reopened.loadProject(resaved).value("ok").toBool());
+        QCOMPARE(reopened.resultsFromEarlierVersion(), true);
+
+        // Re-solving replaces the old numbers; clearing leaves no results to speak of.
+        older.reSolveWithNodeLocks();
+        QVERIFY(waitUntilIdle(older, 60000));
+        QCOMPARE(older.statusText(), QString("Done"));
+        QCOMPARE(older.resultsFromEarlierVersion(), false);
+        reopened.clearResults();
+        QCOMPARE(reopened.resultsFromEarlierVersion(), false);
+        QVERIFY(!reopened.nodeAnswersAvailable(0));
     }
 
     void readsTheSmallProjectAndItsLenientCases_data()

@@ -1,11 +1,12 @@
 // The result queries answer, to the last bit, what they answered before their evaluations ran
-// side by side on the solver's threads (and before a node's values were made from its actions'),
-// and the root's answers that come with a result are those of the queries: a turn spot is solved
+// side by side on the solver's threads (and before a node's values were made from its actions'):
+// a turn spot is solved
 // and every query's answer at a set of nodes (the root, the nodes two decisions below it, river
 // decisions below the first river card) is written out with every number in hexadecimal and
 // compared with the answers kept in tests/app/data.
 //
-// On a flop spot the answers that come with the result cover the decisions before the turn too.
+// The answers that come with a result, at every decision before the first deal, are those of
+// the queries.
 //
 // With TARVENA_WRITE_QUERY_FIXTURE=1 the test writes the fixture instead of comparing.
 #include <cstdio>
@@ -190,18 +191,6 @@ TEST(QueryAnswers, TurnSpotAnswersAreTheRecordedOnes)
         const std::vector<std::uint64_t> nodes = nodesToAsk(*session.resultHandles().game);
         ASSERT_GT(nodes.size(), 10u);
         const std::string answers = answersAt(session, nodes);
-        // The answers that came with the result (the root's) are the queries' own.
-        ASSERT_EQ(final.result->nodeAnswers.size(), 1u);
-        EXPECT_EQ(final.result->nodeAnswers.front().node, 0u);
-        for (const tarvena_app::NodeAnswers &kept : final.result->nodeAnswers) {
-            const std::uint64_t index = kept.node;
-            EXPECT_TRUE(kept.handCombos.has_value()) << index;
-            EXPECT_EQ(answerText(kept),
-                      answerText(tarvena_app::NodeAnswers{
-                          index, session.nodeActionStats(index), session.nodeHandStrategy(index),
-                          session.nodeHandBuckets(index), session.nodeHandCombos(index)}))
-                << "node " << index;
-        }
 
         if (qEnvironmentVariableIntValue("TARVENA_WRITE_QUERY_FIXTURE") == 1) {
             std::ofstream(kFixture, std::ios::binary) << answers;
@@ -216,47 +205,52 @@ TEST(QueryAnswers, TurnSpotAnswersAreTheRecordedOnes)
     }
 }
 
-TEST(QueryAnswers, FlopSpotAnswersComeWithTheResultForEveryDecisionBeforeTheTurn)
+TEST(QueryAnswers, AnswersComeWithTheResultForEveryDecisionBeforeTheFirstDeal)
 {
-    // A flop spot's decisions before the first deal are answered while the solve finishes: the
-    // root first, then each of those decisions once, with the queries' own answers.
-    SolveConfig config = tarvena_app::testing_support::querySpot("KsQh7d", "flop", "50");
-    config.maxIterations = 2;
-    config.threadCount = 4;
-    SolveSession session;
-    const tarvena_app::SolveProgress final =
-        tarvena_app::testing_support::solveToEnd(session, config);
-    ASSERT_TRUE(final.result && final.result->ok) << final.status;
-    const auto game = session.resultHandles().game;
-    const auto &nodes = game->nodes();
+    // A spot's decisions before the first deal (a river spot's every decision) are answered
+    // while the solve finishes: the root first, then each of those decisions once, with the
+    // queries' own answers.
+    for (const auto &[board, street] : {std::pair{"KsQh7d", "flop"}, std::pair{"KsQh7d4c", "turn"},
+                                        std::pair{"KsQh7d4c2s", "river"}}) {
+        SCOPED_TRACE(street);
+        SolveConfig config = tarvena_app::testing_support::querySpot(board, street, "50");
+        config.maxIterations = 2;
+        config.threadCount = 4;
+        SolveSession session;
+        const tarvena_app::SolveProgress final =
+            tarvena_app::testing_support::solveToEnd(session, config);
+        ASSERT_TRUE(final.result && final.result->ok) << final.status;
+        const auto game = session.resultHandles().game;
+        const auto &nodes = game->nodes();
 
-    std::vector<std::uint64_t> expected;
-    std::deque<std::uint64_t> queue{0};
-    while (!queue.empty()) {
-        const std::uint64_t index = queue.front();
-        queue.pop_front();
-        if (nodes[index].kind != tarvena::kNodeDecision)
-            continue;
-        expected.push_back(index);
-        for (const std::uint64_t child : nodes[index].children)
-            queue.push_back(child);
-    }
-    ASSERT_GT(expected.size(), 3u);
-    std::vector<std::uint64_t> kept;
-    for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers)
-        kept.push_back(answers.node);
-    EXPECT_EQ(kept, expected);
+        std::vector<std::uint64_t> expected;
+        std::deque<std::uint64_t> queue{0};
+        while (!queue.empty()) {
+            const std::uint64_t index = queue.front();
+            queue.pop_front();
+            if (nodes[index].kind != tarvena::kNodeDecision)
+                continue;
+            expected.push_back(index);
+            for (const std::uint64_t child : nodes[index].children)
+                queue.push_back(child);
+        }
+        ASSERT_GT(expected.size(), 3u);
+        std::vector<std::uint64_t> kept;
+        for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers)
+            kept.push_back(answers.node);
+        EXPECT_EQ(kept, expected);
 
-    for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers) {
-        const std::uint64_t index = answers.node;
-        EXPECT_TRUE(answers.actionStats && answers.handStrategy && answers.handBuckets &&
-                    answers.handCombos)
-            << "node " << index;
-        EXPECT_EQ(answerText(answers),
-                  answerText(tarvena_app::NodeAnswers{
-                      index, session.nodeActionStats(index), session.nodeHandStrategy(index),
-                      session.nodeHandBuckets(index), session.nodeHandCombos(index)}))
-            << "node " << index;
+        for (const tarvena_app::NodeAnswers &answers : final.result->nodeAnswers) {
+            const std::uint64_t index = answers.node;
+            EXPECT_TRUE(answers.actionStats && answers.handStrategy && answers.handBuckets &&
+                        answers.handCombos)
+                << "node " << index;
+            EXPECT_EQ(answerText(answers),
+                      answerText(tarvena_app::NodeAnswers{
+                          index, session.nodeActionStats(index), session.nodeHandStrategy(index),
+                          session.nodeHandBuckets(index), session.nodeHandCombos(index)}))
+                << "node " << index;
+        }
     }
 }
 

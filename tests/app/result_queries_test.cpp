@@ -134,8 +134,8 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
             EXPECT_EQ(again->ev[a], stats->ev[a]);
         }
 
-        // Grid: class weights are the combos' starting reach, dominant types the class's most
-        // likely action under the solver's average strategy.
+        // Grid: class weights are the combos' reach at the root (their range weights), dominant
+        // types the class's most likely action under the solver's average strategy.
         const auto grid = m_session.nodeHandStrategy(0);
         ASSERT_TRUE(grid);
         ASSERT_EQ(grid->labels.size(), 169u);
@@ -145,7 +145,7 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
         std::map<std::string, std::array<double, 2>> probs;
         for (std::size_t h = 0; h < hands.size(); ++h) {
             const std::string label = tarvena::comboClassLabel(hands[h]);
-            const double r = context.initial_reach(0)[h];
+            const double r = context.weights(0)[h];
             weight[label] += r;
             for (std::size_t a = 0; a < 2; ++a)
                 probs[label][a] += r * strategy[a * hands.size() + h];

@@ -43,6 +43,18 @@ QList<QPair<int, int>> path(QQuickItem *page)
     return rows;
 }
 
+// The trainer's prompt button that shows `text` among the buttons the prompt shows now, or null.
+QQuickItem *promptButtonNamed(MainWindowHarness &h, const QString &text)
+{
+    QQuickItem *flow = h.item("playActionFlow");
+    for (QQuickItem *child : flow ? flow->childItems() : QList<QQuickItem *>()) {
+        if (child->objectName().startsWith("playAction") && child->isVisible() &&
+            child->property("text").toString() == text)
+            return child;
+    }
+    return nullptr;
+}
+
 // The trainer's prompt button of action `index` among the buttons the prompt shows now.
 QQuickItem *promptButton(MainWindowHarness &h, int index)
 {
@@ -265,6 +277,114 @@ private slots:
         QVERIFY(!free.isEmpty());
         QVERIFY(h.click(cardFace(free)));
         QTRY_COMPARE(page->property("playBoardText").toString(), board.left(8) + free);
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // On a turn spot played as OOP, the river card of the table opens the picker: it greys out
+    // the board and OOP's own cards but not IP's face-down cards. Picking one of IP's cards
+    // deals it as the river and gives IP another hand from its range there, still face down.
+    // The hand, checked and called to its end, is listed in the hand details from the turn on.
+    void thePlayTablesPickerKeepsTheOpponentsCardsHidden()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
+        QVERIFY(page);
+        auto &c = h.controller();
+        QVERIFY(h.click(h.item("playModeButton")));
+        QObject *trainer = page->property("trainer").value<QObject *>();
+        QVERIFY(trainer);
+        trainer->setProperty("playStepDelayMs", 50);
+        trainer->setProperty("playStopOnSuboptimalAction", false);
+        QVERIFY(h.click(h.item("playAsOopButton")));
+
+        // OOP checks, or calls a bet, until OOP is to act on the river.
+        const auto checkOrCall = [&] {
+            QQuickItem *button = promptButtonNamed(h, "Check");
+            return h.click(button ? button : promptButtonNamed(h, "Call"));
+        };
+        for (int step = 0; step < 6; ++step) {
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+            if (page->property("playBoardText").toString().size() == 10)
+                break;
+            QVERIFY(checkOrCall());
+        }
+        const QString board = page->property("playBoardText").toString();
+        QCOMPARE(board.size(), 10);
+        QVERIFY(!trainer->property("playHandComplete").toBool());
+        const QStringList mine{trainer->property("oopCard1").toString(),
+                               trainer->property("oopCard2").toString()};
+        const QStringList theirs{trainer->property("ipCard1").toString(),
+                                 trainer->property("ipCard2").toString()};
+
+        QObject *picker = page->findChild<QObject *>("chancePicker");
+        QVERIFY(picker);
+        QVERIFY(h.click(MainWindowHarness::itemBelow(h.item("playBoardDisplay"), "boardCard4")));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        const auto cardFace = [&h](const QString &card) {
+            QQuickItem *cell = h.item("chanceCard_" + card);
+            return cell && !cell->childItems().isEmpty() ? cell->childItems().first() : nullptr;
+        };
+        for (const QString &card : mine + QStringList{"Ks", "Qh", "7d", "4c"}) {
+            QVERIFY2(cardFace(card), qPrintable(card));
+            QVERIFY2(cardFace(card)->property("disabled").toBool(), qPrintable(card));
+        }
+        for (const QString &card : theirs)
+            QVERIFY2(!cardFace(card)->property("disabled").toBool(), qPrintable(card));
+        h.saveScreenshot("results-play-picker-hidden.png");
+
+        // IP's card of the topmost row: the picker may show the lower rows only by scrolling.
+        const QString picked =
+            cardFace(theirs[0])->mapToScene(QPointF()).y() <=
+                    cardFace(theirs[1])->mapToScene(QPointF()).y()
+                ? theirs[0]
+                : theirs[1];
+        QVERIFY(h.click(cardFace(picked)));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QTRY_COMPARE(page->property("playBoardText").toString(), board.left(8) + picked);
+        const QStringList dealt{trainer->property("ipCard1").toString(),
+                                trainer->property("ipCard2").toString()};
+        QCOMPARE(QStringList({trainer->property("oopCard1").toString(),
+                              trainer->property("oopCard2").toString()}),
+                 mine);
+        const QString newBoard = board.left(8) + picked;
+        for (const QString &card : dealt) {
+            QCOMPARE(card.size(), 2);
+            QVERIFY2(!newBoard.contains(card) && !mine.contains(card), qPrintable(card));
+        }
+        // The new hand is one of IP's hands at the node after the river card.
+        const int node = page->property("currentNodeIndex").toInt();
+        bool inRange = false;
+        for (const QVariant &entry : c.nodeSeatHandCombos(node, "IP")) {
+            const QVariantMap row = entry.toMap();
+            const QStringList cards{row.value("c1").toString(), row.value("c2").toString()};
+            if (row.value("weight").toDouble() > 0 && cards.contains(dealt[0]) &&
+                cards.contains(dealt[1]))
+                inRange = true;
+        }
+        QVERIFY2(inRange, qPrintable(dealt.join(' ')));
+        for (const char *seatCard : {"seatIPCard0", "seatIPCard1"})
+            QVERIFY(h.item(seatCard)->property("faceDown").toBool());
+        h.saveScreenshot("results-play-picker-redealt.png");
+
+        // Played to its end: the hand details start at the turn.
+        for (int step = 0; step < 10 && !trainer->property("playHandComplete").toBool(); ++step) {
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool() ||
+                        trainer->property("playHandComplete").toBool());
+            if (trainer->property("playAwaitingUserAction").toBool())
+                QVERIFY(checkOrCall());
+        }
+        QTRY_VERIFY(trainer->property("playHandComplete").toBool());
+        const QVariantMap details = trainer->property("playSelectedDetails").toMap();
+        QVERIFY(details.value("flopActions").toList().isEmpty());
+        const QVariantList turn = details.value("turnActions").toList();
+        QVERIFY(!turn.isEmpty());
+        QCOMPARE(turn.first().toString(), QString("OOP: Check"));
+        QVERIFY(!details.value("riverActions").toList().isEmpty());
+        QTRY_VERIFY(h.item("handDetailsPanel")->isVisible());
+        QVERIFY(h.item("detailsFlop")->property("steps").toList().isEmpty());
+        QCOMPARE(h.item("detailsTurn")->property("steps").toList(), turn);
+        h.saveScreenshot("results-turn-hand-details.png");
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 

@@ -216,15 +216,15 @@ TEST(SolveSession, ReportsEveryStageAndEndsWithACompleteSnapshot)
             ++decisions;
             EXPECT_EQ(meta.nodeType, "decision");
             EXPECT_EQ(meta.player, node.player == 0 ? "OOP" : "IP");
-            const std::vector<float> raw = live.solver->action_frequencies(i);
+            // Shares of the combos that reach the node: they sum to 1, or are all 0 on a line
+            // the solution does not take.
             double sum = 0.0;
             for (std::size_t a = 0; a < meta.actions.size(); ++a) {
                 EXPECT_EQ(meta.actions[a].childIndex, static_cast<std::int32_t>(node.children[a]));
-                EXPECT_NEAR(meta.actions[a].frequency, raw[a], 1e-6f);
                 EXPECT_GE(meta.actions[a].frequency, 0.0f);
                 sum += meta.actions[a].frequency;
             }
-            EXPECT_NEAR(sum, 1.0, 1e-6) << "node " << i;
+            EXPECT_TRUE(std::abs(sum - 1.0) < 1e-6 || sum == 0.0) << "node " << i << ": " << sum;
         } else {
             EXPECT_EQ(meta.nodeType, "terminal");
             EXPECT_TRUE(meta.player.empty());

@@ -230,7 +230,8 @@ TestCase {
             { tag: "OOP facing a bet", path: [[0, 0], [1, 1]], toCall: 50, behind: 200 },
             { tag: "IP facing a bet", path: [[0, 1]], toCall: 50, behind: 200 },
             { tag: "IP to act after a check", path: [[0, 0]], toCall: 0, behind: 200 },
-            { tag: "chance node", path: [[0, 0], [1, 0]], toCall: 0, behind: 0 },
+            { tag: "chance node: both seats' stack", path: [[0, 0], [1, 0]], toCall: 0,
+              behind: 150 },
         ]
     }
 
@@ -347,6 +348,59 @@ TestCase {
         compare(findChild(page, "toActLabel").text, "OOP to act")
         page.selectActionAtLevel(0, 0)
         compare(findChild(page, "toActLabel").text, "IP to act")
+    }
+
+    // The header's pill names the seat to act, or at a chance node the card to be dealt; the
+    // stack line gives the acting seat's stack behind, or at a chance node both seats'.
+    function test_headerAndStackLineOfEachKindOfNode_data() {
+        return [
+            { tag: "OOP at the root", path: [], pill: "OOP to act", label: "Stack (OOP)",
+              stack: "200" },
+            { tag: "IP facing a bet", path: [[0, 1]], pill: "IP to act", label: "Stack (IP)",
+              stack: "200" },
+            { tag: "turn to be dealt", path: [[0, 0], [1, 0]], pill: "Turn card to be dealt",
+              label: "Stack (each)", stack: "150" },
+            { tag: "river to be dealt", path: [[0, 0], [1, 0], [2, 1], [3, 0]],
+              pill: "River card to be dealt", label: "Stack (each)", stack: "150" },
+            { tag: "seats with different stacks behind", path: [[0, 0], [1, 0]],
+              meta: { 3: { "nodeType": "chance", "chanceDeal": "turn", "player": "", "pot": 130,
+                           "effectiveStack": 200, "investedOop": 50, "investedIp": 80 } },
+              pill: "Turn card to be dealt", label: "Stack (OOP / IP)", stack: "150 / 120" },
+        ]
+    }
+
+    function test_headerAndStackLineOfEachKindOfNode(data) {
+        const { page, fake } = makePage()
+        if (data.meta)
+            fake.cannedNodeMeta = Object.assign({}, fixtureMeta, data.meta)
+        // A chance node has no answers of its own to store: it never counts as missing them.
+        fake.cannedUnavailableNodes = [3, 12]
+        fake.resultIterations = 50
+        for (const [level, action] of data.path)
+            page.selectActionAtLevel(level, action)
+        compare(findChild(page, "toActLabel").text, data.pill)
+        compare(findChild(page, "nodeInfoLabel_stack").text, data.label)
+        compare(findChild(page, "nodeInfo_stack").text, data.stack)
+        compare(page.currentNodeNotice, "")
+    }
+
+    // Results from a file of an earlier version say so in one line, in both views.
+    function test_earlierVersionResultsSayItOnce() {
+        const { page, fake } = makePage()
+        const notice = findChild(page, "earlierVersionNotice")
+        verify(notice !== null)
+        verify(!notice.visible)
+        fake.resultsFromEarlierVersion = true
+        fake.setResults(10, 0.1, 100)
+        verify(notice.visible)
+        compare(findChild(page, "earlierVersionText").text,
+                "Saved by an earlier version: below the root these numbers count the whole "
+                + "range. Re-solve to update them.")
+        page.playMode = true
+        verify(notice.visible)
+        fake.resultsFromEarlierVersion = false
+        fake.setResults(20, 0.1, 100)
+        verify(!notice.visible)
     }
 
     function test_withoutAResultTheTreeIsEmpty() {

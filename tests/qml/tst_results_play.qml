@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tarvena
 import "fakes"
+import "qrc:/Tarvena/qml/pages/ResultsTrainer.js" as Trainer
 
 // The results page's trainer on a hand-made tree, every random draw scripted: hands for each
 // role, the opponent following its hand's strategy, public cards from the deck, the mistake test,
@@ -548,6 +549,36 @@ TestCase {
         compare(s.playNode, 11)
     }
 
+    // A public card dealt anew drops the steps from its old deal on. The line's "Chance" steps
+    // dealt the last cards of the board: after a drill the line may begin on a later street.
+    function test_redealtCardCutsTheLine_data() {
+        const flopToTurn = "OOP: Check → IP: Check → Chance: 7s → OOP: Bet 50%"
+        const toRiver = "OOP: Check → IP: Check → Chance: 7s → OOP: Check → IP: Check → "
+                        + "Chance: 2c → OOP: Check"
+        const fromDrillOnTurn = "OOP: Check → IP: Check → Chance: 2c → OOP: Check"
+        return [
+            { tag: "turn of a flop spot", line: flopToTurn, board: 4, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "turn, river dealt", line: toRiver, board: 5, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "river", line: toRiver, board: 5, card: 4,
+              want: "OOP: Check → IP: Check → Chance: 7s → OOP: Check → IP: Check" },
+            { tag: "river, line from a drill on the turn", line: fromDrillOnTurn, board: 5,
+              card: 4, want: "OOP: Check → IP: Check" },
+            { tag: "turn, line from a drill on the turn", line: fromDrillOnTurn, board: 5,
+              card: 3, want: "" },
+            { tag: "turn not dealt yet", line: "OOP: Check → IP: Check", board: 3, card: 3,
+              want: "OOP: Check → IP: Check" },
+            { tag: "river of a turn spot", line: "OOP: Check → IP: Check → Chance: 2c → IP: Fold",
+              board: 5, card: 4, want: "OOP: Check → IP: Check" },
+            { tag: "empty line", line: "", board: 4, card: 3, want: "" },
+        ]
+    }
+
+    function test_redealtCardCutsTheLine(data) {
+        compare(Trainer.cutLineBeforeDeal(data.line, data.board, data.card), data.want)
+    }
+
     // OOP holds 7s 2c and IP 7h 8d: the picker offers no held card, a held card dealt through it
     // is refused, and "Random" deals none either (a listed card held by a player is shown as the
     // free card that stands for it).
@@ -592,6 +623,114 @@ TestCase {
             dealt[s.playBoardText.substr(6, 2)] = true
         }
         verify(Object.keys(dealt).every(c => held.indexOf(c) < 0), Object.keys(dealt).join(" "))
+    }
+
+    // Played as one seat, the table's picker greys out the board and the user's own cards only:
+    // the opponent's cards look like any free card. "Random" never deals one of them; picking one
+    // deals it and gives the opponent another hand, face down, from its range at the node the
+    // card leads to (never a hand with a card of the board or of the user).
+    function test_pickerKeepsTheOpponentsCardsHidden_data() {
+        return [
+            { tag: "as OOP, u 0.2", role: "OOP", u: 0.2, want: "6h5h" },
+            { tag: "as OOP, u 0.5", role: "OOP", u: 0.5, want: "9c9d" },
+            { tag: "as IP", role: "IP", u: 0, want: "6c6d" },
+        ]
+    }
+
+    function test_pickerKeepsTheOpponentsCardsHidden(data) {
+        const asOop = data.role === "OOP"
+        // Deals, then as OOP: IP's check and the turn 7s; as IP: OOP's check, the turn 7s, OOP's
+        // check and the river 2h.
+        const { page, fake, s } = makePage(asOop ? [0, 0, 0, 0] : [0, 0, 0, 0, 0, 0])
+        // OOP holds 7d Td and IP 7h 8d. The opponent's range after its card (7h leads to node 9,
+        // 7d to node 10) still lists the hand it held and a hand with one of the user's cards.
+        fake.cannedSeatHandCombos = {
+            0: { "OOP": [combo("7d", "Td", 1)], "IP": [combo("7h", "8d", 1)] },
+            9: { "IP": [combo("Td", "9s", 1), combo("7h", "8d", 1), combo("6h", "5h", 0.5),
+                        combo("9c", "9d", 1)] },
+            10: { "OOP": [combo("7d", "Td", 1), combo("8d", "9d", 1), combo("6c", "6d", 1)] }
+        }
+        const hidden = asOop ? "IP" : "OOP"
+        const hiddenCard = asOop ? "7h" : "7d"
+        const userCard = asOop ? "7d" : "7h"
+        const holeCards = seat => seat === "OOP" ? s.oopCard1 + s.oopCard2 : s.ipCard1 + s.ipCard2
+        s.startPlaySession(data.role)
+        choose(page, 0)
+        tryCompare(s, "playNodeIndex", asOop ? 8 : 13)
+        tryCompare(s, "playAwaitingUserAction", true)
+        const userHand = holeCards(data.role)
+        compare(userHand, asOop ? "7dTd" : "7h8d")
+
+        const board = item(page, "playBoardDisplay")
+        const picker = item(page, "chancePicker")
+        const cardItem = c => findChild(picker.contentItem, "chanceCard_" + c).children[0]
+        board.cardClicked(3)
+        tryCompare(picker, "opened", true)
+        compare([userCard, hiddenCard, "Ah", "7s", "7c"].map(c => cardItem(c).disabled),
+                [true, false, true, false, false])
+        keyClick(Qt.Key_Escape)
+        tryCompare(picker, "visible", false)
+
+        for (let k = 0; k < 8; ++k) {
+            tryCompare(s, "playAwaitingUserAction", true)
+            board.cardClicked(3)
+            tryCompare(picker, "opened", true)
+            page.chooseChanceCardRandom()
+            tryCompare(picker, "visible", false)
+            const turn = s.playBoardText.substr(6, 2)
+            verify(turn !== hiddenCard && turn !== userCard, turn)
+        }
+        compare(holeCards(hidden), asOop ? "7h8d" : "7dTd", "Random deals the opponent nothing")
+
+        tryCompare(s, "playAwaitingUserAction", true)
+        s.random = () => data.u
+        board.cardClicked(3)
+        tryCompare(picker, "opened", true)
+        mouseClick(cardItem(hiddenCard))
+        tryCompare(picker, "visible", false)
+        compare(s.playBoardText.substr(0, 8), "AhKhQd" + hiddenCard)
+        compare(holeCards(hidden), data.want)
+        compare(holeCards(data.role), userHand)
+        compare(faces(page, hidden), ["down", "down"])
+        verify(s.playActionLine.indexOf("Chance: " + hiddenCard) > 0, s.playActionLine)
+        compare(rows(page)[3][0], asOop ? 9 : 10)
+    }
+
+    // While the user is to act, the game tree hides that decision's frequencies; they show once
+    // the user has acted (a choice taken, or a mistake that ends the hand). A drilled decision's
+    // stay hidden.
+    function test_treeHidesThePendingDecisionsFrequencies() {
+        const { page, fake, s } = makePage([0, 0])
+        const freqs = level => {
+            wait(0)
+            return [0, 1].map(i => findChild(page, "treeLevel" + level + "Action" + i).frequency)
+        }
+        page.playMode = false
+        compare(freqs(0), [0.6, 0.4], "the strategy view shows them")
+        page.playMode = true
+        s.startPlaySession("BOTH")
+        tryCompare(s, "playAwaitingUserAction", true)
+        compare(freqs(0), [-1, -1])
+        choose(page, 0)
+        tryCompare(s, "playNodeIndex", 1)
+        tryCompare(s, "playAwaitingUserAction", true)
+        wait(0)
+        compare(findChild(page, "treeLevel0Action0").frequency, 0.6, "the choice taken")
+        compare(freqs(1), [-1, -1])
+        s.startDrillSpot()
+        verify(s.playDrillMode)
+        compare(freqs(1), [-1, -1])
+
+        page.playMode = false
+        page.playMode = true
+        fake.cannedNodeHandCombos = { 0: [row("Js", "Td", [0, 5])] }
+        s.startPlaySession("OOP")
+        tryCompare(s, "playAwaitingUserAction", true)
+        compare(s.oopCard1 + s.oopCard2, "JsTd")
+        compare(freqs(0), [-1, -1])
+        choose(page, 0)
+        compare(s.playHandComplete, true)
+        compare(freqs(0), [0.6, 0.4])
     }
 
     function test_modeSwitchAndNewResultsEndTheHandUnlogged() {
@@ -709,7 +848,7 @@ TestCase {
               river: ["OOP: Check", "IP: Check"], turnCard: "7c", riverCard: "2s",
               showdown: "TIE", winner: "TIE", won: 0, showdownCalls: 1 },
             { tag: "showdown unknown", entry: { "board": "AhKhQd7c2s", "line": "OOP: Check" },
-              flop: ["OOP: Check"], turn: [], river: [], turnCard: "7c", riverCard: "2s",
+              flop: [], turn: [], river: ["OOP: Check"], turnCard: "7c", riverCard: "2s",
               showdown: "UNKNOWN", winner: "—", won: NaN, showdownCalls: 1 },
             { tag: "mistake on the river: no winner", entry: { "board": "AhKhQd7c2s",
               "line": "OOP: Check → Chance: 7c → Chance: 2s → OOP: Fold",
@@ -721,6 +860,24 @@ TestCase {
               "endedReason": "suboptimal", "evLoss": 0.5, "isMistake": true },
               flop: ["OOP: Bet 50%"], turn: [], river: [], turnCard: "", riverCard: "",
               winner: "—", won: NaN, showdownCalls: 0 },
+            // A spot that starts past the flop lists its first actions under its own street.
+            { tag: "turn spot, fold on the turn", entry: { "board": "AhKhQd7c",
+              "line": "OOP: Check → IP: Bet 50% → OOP: Fold" },
+              flop: [], turn: ["OOP: Check", "IP: Bet 50%", "OOP: Fold"], river: [],
+              turnCard: "7c", riverCard: "", winner: "IP", won: 50, showdownCalls: 0 },
+            { tag: "turn spot, showdown on the river", entry: { "board": "AhKhQd7c2s",
+              "line": "OOP: Check → IP: Check → Chance: 2s → OOP: Check → IP: Check" },
+              flop: [], turn: ["OOP: Check", "IP: Check"], river: ["OOP: Check", "IP: Check"],
+              turnCard: "7c", riverCard: "2s", showdown: "OOP", winner: "OOP", won: 50,
+              showdownCalls: 1 },
+            { tag: "river spot", entry: { "board": "AhKhQd7c2s",
+              "line": "OOP: Bet 50% → IP: Fold" },
+              flop: [], turn: [], river: ["OOP: Bet 50%", "IP: Fold"], turnCard: "7c",
+              riverCard: "2s", winner: "OOP", won: 50, showdownCalls: 0 },
+            { tag: "flop spot, line from a turn drill on", entry: { "board": "AhKhQd7c",
+              "line": "OOP: Check → IP: Check" },
+              flop: [], turn: ["OOP: Check", "IP: Check"], river: [], turnCard: "7c",
+              riverCard: "", winner: "—", won: NaN, showdownCalls: 0 },
         ]
     }
 
@@ -743,6 +900,8 @@ TestCase {
         compare(item(page, "detailsWinner").text, "Winner: " + data.winner)
         compare(item(page, "detailsWon").text, "Won: " + (isNaN(data.won) ? "—" : data.won))
         compare(item(page, "detailsEvLost").visible, !!data.entry.evLoss)
+        compare([item(page, "detailsFlop").steps, item(page, "detailsTurn").steps,
+                 item(page, "detailsRiver").steps], [data.flop, data.turn, data.river])
     }
 
     // Too narrow for five columns, the details stack them (the streets above, the hands and the

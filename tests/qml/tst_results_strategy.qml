@@ -3,7 +3,8 @@ import QtTest
 import "qrc:/Tarvena/qml/pages/ResultsStrategy.js" as RS
 
 // The strategy view's arithmetic: what the hand matrix draws per class, the lock preview, the
-// lock probability typed by the user, and the filters and search of the hand details.
+// lock probability typed by the user, the filters and search of the hand details, and which
+// nodes no hand reaches.
 TestCase {
     name: "ResultsStrategy"
 
@@ -249,6 +250,27 @@ TestCase {
                 [{ "name": "Check", "actionType": "check", "frequency": 0.25 },
                  { "name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.75 }])
         compare(RS.barEntries(actions, undefined), [])
+    }
+
+    // A decision node whose action frequencies sum to 0 is one no hand reaches.
+    function test_notReachedNodes_data() {
+        const a = f => ({ "name": "Check", "frequency": f })
+        return [
+            { tag: "all actions at 0", type: "decision", actions: [a(0), a(0)], want: true },
+            { tag: "one action above 0", type: "decision", actions: [a(0), a(1e-9)],
+              want: false },
+            { tag: "frequencies missing or not numbers", type: "decision",
+              actions: [{ "name": "Check" }, a(NaN)], want: true },
+            { tag: "a negative share counts as 0", type: "decision", actions: [a(-0.5), a(0)],
+              want: true },
+            { tag: "no actions", type: "decision", actions: [], want: false },
+            { tag: "chance node", type: "chance", actions: [a(0)], want: false },
+            { tag: "terminal node", type: "terminal", actions: [], want: false },
+        ]
+    }
+
+    function test_notReachedNodes(data) {
+        compare(RS.nodeNotReached({ "nodeType": data.type }, data.actions), data.want)
     }
 
     function test_chanceNodeShowsOneRandomCardEntry() {

@@ -390,6 +390,63 @@ TestCase {
         compare(rowTexts(page), ["AsKs", "TsTd"])
     }
 
+    // IP's node after the check, as a solution that never takes it (every action at 0, zero
+    // weights everywhere) and as a reopened project that holds no answers there: every panel
+    // says why in place of its numbers. Back at the root the numbers return.
+    function test_nodesWithoutNumbersSayWhy_data() {
+        const notReached = "Not reached in this solution"
+        const notStored = "Not stored in this project: re-solve to browse this node"
+        return [
+            { tag: "reached and stored", zero: false, stored: true, notice: "" },
+            { tag: "not reached", zero: true, stored: true, notice: notReached },
+            { tag: "not stored", zero: false, stored: false, notice: notStored },
+            { tag: "neither: not reached decides", zero: true, stored: false,
+              notice: notReached },
+        ]
+    }
+
+    function test_nodesWithoutNumbersSayWhy(data) {
+        const { page, fake } = makePage()
+        const actions = Object.assign({}, fixtureActions)
+        const stats = Object.assign({}, fixtureStats)
+        const zero = [combo("Ks", "Kd", 0, [0, 0], [0, 0], ["set"])]
+        if (data.zero) {
+            actions[1] = [act("Check", "check", 0, 3), act("Bet 50%", "bet 50%", 0, 4)]
+            stats[1] = [stat("Check", "check", 0, 0, 0, 0), stat("Bet 50%", "bet 50%", 0, 0, 0, 0)]
+        }
+        fake.cannedNodeActions = actions
+        fake.cannedUnavailableNodes = data.stored ? [] : [1]
+        fake.resultIterations = 50
+        if (data.stored) {
+            fake.cannedNodeActionStats = stats
+            fake.cannedNodeHandCombos = { 0: rootCombos, 1: data.zero ? zero : rootCombos }
+            fake.cannedNodeHandBuckets = { 0: rootBuckets, 1: rootBuckets }
+        }
+        page.selectActionAtLevel(0, 0)
+        compare(page.currentNodeIndex, 1)
+        compare(page.currentNodeNotice, data.notice)
+        const shown = data.notice !== ""
+        for (const name of ["actionFrequenciesNotice", "matrixNotice", "bucketsNotice",
+                            "handDetailsNotice"]) {
+            compare(item(page, name).visible, shown, name)
+            if (shown)
+                compare(item(page, name).text, data.notice, name)
+        }
+        for (const name of ["actionFrequencyBar", "matrixLegend", "bucketList", "bucketCount",
+                            "comboList"])
+            compare(item(page, name).visible, !shown, name)
+        verify(!item(page, "noCombosMessage").visible)
+        const matrix = item(page, "strategyMatrix")
+        compare(matrix.opacity < 1, shown)
+        compare(Object.keys(matrix.weights).length > 0, !shown, "the matrix draws no fills")
+
+        page.navigateToBreadcrumb(0)
+        compare(page.currentNodeNotice, "")
+        verify(item(page, "actionFrequencyBar").visible)
+        verify(!item(page, "matrixNotice").visible)
+        verify(item(page, "comboList").visible)
+    }
+
     function test_playModeHidesTheStrategyView() {
         const { page } = makePage()
         verify(item(page, "actionFrequencies").visible)

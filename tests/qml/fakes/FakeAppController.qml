@@ -55,6 +55,9 @@ QtObject {
     property string lastProjectError: ""
     // The settings folder that cannot be written; empty when settings can be saved.
     property string unwritableSettingsPath: ""
+    // The held results came from a project file of an earlier version (frequencies and node
+    // answers made the old way); false for a fresh solve, a file of this version or no results.
+    property bool resultsFromEarlierVersion: false
 
     // Behaviour switches a test may set.
     // startSolveWithConfig() marks the controller running (as when the checks pass).
@@ -110,6 +113,9 @@ QtObject {
     property var cannedSeatHandCombos: ({})     // node index -> { "OOP": list, "IP": list }
     property var cannedPocketActionEvs: ({})    // node index -> list
     property var cannedNodeLocks: ({})          // node index -> [{ hand, actionIndex, actionProb }]
+    // Node indexes whose per-node answers are not available (a reopened project that did not
+    // store them); every other node of the tree answers true while results are held.
+    property var cannedUnavailableNodes: []
     property var cannedShowdownWinner: ({ "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 })
 
     function _record(name, args) {
@@ -193,8 +199,10 @@ QtObject {
         resultIterations = iterations
         resultExploitability = exploitability === undefined ? 0 : exploitability
         resultStartingPot = startingPot === undefined ? 0 : startingPot
-        if (!(iterations > 0))
+        if (!(iterations > 0)) {
             resultBoardText = ""
+            resultsFromEarlierVersion = false
+        }
         resultsChanged()
     }
 
@@ -422,6 +430,14 @@ QtObject {
         return _cannedList(cannedNodeHandBuckets, nodeIndex)
     }
 
+    // Whether the per-node queries can answer at the node: results are held, the index lies in
+    // the tree and the test has not marked the node unavailable.
+    function nodeAnswersAvailable(nodeIndex) {
+        if (!(resultIterations > 0) || !(nodeIndex >= 0) || nodeIndex >= cannedTreeNodeCount)
+            return false
+        return cannedUnavailableNodes.indexOf(nodeIndex) < 0
+    }
+
     // Answers shaped like the real controller's, for filling the canned tables (a native test
     // compares their keys with the real answers).
     function handComboRow(c1, c2, weight, ev, actionEvs, buckets, actionProbs) {
@@ -498,6 +514,7 @@ QtObject {
         cannedSeatHandCombos = {}
         cannedPocketActionEvs = {}
         cannedNodeLocks = {}
+        cannedUnavailableNodes = []
         cannedShowdownWinner = { "winner": "UNKNOWN", "oopStrength": 0, "ipStrength": 0 }
     }
 }
