@@ -30,13 +30,12 @@ void NodeResults::clear()
 
 void NodeResults::clearCaches()
 {
-    // A result comes with the answers of every decision before its first deal, thousands of
-    // rows of maps: they are freed off this thread, as the tree is.
-    auto old = std::make_shared<const NodeCaches>(NodeCaches{
-        std::exchange(m_handStrategyByNode, {}), std::exchange(m_actionStatsByNode, {}),
-        std::exchange(m_handCombosByNode, {}), std::exchange(m_handBucketsByNode, {}),
-        std::exchange(m_seatHandCombosOopByNode, {}), std::exchange(m_seatHandCombosIpByNode, {})});
-    releaseInBackground(std::move(old));
+    m_handStrategyByNode.clear();
+    m_actionStatsByNode.clear();
+    m_handCombosByNode.clear();
+    m_handBucketsByNode.clear();
+    m_seatHandCombosOopByNode.clear();
+    m_seatHandCombosIpByNode.clear();
 }
 
 void NodeResults::restore(std::shared_ptr<const NodeMetaTable> tree, int effectiveStack,

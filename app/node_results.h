@@ -10,8 +10,8 @@
 // Errors: nothing leaves these methods. A query that fails (an allocation failure, say) logs a
 // warning and answers empty.
 //
-// Threads: interface thread only. A replaced or dropped tree and its caches are released on the
-// background release thread, so replacing a large result does not stall the caller.
+// Threads: interface thread only. A replaced or dropped tree is released on the background
+// release thread, so replacing a large result does not stall the caller.
 #pragma once
 
 #include <QHash>
