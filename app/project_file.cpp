@@ -189,6 +189,57 @@ public:
         }
     }
 
+    // A value made of maps, lists, texts, numbers and flags, written as value() writes the JSON
+    // value the platform makes of it, without making that value first: a result's node answers
+    // are many thousand maps. Anything else goes through the JSON value.
+    void variant(const QVariant &v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::QVariantMap: {
+            const QVariantMap map = v.toMap(); // keys in ascending order, as value() writes them
+            raw("{");
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                if (it != map.cbegin())
+                    raw(",");
+                string(it.key());
+                raw(":");
+                variant(it.value());
+                flushIfFull();
+            }
+            raw("}");
+            break;
+        }
+        case QMetaType::QVariantList: {
+            const QVariantList list = v.toList();
+            array(list.size(), [&](qsizetype i) { variant(list.at(i)); });
+            break;
+        }
+        case QMetaType::QStringList: {
+            const QStringList list = v.toStringList();
+            array(list.size(), [&](qsizetype i) { string(list.at(i)); });
+            break;
+        }
+        case QMetaType::QString:
+            string(v.toString());
+            break;
+        case QMetaType::Bool:
+            boolean(v.toBool());
+            break;
+        case QMetaType::Int:
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15)
+                integer(static_cast<qint64>(d));
+            else
+                number(d);
+            break;
+        }
+        default:
+            value(QJsonValue::fromVariant(v));
+        }
+    }
+
     // An object whose members are written in ascending key order.
     void object(std::vector<Member> members)
     {
@@ -315,8 +366,8 @@ void writeCacheRows(JsonWriter &w, const QHash<int, Value> &cache, const char *s
         first = false;
         std::vector<JsonWriter::Member> row;
         row.reserve(3);
-        const QJsonValue data = QJsonValue::fromVariant(QVariant::fromValue(cache.value(node)));
-        row.emplace_back(QStringLiteral("data"), [&w, data] { w.value(data); });
+        const QVariant data = QVariant::fromValue(cache.value(node));
+        row.emplace_back(QStringLiteral("data"), [&w, data] { w.variant(data); });
         row.emplace_back(QStringLiteral("nodeIndex"), [&w, node] { w.integer(node); });
         if (seat)
             row.emplace_back(QStringLiteral("seat"), [&w, seat] { w.string(std::string_view(seat)); });

@@ -772,9 +772,8 @@ NodeAnswers queryNodeAnswers(const SolveSession::ResultHandles &live, std::uint6
     return answers;
 }
 
-std::optional<std::vector<ComboRow>>
-querySeatHandCombos(const SolveSession::ResultHandles &live, std::uint64_t index,
-                    tarvena::Seat seat)
+std::optional<std::vector<ComboRow>> querySeatHandCombos(const SolveSession::ResultHandles &live,
+                                                         std::uint64_t index, tarvena::Seat seat)
 {
     if (!live.game || !live.solver || seat > 1)
         return std::nullopt;

@@ -62,9 +62,8 @@ std::optional<std::vector<HandBucket>> queryHandBuckets(const SolveSession::Resu
                                                         std::uint64_t index);
 std::optional<std::vector<ComboRow>> queryHandCombos(const SolveSession::ResultHandles &result,
                                                      std::uint64_t index);
-std::optional<std::vector<ComboRow>>
-querySeatHandCombos(const SolveSession::ResultHandles &result, std::uint64_t index,
-                    tarvena::Seat seat);
+std::optional<std::vector<ComboRow>> querySeatHandCombos(const SolveSession::ResultHandles &result,
+                                                         std::uint64_t index, tarvena::Seat seat);
 std::optional<std::vector<double>> queryPocketActionEvs(const SolveSession::ResultHandles &result,
                                                         std::uint64_t index, tarvena::Seat seat,
                                                         std::string_view first,

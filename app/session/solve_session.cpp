@@ -218,7 +218,8 @@ void fillRootActions(ResultSnapshot &snapshot, const tarvena::Game &game,
     const std::span<const float> own = context.weights(root.player);
     std::vector<float> frequencies(root.actions.size(), 0.0f);
     const std::vector<float> strategy = solver.average_strategy(0);
-    if (root.kind == tarvena::kNodeDecision && strategy.size() == root.actions.size() * own.size()) {
+    if (root.kind == tarvena::kNodeDecision &&
+        strategy.size() == root.actions.size() * own.size()) {
         std::vector<double> combos;
         actionCombos(own, strategy, root.actions.size(), combos);
         const bool reached =
@@ -312,9 +313,8 @@ NodeMetaTable buildNodeTable(const tarvena::Game &game, tarvena::DiscountedCfr &
                              [&](std::uint64_t node, std::span<const float> frequencies) {
                                  NodeMetaTable::Action *out =
                                      actions.data() + entries[node].firstAction;
-                                 for (std::size_t a = 0; a < frequencies.size() &&
-                                                         a < entries[node].actionCount;
-                                      ++a)
+                                 for (std::size_t a = 0;
+                                      a < frequencies.size() && a < entries[node].actionCount; ++a)
                                      out[a].frequency = frequencies[a];
                              });
     pool.reset();

@@ -79,6 +79,8 @@ public:
         QObject::connect(&m_c, &AppController::statusTextChanged, [this] {
             m_statusLog.push_back({now(), m_c.statusText()});
         });
+        QObject::connect(&m_c, &AppController::resultsChanged,
+                         [this] { m_resultTimes.push_back(now()); });
     }
 
     double now() const { return double(m_clock.nsecsElapsed()) / 1e6; }
@@ -153,24 +155,20 @@ public:
                        startAt < 0 ? -1.0 : end - startAt, -1, ""});
     }
 
+    // How many times resultsChanged has been emitted so far.
+    std::size_t resultCount() const { return m_resultTimes.size(); }
+
     // Waits for a solve to send its result (resultsChanged after the final status), up to 15 min;
-    // answers the time of resultsChanged.
-    double waitForResult()
+    // answers the time of resultsChanged. `count` is resultCount() before the solve was started:
+    // a result that arrived meanwhile (a quick solve ends while the step that started it still
+    // runs the event loop) is taken at once instead of waited for.
+    double waitForResult(std::size_t count)
     {
-        double at = -1.0;
-        QEventLoop loop;
-        const auto connection = QObject::connect(&m_c, &AppController::resultsChanged, &loop, [&] {
-            at = now();
-            loop.quit();
-        });
-        QTimer::singleShot(15 * 60 * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QObject::disconnect(connection);
-        if (at < 0)
+        if (!waitFor([&] { return m_resultTimes.size() > count; }, 15 * 60 * 1000))
             throw std::runtime_error("no result within 15 minutes");
         if (m_c.statusText() != "Done")
             throw std::runtime_error("the solve ended with " + m_c.statusText().toStdString());
-        return at;
+        return m_resultTimes[count];
     }
 
     // Starts a solve with F5, waits for a status starting with `phase`, presses Escape and
@@ -218,6 +216,7 @@ private:
     std::vector<double> m_ticks;
     double m_lastFrame = -1.0;
     std::vector<std::pair<double, QString>> m_statusLog;
+    std::vector<double> m_resultTimes; // when each resultsChanged came
     std::vector<StepFigures> m_steps;
 
 public:
@@ -340,8 +339,9 @@ int run(int argc, char **argv)
 
     // 1. The result arriving with the solve page shown (F5 shows it), then the results page.
     std::size_t log = bench.statusCount();
+    std::size_t results = bench.resultCount();
     h.pressKey(Qt::Key_F5);
-    double resultAt = bench.waitForResult();
+    double resultAt = bench.waitForResult(results);
     bench.solveStep("result_solve_page", log, "Finalizing", resultAt);
     QQuickItem *solvePage = h.item("solvePage");
     bench.action("open_results_page", [&] {
@@ -421,10 +421,11 @@ int run(int argc, char **argv)
     backToRoot();
     bench.action("lock_mode", [&] { return h.click(h.item("nodeLockModeButton")); });
     log = bench.statusCount();
+    results = bench.resultCount();
     // Re-solve sits below the matrix: scrolled into view as a user would.
     bench.action("resolve_start",
                  [&] { return page_drivers::clickScrolledTo(h, h.item("reSolveButton")); });
-    resultAt = bench.waitForResult();
+    resultAt = bench.waitForResult(results);
     bench.solveStep("result_results_page", log, "Finalizing", resultAt);
 
     // 6. Cancel in each phase.

@@ -153,8 +153,8 @@ public:
             ownTotal += r;
         for (const double r : n.opponent)
             opponentTotal += r;
-        n.reached = ownTotal >= tarvena_app::kReachedCombos &&
-                    opponentTotal >= tarvena_app::kReachedCombos;
+        n.reached =
+            ownTotal >= tarvena_app::kReachedCombos && opponentTotal >= tarvena_app::kReachedCombos;
         for (std::size_t a = 0; a < actions; ++a)
             n.frequencies.push_back(n.reached ? n.combos[a] / total : 0.0);
         return n;
@@ -371,8 +371,7 @@ void checkNode(SolveSession &session, const tarvena::Game &game, tarvena::Discou
         expectClose(grid->weights[c], weight, 1e-5, "weight of " + label);
         if (weight > 1e-6) {
             for (std::size_t a = 0; a < actions; ++a)
-                EXPECT_NEAR(grid->actionProbs[c * actions + a], classMix[label][a] / weight,
-                            1e-4)
+                EXPECT_NEAR(grid->actionProbs[c * actions + a], classMix[label][a] / weight, 1e-4)
                     << label;
         }
     }
