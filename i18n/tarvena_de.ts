@@ -1737,6 +1737,27 @@
         <source>Choose Turn Card</source>
         <translation>Turn-Karte wählen</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>In dieser Lösung nicht erreicht</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Nicht in diesem Projekt gespeichert: neu lösen, um diesen Knoten anzusehen</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Mit einer früheren Version gespeichert: Unterhalb der Wurzel zählen diese Zahlen die ganze Range. Neu lösen, um sie zu aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1824,6 +1845,14 @@
         <source>Exploitability</source>
         <translation>Exploitability</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>River-Karte wird ausgeteilt</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Turn-Karte wird ausgeteilt</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1834,10 +1863,6 @@
     <message>
         <source>Pot</source>
         <translation>Pot</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Stack (%1)</translation>
     </message>
     <message>
         <source>To call</source>

@@ -1737,6 +1737,27 @@
         <source>Choose Turn Card</source>
         <translation>Elegir carta del turn</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>No alcanzado en esta solución</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>No guardado en este proyecto: vuelve a resolver para explorar este nodo</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>cada uno</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Guardado con una versión anterior: por debajo de la raíz estas cifras cuentan todo el rango. Vuelve a resolver para actualizarlas.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1824,6 +1845,14 @@
         <source>Exploitability</source>
         <translation>Explotabilidad</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Carta del river por repartir</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Carta del turn por repartir</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1834,10 +1863,6 @@
     <message>
         <source>Pot</source>
         <translation>Bote</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Stack (%1)</translation>
     </message>
     <message>
         <source>To call</source>

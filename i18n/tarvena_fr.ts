@@ -1737,6 +1737,27 @@
         <source>Choose Turn Card</source>
         <translation>Choisir la carte du turn</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>Non atteint dans cette solution</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Non enregistré dans ce projet : résolvez à nouveau pour parcourir ce nœud</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Tapis (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>chacun</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Enregistré par une version antérieure : sous la racine, ces chiffres comptent toute la range. Résolvez à nouveau pour les mettre à jour.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1824,6 +1845,14 @@
         <source>Exploitability</source>
         <translation>Exploitabilité</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Carte de la river à distribuer</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Carte du turn à distribuer</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1834,10 +1863,6 @@
     <message>
         <source>Pot</source>
         <translation>Pot</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Tapis (%1)</translation>
     </message>
     <message>
         <source>To call</source>

@@ -1737,6 +1737,27 @@
         <source>Choose Turn Card</source>
         <translation>Scegli la carta del turn</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>Non raggiunto in questa soluzione</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Non salvato in questo progetto: risolvi di nuovo per esplorare questo nodo</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>ciascuno</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Salvato da una versione precedente: sotto la radice questi numeri contano l&apos;intero range. Risolvi di nuovo per aggiornarli.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1824,6 +1845,14 @@
         <source>Exploitability</source>
         <translation>Exploitability</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Carta del river da distribuire</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Carta del turn da distribuire</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1834,10 +1863,6 @@
     <message>
         <source>Pot</source>
         <translation>Piatto</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Stack (%1)</translation>
     </message>
     <message>
         <source>To call</source>

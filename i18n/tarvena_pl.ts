@@ -1744,6 +1744,27 @@
         <source>Choose Turn Card</source>
         <translation>Wybierz kartę turnu</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>Nieosiągnięty w tym rozwiązaniu</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Nie zapisano w tym projekcie: rozwiąż ponownie, aby przeglądać ten węzeł</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>każdy</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Zapisano we wcześniejszej wersji: poniżej korzenia te liczby obejmują cały range. Rozwiąż ponownie, aby je zaktualizować.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1831,6 +1852,14 @@
         <source>Exploitability</source>
         <translation>Eksploatowalność</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Karta river do rozdania</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Karta turn do rozdania</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1841,10 +1870,6 @@
     <message>
         <source>Pot</source>
         <translation>Pula</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Stack (%1)</translation>
     </message>
     <message>
         <source>To call</source>

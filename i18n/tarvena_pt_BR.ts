@@ -1737,6 +1737,27 @@
         <source>Choose Turn Card</source>
         <translation>Escolher a carta do turn</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>Não alcançado nesta solução</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Não salvo neste projeto: resolva de novo para explorar este nó</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Stack (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>cada um</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Salvo por uma versão anterior: abaixo da raiz estes números contam o range inteiro. Resolva de novo para atualizá-los.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1824,6 +1845,14 @@
         <source>Exploitability</source>
         <translation>Exploitabilidade</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Carta do river a distribuir</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Carta do turn a distribuir</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1834,10 +1863,6 @@
     <message>
         <source>Pot</source>
         <translation>Pote</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Stack (%1)</translation>
     </message>
     <message>
         <source>To call</source>

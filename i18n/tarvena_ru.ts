@@ -1744,6 +1744,27 @@
         <source>Choose Turn Card</source>
         <translation>Выберите карту тёрна</translation>
     </message>
+    <message>
+        <source>Not reached in this solution</source>
+        <translation>В этом решении не достигается</translation>
+    </message>
+    <message>
+        <source>Not stored in this project: re-solve to browse this node</source>
+        <translation>Не сохранено в этом проекте: пересчитайте, чтобы просмотреть этот узел</translation>
+    </message>
+    <message>
+        <source>Stack (%1)</source>
+        <translation>Стек (%1)</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <extracomment>Both seats, in &quot;Stack (%1)&quot; where a card is to be dealt and their stacks are the same.</extracomment>
+        <translation>у каждого</translation>
+    </message>
+    <message>
+        <source>Saved by an earlier version: below the root these numbers count the whole range. Re-solve to update them.</source>
+        <translation>Сохранено более ранней версией: ниже корня эти числа учитывают весь диапазон. Пересчитайте, чтобы обновить их.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPlayTable</name>
@@ -1831,6 +1852,14 @@
         <source>Exploitability</source>
         <translation>Эксплуатируемость</translation>
     </message>
+    <message>
+        <source>River card to be dealt</source>
+        <translation>Будет сдана карта ривера</translation>
+    </message>
+    <message>
+        <source>Turn card to be dealt</source>
+        <translation>Будет сдана карта тёрна</translation>
+    </message>
 </context>
 <context>
     <name>ResultsStrategyMatrix</name>
@@ -1841,10 +1870,6 @@
     <message>
         <source>Pot</source>
         <translation>Банк</translation>
-    </message>
-    <message>
-        <source>Stack (%1)</source>
-        <translation>Стек (%1)</translation>
     </message>
     <message>
         <source>To call</source>

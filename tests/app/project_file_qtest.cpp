@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(older.nodeActionStats(0), loaded.nodeActionStats(0));
         // Saved again it stays an earlier version's: its numbers were not made anew.
         const QUrl resaved = QUrl::fromLocalFile(path("earlier-resaved.tarvenaproj"));
-        QVERIFY(older.saveProject(resaved, {}));
+        QVERIFY(older.saveProject(resaved, {{"boardText", "Ks Qh 7d 4c"}}));
         const QJsonObject again = QJsonDocument::fromJson(readBytes(resaved.toLocalFile()))
                                       .object()["results"]
                                       .toObject();
