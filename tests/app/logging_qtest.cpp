@@ -42,6 +42,21 @@ template <typename Body> int runChild(const QString &log, Body body)
     return status;
 }
 
+// Starts the program with a home of its own: its log under `home`, settings under `config`, and
+// Qt's platform `platform`.
+void startProgram(QProcess &program, const QTemporaryDir &home, const QString &config,
+                  const QString &platform)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.remove("XDG_STATE_HOME");
+    env.remove("XDG_DATA_HOME");
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("QT_QPA_PLATFORM", platform);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+}
+
 } // namespace
 
 class LoggingTest : public QObject
@@ -233,14 +248,7 @@ private slots:
             }
         }
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_STATE_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        startProgram(program, home, home.filePath(".config"), "offscreen");
         QVERIFY(program.waitForStarted());
         QByteArray err;
         const auto up = [&] {
@@ -285,14 +293,7 @@ private slots:
     {
         QTemporaryDir home;
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_STATE_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        env.insert("QT_QPA_PLATFORM", "bogus");
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        startProgram(program, home, home.filePath(".config"), "bogus");
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::CrashExit);
         const QStringList lines =
@@ -327,14 +328,7 @@ private slots:
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.remove("XDG_STATE_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.insert("XDG_CONFIG_HOME", config);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TARVENA_PROGRAM_DIR) + "/tarvena", {});
+        startProgram(program, home, config, "offscreen");
         QVERIFY(program.waitForStarted());
         const QString log = home.filePath(".local/state/Gravitane/gravitane.log");
         QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains("QML loaded. rootObjects= 1"), 20000);
