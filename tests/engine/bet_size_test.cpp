@@ -1,4 +1,5 @@
 #include "solver_engine/bet_size.h"
+#include "tests/engine/decimal_comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -246,20 +247,8 @@ TEST(BetSizeGrammar, ListsSkipEmptyPiecesAndStopAtFirstBadToken)
 // is read.
 TEST(BetSizeGrammar, ReadsTheSameUnderADecimalCommaLocale)
 {
-    const char *name = "de_DE.UTF-8";
-    if (std::setlocale(LC_ALL, name) == nullptr) {
-        // Generate the locale into a private directory and point the C library at it.
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() / "tarvena_bet_size_locales";
-        std::filesystem::create_directories(dir);
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (dir / name).string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0) {
-            setenv("LOCPATH", dir.c_str(), 1);
-        }
-        if (std::setlocale(LC_ALL, name) == nullptr)
-            GTEST_SKIP() << "locale " << name << " is not available and localedef failed";
-    }
+    if (!tarvena_test::useDecimalCommaLocale())
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not available and could not be generated";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     // The C library's own reader now stops at the ".", which is what the grammar must not do.
     char *end = nullptr;

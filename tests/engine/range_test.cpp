@@ -10,6 +10,7 @@
 #include <string>
 
 #include "solver_engine/range.h"
+#include "tests/engine/decimal_comma_locale.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace tarvena {
@@ -163,28 +164,13 @@ TEST(Range, ReadsWeightNumbersInAllTheirForms)
     EXPECT_FALSE(std::signbit(weight_of(parse_range("AA:-0"), "Ac", "Ad")));
 }
 
-// Makes a decimal-comma locale current for the test's duration, generating it when the system
-// lacks it; skips when that is impossible.
+// Makes a decimal-comma locale current for the test's duration; skips when that is impossible.
 class DecimalCommaLocale : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            // Not installed: compile a private copy once and find it through LOCPATH (set only
-            // afterwards, as the C library remembers a failed lookup per path).
-            const std::filesystem::path dir =
-                std::filesystem::temp_directory_path() / "tarvena-range-test-locales";
-            const std::filesystem::path locale = dir / "de_DE.UTF-8";
-            if (!std::filesystem::exists(locale / "LC_NUMERIC")) {
-                std::filesystem::create_directories(dir);
-                const std::string command =
-                    "localedef -i de_DE -f UTF-8 '" + locale.string() + "' >/dev/null 2>&1";
-                [[maybe_unused]] const int status = std::system(command.c_str());
-            }
-            ::setenv("LOCPATH", dir.c_str(), 1);
-        }
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        if (!tarvena_test::useDecimalCommaLocale()) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not available and could not be generated";
         }
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
