@@ -140,7 +140,9 @@ void AppController::setTranslatedStatus(const QString &code, std::function<QStri
 
 bool AppController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() &&
+    // Installed on the application, this filter sees every event of every object, also those
+    // posted from other threads: only the application's own events are looked into.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange &&
         m_renderStatus) {
         const QString text = m_renderStatus();
         if (text != m_statusText) {
