@@ -7,13 +7,14 @@
 // otherwise); then, per step, the longest stall of the interface thread (the longest gap between
 // two ticks of a 1 ms timer) and the time the step takes are measured:
 // - the result arriving with the solve page shown, and opening the results page;
-// - clicks in the results tree: each of the root's actions, a turn card, a river card and two
-//   decisions below it;
+// - clicks in the results tree: each of the root's actions, the two checks of the first street,
+//   the turn card and two checks below it (a flop spot), the river card and two decisions below
+//   it (a flop or turn spot);
 // - the language switched to German and back with the result loaded;
 // - node-lock mode, the start of a re-solve, and its result arriving with the results page shown;
 // - saving the project and opening it again (with the file's size);
 // - Cancel (Escape) during "Init", during the iterations and during finalizing, up to
-//   "Cancelled".
+//   "Cancelled" (each solve started with F5, the question about unsaved results answered).
 // A step's time runs from its action to the first frame the window shows after the action's
 // effects (or, for the solve steps, from the event named in the table to the event that ends it);
 // its stall window reaches 300 ms past its end, so that deferred work counts.
@@ -178,6 +179,13 @@ public:
         runFor(200);
         const std::size_t logStart = m_statusLog.size();
         m_h.pressKey(Qt::Key_F5);
+        // A solve over results that are not saved asks first: answered as a user who goes on.
+        QObject *question = page_drivers::discardQuestion(m_h);
+        waitFor([&] { return m_c.running() || (question && question->property("visible").toBool()); },
+                5000);
+        if (!m_c.running() && question && question->property("visible").toBool() &&
+            !page_drivers::answerDiscardQuestion(m_h, "OK"))
+            throw std::runtime_error("the question before a new solve could not be answered");
         if (!waitFor([&] { return m_c.statusText().startsWith(phase); }, 15 * 60 * 1000))
             throw std::runtime_error("no status " + phase.toStdString());
         const double start = now();
@@ -351,7 +359,7 @@ int run(int argc, char **argv)
     if (!page || shell->property("navIndex").toInt() != 3)
         throw std::runtime_error("the results page is not shown");
 
-    // 2. The root's actions, a turn card, a river card and two decisions below them.
+    // 2. The root's actions, then down the tree through the cards the spot deals.
     // A level whose action is chosen shows only that action; the root is shown whole again by
     // going back to its level, as a click on its chosen action does.
     const auto backToRoot = [&] {
@@ -366,22 +374,36 @@ int run(int argc, char **argv)
         bench.action("root_action_" + std::to_string(i), [&] { return h.click(treeBox(h, 0, i)); });
         std::fprintf(stderr, "    (root action %d: %s)\n", i, qPrintable(label));
     }
+    // The tree's levels follow the spot's street: after the two checks of the first street
+    // comes the next card, on a flop spot the turn (and the river two levels below it), on a turn
+    // spot the river; a river spot deals nothing.
     const QStringList turnCards{"7c", "8d", "3s", "4c"};
     const QStringList riverCards{"5d", "9c", "3c", "6s"};
+    const std::size_t street = spot.board.size() / 2 - 3; // 0 flop, 1 turn, 2 river
     backToRoot();
     bench.action("root_check", [&] { return h.click(treeBox(h, 0, treeBoxNamed(h, 0, "Check"))); });
     bench.action("ip_check", [&] { return h.click(treeBox(h, 1, treeBoxNamed(h, 1, "Check"))); });
-    QQuickItem *card = chanceCard(h, 2, turnCards);
-    bench.action("turn_card", [&] { return h.click(card); });
-    bench.action("turn_oop_check",
-                 [&] { return h.click(treeBox(h, 3, treeBoxNamed(h, 3, "Check"))); });
-    bench.action("turn_ip_check",
-                 [&] { return h.click(treeBox(h, 4, treeBoxNamed(h, 4, "Check"))); });
-    card = chanceCard(h, 5, riverCards);
-    bench.action("river_card", [&] { return h.click(card); });
-    bench.action("river_decision_1", [&] { return h.click(treeBox(h, 6, 1)); });
-    bench.action("river_decision_2",
-                 [&] { return h.click(treeBox(h, 7, std::max(0, treeBoxCount(h, 7) - 1))); });
+    int level = 2;
+    if (street == 0) {
+        QQuickItem *card = chanceCard(h, level, turnCards);
+        bench.action("turn_card", [&] { return h.click(card); });
+        bench.action("turn_oop_check", [&] {
+            return h.click(treeBox(h, level + 1, treeBoxNamed(h, level + 1, "Check")));
+        });
+        bench.action("turn_ip_check", [&] {
+            return h.click(treeBox(h, level + 2, treeBoxNamed(h, level + 2, "Check")));
+        });
+        level += 3;
+    }
+    if (street <= 1) {
+        // The river card, then OOP's second action (a bet) and IP's last answer to it.
+        QQuickItem *card = chanceCard(h, level, riverCards);
+        bench.action("river_card", [&] { return h.click(card); });
+        bench.action("river_decision_1", [&] { return h.click(treeBox(h, level + 1, 1)); });
+        bench.action("river_decision_2", [&] {
+            return h.click(treeBox(h, level + 2, std::max(0, treeBoxCount(h, level + 2) - 1)));
+        });
+    }
 
     // 3. The language switched with the result loaded, and back.
     QObject *languages =
