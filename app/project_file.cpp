@@ -13,16 +13,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <exception>
-#include <string>
-#include <thread>
-#include <unordered_map>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -767,14 +768,52 @@ QVariantList rootActionsOf(const Field &f, BudgetCharge &variants)
 
 // Nodes [begin, end) of the tree, read on one thread: node and action records whose texts are
 // numbers of the part's own text list, and the actions' positions counted within the part.
+// Reads items [0, count) of a list in parts, one per thread (at most 8 threads, each part at
+// least `perPart` items but the last), the first part on this thread. `read(part)` fills a
+// part (with `begin`, `end`, `charge` and `failure` members) and stops at its first fault;
+// a fault is rethrown here, that of the lowest part first, so a refused file names the first
+// fault in list order, as one thread would.
+template <typename Part, typename Read>
+std::vector<Part> readInParts(qsizetype count, qsizetype perPart, ReadBudget *budget, Read read)
+{
+    const qsizetype threads =
+        std::clamp<qsizetype>(std::min<qsizetype>(std::thread::hardware_concurrency(), 8), 1,
+                              std::max<qsizetype>((count + perPart - 1) / perPart, 1));
+    std::vector<Part> parts(static_cast<std::size_t>(threads));
+    for (qsizetype k = 0; k < threads; ++k) {
+        parts[std::size_t(k)].charge = BudgetCharge(budget);
+        parts[std::size_t(k)].begin = count * k / threads;
+        parts[std::size_t(k)].end = count * (k + 1) / threads;
+    }
+    const auto readPart = [&read](Part &part) {
+        try {
+            read(part);
+        } catch (...) {
+            part.failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(parts.size() - 1);
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        workers.emplace_back(readPart, std::ref(parts[k]));
+    readPart(parts[0]);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const Part &part : parts) {
+        if (part.failure)
+            std::rethrow_exception(part.failure);
+    }
+    return parts;
+}
+
 struct TreePart {
     qsizetype begin = 0;
     qsizetype end = 0;
     std::vector<NodeMetaTable::Node> nodes;
     std::vector<NodeMetaTable::Action> actions;
     std::vector<std::string> texts{std::string()}; // 0 is the empty text, as in the table
-    std::exception_ptr failure;                     // why the part was refused, if it was
-    BudgetCharge charge;                            // what the lists above hold
+    std::exception_ptr failure;                    // why the part was refused, if it was
+    BudgetCharge charge;                           // what the lists above hold
 };
 
 struct TextIds {
@@ -789,68 +828,64 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
                   const JsonValue &actionLists, const Where &actionsWhere, qsizetype count,
                   int *effectiveStack)
 {
-    try {
-        std::unordered_map<std::string, std::uint32_t, TextIds, std::equal_to<>> ids{{"", 0}};
-        const auto intern = [&](const Field &f) -> std::uint32_t {
-            const std::string_view text = utf8Of(f);
-            if (const auto found = ids.find(text); found != ids.end())
-                return found->second;
-            const auto id = static_cast<std::uint32_t>(part.texts.size());
-            part.charge.add(2 * (sizeof(std::string) + text.size()) + 64);
-            part.texts.emplace_back(text);
-            ids.emplace(part.texts.back(), id);
-            return id;
-        };
-        const auto nodes = static_cast<std::size_t>(part.end - part.begin);
-        part.charge.add(nodes * (sizeof(NodeMetaTable::Node) + sizeof(NodeMetaTable::Action)));
-        part.nodes.reserve(nodes);
-        part.actions.reserve(nodes);
-        for (qsizetype i = part.begin; i < part.end; ++i) {
-            NodeMetaTable::Node node;
-            if (i < metas.size()) {
-                const Field entry = element(metas, metasWhere, i);
-                const JsonValue meta = objectOf(entry);
-                node.nodeType = intern(member(meta, entry.where, "nodeType"));
-                node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
-                node.player = intern(member(meta, entry.where, "player"));
-                node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
-                node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
-                node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
-                const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
-                flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
-                if (i == 0)
-                    *effectiveStack = stack;
-            }
-            const Field listField = element(actionLists, actionsWhere, i);
-            const JsonValue list = arrayOf(listField);
-            if (part.actions.size() + std::size_t(list.size()) >
-                std::numeric_limits<std::uint32_t>::max())
-                throw std::length_error("node table too large");
-            node.firstAction = static_cast<std::uint32_t>(part.actions.size());
-            node.actionCount = static_cast<std::uint32_t>(list.size());
-            if (part.actions.capacity() - part.actions.size() < std::size_t(list.size())) {
-                const std::size_t wanted = std::max(part.actions.capacity() * 2,
-                                                    part.actions.size() + std::size_t(list.size()));
-                part.charge.add((wanted - part.actions.capacity()) * sizeof(NodeMetaTable::Action));
-                part.actions.reserve(wanted);
-            }
-            for (qsizetype a = 0; a < list.size(); ++a) {
-                const Field entry = element(list, listField.where, a);
-                const JsonValue object = objectOf(entry);
-                NodeMetaTable::Action action;
-                action.name = intern(member(object, entry.where, "name"));
-                action.actionType = intern(member(object, entry.where, "actionType"));
-                action.frequency = floatOf(member(object, entry.where, "frequency"));
-                const Field child = member(object, entry.where, "childIndex");
-                action.childIndex = integerOf(child, -1, -1);
-                if (action.childIndex >= count)
-                    damaged(child.where, "is outside the node list");
-                part.actions.push_back(action);
-            }
-            part.nodes.push_back(node);
+    std::unordered_map<std::string, std::uint32_t, TextIds, std::equal_to<>> ids{{"", 0}};
+    const auto intern = [&](const Field &f) -> std::uint32_t {
+        const std::string_view text = utf8Of(f);
+        if (const auto found = ids.find(text); found != ids.end())
+            return found->second;
+        const auto id = static_cast<std::uint32_t>(part.texts.size());
+        part.charge.add(2 * (sizeof(std::string) + text.size()) + 64);
+        part.texts.emplace_back(text);
+        ids.emplace(part.texts.back(), id);
+        return id;
+    };
+    const auto nodes = static_cast<std::size_t>(part.end - part.begin);
+    part.charge.add(nodes * (sizeof(NodeMetaTable::Node) + sizeof(NodeMetaTable::Action)));
+    part.nodes.reserve(nodes);
+    part.actions.reserve(nodes);
+    for (qsizetype i = part.begin; i < part.end; ++i) {
+        NodeMetaTable::Node node;
+        if (i < metas.size()) {
+            const Field entry = element(metas, metasWhere, i);
+            const JsonValue meta = objectOf(entry);
+            node.nodeType = intern(member(meta, entry.where, "nodeType"));
+            node.chanceDeal = intern(member(meta, entry.where, "chanceDeal"));
+            node.player = intern(member(meta, entry.where, "player"));
+            node.pot = integerOf(member(meta, entry.where, "pot"), 0, 0);
+            node.investedOop = integerOf(member(meta, entry.where, "investedOop"), 0, 0);
+            node.investedIp = integerOf(member(meta, entry.where, "investedIp"), 0, 0);
+            const int stack = integerOf(member(meta, entry.where, "effectiveStack"), 0, 0);
+            flagOf(member(meta, entry.where, "hasChildren")); // follows from the actions
+            if (i == 0)
+                *effectiveStack = stack;
         }
-    } catch (...) {
-        part.failure = std::current_exception();
+        const Field listField = element(actionLists, actionsWhere, i);
+        const JsonValue list = arrayOf(listField);
+        if (part.actions.size() + std::size_t(list.size()) >
+            std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("node table too large");
+        node.firstAction = static_cast<std::uint32_t>(part.actions.size());
+        node.actionCount = static_cast<std::uint32_t>(list.size());
+        if (part.actions.capacity() - part.actions.size() < std::size_t(list.size())) {
+            const std::size_t wanted = std::max(part.actions.capacity() * 2,
+                                                part.actions.size() + std::size_t(list.size()));
+            part.charge.add((wanted - part.actions.capacity()) * sizeof(NodeMetaTable::Action));
+            part.actions.reserve(wanted);
+        }
+        for (qsizetype a = 0; a < list.size(); ++a) {
+            const Field entry = element(list, listField.where, a);
+            const JsonValue object = objectOf(entry);
+            NodeMetaTable::Action action;
+            action.name = intern(member(object, entry.where, "name"));
+            action.actionType = intern(member(object, entry.where, "actionType"));
+            action.frequency = floatOf(member(object, entry.where, "frequency"));
+            const Field child = member(object, entry.where, "childIndex");
+            action.childIndex = integerOf(child, -1, -1);
+            if (action.childIndex >= count)
+                damaged(child.where, "is outside the node list");
+            part.actions.push_back(action);
+        }
+        part.nodes.push_back(node);
     }
 }
 
@@ -872,31 +907,12 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
     if (count > qsizetype(kIntMax))
         damaged(actionsField.where, "is out of range");
 
-    constexpr qsizetype kNodesPerPart = 1 << 14;
-    const qsizetype threads = std::clamp<qsizetype>(
-        std::min<qsizetype>(std::thread::hardware_concurrency(), 8), 1,
-        (count + kNodesPerPart - 1) / kNodesPerPart);
-    std::vector<TreePart> parts(static_cast<std::size_t>(threads));
-    for (qsizetype k = 0; k < threads; ++k) {
-        parts[std::size_t(k)].charge = BudgetCharge(kept.budget());
-        parts[std::size_t(k)].begin = count * k / threads;
-        parts[std::size_t(k)].end = count * (k + 1) / threads;
-    }
-    const auto readPart = [&](TreePart &part) {
-        readTreePart(part, metas, metaField.where, actionLists, actionsField.where, count,
-                     effectiveStack);
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(parts.size() - 1);
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        workers.emplace_back(readPart, std::ref(parts[k]));
-    readPart(parts[0]);
-    for (std::thread &worker : workers)
-        worker.join();
-    for (const TreePart &part : parts) {
-        if (part.failure)
-            std::rethrow_exception(part.failure);
-    }
+    constexpr qsizetype kNodesPerPart = 1 << 12;
+    const std::vector<TreePart> parts =
+        readInParts<TreePart>(count, kNodesPerPart, kept.budget(), [&](TreePart &part) {
+            readTreePart(part, metas, metaField.where, actionLists, actionsField.where, count,
+                         effectiveStack);
+        });
 
     // One list of nodes and actions, the texts numbered in the table's own list.
     auto table = std::make_shared<NodeMetaTable>();
@@ -959,66 +975,97 @@ Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
     return r;
 }
 
-// The rows of one cache array. Rows without a node index or with one outside the tree are
-// skipped; a later row of a node replaces an earlier one.
-template <typename Store>
-void cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind,
-                 BudgetCharge &variants, Store &&store)
+// One row of a cache array as read: its node, its answers as the results page reads them and,
+// in the per-seat cache, its seat.
+enum class CacheSeat : std::uint8_t { None, Oop, Ip };
+struct CacheRow {
+    int node = 0;
+    CacheSeat seat = CacheSeat::None;
+    QVariant value;
+};
+struct CacheRowsPart {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::vector<CacheRow> rows;
+    std::exception_ptr failure;
+    BudgetCharge charge; // what the rows' answers hold
+};
+
+// The rows of one cache array, in order. Rows without a node index or with one outside the tree
+// are skipped. The answers of many rows are read on several threads, as the tree is.
+std::vector<CacheRow> cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind,
+                                  BudgetCharge &variants)
 {
     const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
+    const bool bySeat = kind == project_checks::CacheData::SeatHandCombos;
     const JsonValue rows = arrayOf(f);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Field entry = element(rows, f.where, i);
-        const JsonValue row = objectOf(entry);
-        const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
-        const Field data = member(row, entry.where, "data");
-        if (const QString problem = project_checks::cacheDataProblem(kind, data.value);
-            !problem.isEmpty())
-            damaged(data.where.text() + problem);
-        if (node < 0 || node >= nodeCount)
-            continue;
-        variants.add(variantCost(data.value));
-        QVariant value;
-        if (dataIsMap) {
-            value = objectOf(data).toVariant().toMap();
-        } else {
-            const JsonValue list = arrayOf(data);
-            for (qsizetype k = 0; k < list.size(); ++k)
-                objectOf(element(list, data.where, k));
-            value = list.toVariant().toList();
+    const auto readPart = [&](CacheRowsPart &part) {
+        part.rows.reserve(std::size_t(part.end - part.begin));
+        for (qsizetype i = part.begin; i < part.end; ++i) {
+            const Field entry = element(rows, f.where, i);
+            const JsonValue row = objectOf(entry);
+            const int node = integerOf(member(row, entry.where, "nodeIndex"), -1, -1);
+            const Field data = member(row, entry.where, "data");
+            if (const QString problem = project_checks::cacheDataProblem(kind, data.value);
+                !problem.isEmpty())
+                damaged(data.where.text() + problem);
+            if (node < 0 || node >= nodeCount)
+                continue;
+            part.charge.add(variantCost(data.value));
+            CacheRow read{node, CacheSeat::None, QVariant()};
+            if (dataIsMap) {
+                read.value = objectOf(data).toVariant().toMap();
+            } else {
+                const JsonValue list = arrayOf(data);
+                for (qsizetype k = 0; k < list.size(); ++k)
+                    objectOf(element(list, data.where, k));
+                read.value = list.toVariant().toList();
+            }
+            if (bySeat) {
+                const QString seat = textOf(member(row, entry.where, "seat")).trimmed().toUpper();
+                read.seat = seat == QLatin1String("OOP")  ? CacheSeat::Oop
+                            : seat == QLatin1String("IP") ? CacheSeat::Ip
+                                                          : CacheSeat::None;
+            }
+            part.rows.push_back(std::move(read));
         }
-        store(node, row, entry.where, std::move(value));
+    };
+    constexpr qsizetype kRowsPerPart = 2;
+    std::vector<CacheRowsPart> parts =
+        readInParts<CacheRowsPart>(rows.size(), kRowsPerPart, variants.budget(), readPart);
+    std::vector<CacheRow> all;
+    std::size_t total = 0;
+    for (const CacheRowsPart &part : parts)
+        total += part.rows.size();
+    all.reserve(total);
+    for (CacheRowsPart &part : parts) {
+        variants.absorb(std::move(part.charge));
+        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(all));
     }
+    return all;
 }
 
+// The caches; a later row of a node replaces an earlier one.
 NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     NodeCaches c;
-    const auto into = [](auto &cache) {
-        return [&cache](int node, const JsonValue &, const Where &, QVariant value) {
-            using Value = typename std::decay_t<decltype(cache)>::mapped_type;
-            cache.insert(node, value.value<Value>());
-        };
+    const auto fill = [&](const char *key, project_checks::CacheData kind, auto &cache) {
+        using Value = typename std::decay_t<decltype(cache)>::mapped_type;
+        for (CacheRow &row : cacheRowsOf(member(object, f.where, key), nodeCount, kind, variants))
+            cache.insert(row.node, row.value.value<Value>());
     };
-    cacheRowsOf(member(object, f.where, "handStrategyByNode"), nodeCount,
-                project_checks::CacheData::HandStrategy, variants, into(c.handStrategy));
-    cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
-                project_checks::CacheData::ActionStats, variants, into(c.actionStats));
-    cacheRowsOf(member(object, f.where, "handCombosByNode"), nodeCount,
-                project_checks::CacheData::HandCombos, variants, into(c.handCombos));
-    cacheRowsOf(member(object, f.where, "handBucketsByNode"), nodeCount,
-                project_checks::CacheData::HandBuckets, variants, into(c.handBuckets));
-    cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
-                project_checks::CacheData::SeatHandCombos, variants,
-                [&](int node, const JsonValue &row, const Where &where, QVariant value) {
-                    const QString seat =
-                        textOf(member(row, where, "seat")).trimmed().toUpper();
-                    if (seat == QLatin1String("OOP"))
-                        c.seatHandCombosOop.insert(node, value.toList());
-                    else if (seat == QLatin1String("IP"))
-                        c.seatHandCombosIp.insert(node, value.toList());
-                });
+    fill("handStrategyByNode", project_checks::CacheData::HandStrategy, c.handStrategy);
+    fill("actionStatsByNode", project_checks::CacheData::ActionStats, c.actionStats);
+    fill("handCombosByNode", project_checks::CacheData::HandCombos, c.handCombos);
+    fill("handBucketsByNode", project_checks::CacheData::HandBuckets, c.handBuckets);
+    for (CacheRow &row : cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
+                                     project_checks::CacheData::SeatHandCombos, variants)) {
+        if (row.seat == CacheSeat::Oop)
+            c.seatHandCombosOop.insert(row.node, row.value.toList());
+        else if (row.seat == CacheSeat::Ip)
+            c.seatHandCombosIp.insert(row.node, row.value.toList());
+    }
     return c;
 }
 

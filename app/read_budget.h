@@ -88,8 +88,7 @@ public:
     }
     BudgetCharge(BudgetCharge &&other) noexcept
         : m_budget(std::exchange(other.m_budget, nullptr)),
-          m_bytes(std::exchange(other.m_bytes, 0)),
-          m_allowance(std::exchange(other.m_allowance, 0))
+          m_bytes(std::exchange(other.m_bytes, 0)), m_allowance(std::exchange(other.m_allowance, 0))
     {
     }
     BudgetCharge &operator=(BudgetCharge &&other) noexcept
@@ -117,6 +116,17 @@ public:
         if (m_budget)
             m_budget->charge(bytes);
         m_bytes += bytes;
+    }
+
+    // Takes over what `other` holds on the same budget, so that it is given back with this.
+    void absorb(BudgetCharge &&other)
+    {
+        if (other.m_budget != m_budget) {
+            add(other.m_bytes);
+            other.giveBack();
+            return;
+        }
+        m_bytes += std::exchange(other.m_bytes, 0);
     }
 
     void remove(std::uint64_t bytes)
