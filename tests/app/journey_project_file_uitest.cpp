@@ -121,7 +121,8 @@ QString firstDifference(const QVariant &now, const QVariant &before, const QStri
                now.toList().size() == before.toList().size()) {
         const QVariantList x = now.toList(), y = before.toList();
         for (qsizetype i = 0; i < x.size(); ++i) {
-            const QString difference = firstDifference(x[i], y[i], QString("%1[%2]").arg(where).arg(i));
+            const QString difference =
+                firstDifference(x[i], y[i], QString("%1[%2]").arg(where).arg(i));
             if (!difference.isEmpty())
                 return difference;
         }
@@ -171,13 +172,8 @@ private slots:
         auto &c = h.controller();
 
         // Solve the spot (F5) and open the results.
-        h.callShell("resetToNewProject");
-        h.callShell("applyProjectState", page_drivers::tinyRiverSpot("JJ,TT", "KK,65s"));
-        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
-        h.pressKey(Qt::Key_F5);
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
-        QVERIFY(h.click(h.item("tab3")));
-        QQuickItem *page = h.item("resultsPage");
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, page_drivers::tinyRiverSpot("JJ,TT", "KK,65s"));
         QVERIFY(page);
         QVERIFY(rootBoxNamed(h, "Check"));
 
@@ -199,7 +195,8 @@ private slots:
         for (const char key : {'0', '.', '7'})
             QTest::keyClick(h.window(), key);
         QCOMPARE(page->property("nodeLockWeightText").toString(), QString("0.7"));
-        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QVERIFY(page_drivers::clickScrolledTo(
+            h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
         QCOMPARE(c.nodeLocks(0).size(), 1);
         QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         // The results it replaces are not saved: the user agrees to discard them.
@@ -253,8 +250,8 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             text = file.readAll();
         }
-        const QByteArray iterations = QByteArray("\"resultIterations\":") +
-                                      QByteArray::number(c.resultIterations());
+        const QByteArray iterations =
+            QByteArray("\"resultIterations\":") + QByteArray::number(c.resultIterations());
         QVERIFY(text.contains(iterations));
         const struct {
             const char *name;
@@ -267,8 +264,7 @@ private slots:
                                                       QByteArray::number(c.resultIterations()) +
                                                       "\""),
              "Damaged project file: results.resultIterations is not a number"},
-            {"negative-pot",
-             QByteArray(text).replace("\"startingPot\":100", "\"startingPot\":-5"),
+            {"negative-pot", QByteArray(text).replace("\"startingPot\":100", "\"startingPot\":-5"),
              "Damaged project file: project.startingPot is not a whole number from 0 to 100000"},
             {"other-board",
              QByteArray(text).replace("\"boardText\":\"Ks Qh 7d 4c 2s\"",
@@ -365,13 +361,7 @@ private slots:
         spot.insert("boardText", "Ks Qh 7d 4c");
         spot.insert("startingStreet", "turn");
         spot.insert("maxIterations", 10);
-        h.callShell("resetToNewProject");
-        h.callShell("applyProjectState", spot);
-        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 20000);
-        h.pressKey(Qt::Key_F5);
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
-        QVERIFY(h.click(h.item("tab3")));
-        QQuickItem *page = h.item("resultsPage");
+        QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
         QVERIFY(page);
         const auto notice = [page] { return page->property("currentNodeNotice").toString(); };
 

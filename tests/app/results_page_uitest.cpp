@@ -82,26 +82,12 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     }
 
-    // Solves `spot` by F5 and opens the results page.
-    QQuickItem *solveAndOpenResults(MainWindowHarness &h, const QVariantMap &spot)
-    {
-        h.callShell("resetToNewProject");
-        h.callShell("applyProjectState", spot);
-        if (!QTest::qWaitFor([&] { return h.shell()->property("canSolve").toBool(); }, 20000))
-            return nullptr;
-        h.pressKey(Qt::Key_F5);
-        if (!QTest::qWaitFor([&] { return h.controller().statusText() == "Done"; }, 60000))
-            return nullptr;
-        if (!h.click(h.item("tab3")))
-            return nullptr;
-        return h.item("resultsPage");
-    }
-
     void walksCheckBetCallOfASolvedRiver()
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
         QVERIFY(page);
         QCOMPARE(page->property("treeBoardText").toString(), QString("KsQh7d4c2s"));
 
@@ -118,9 +104,8 @@ private slots:
         const auto rows = path(page);
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows[2].second >= 0);
-        const QVariantMap callChild =
-            c.nodeMeta(c.nodeActions(rows[2].first).at(rows[2].second).toMap()
-                           .value("childIndex").toInt());
+        const QVariantMap callChild = c.nodeMeta(
+            c.nodeActions(rows[2].first).at(rows[2].second).toMap().value("childIndex").toInt());
         QCOMPARE(callChild.value("nodeType").toString(), QString("terminal"));
         QCOMPARE(page->property("currentNodeIndex").toInt(), rows[2].first);
         QCOMPARE(h.item("treeLevel2Action0")->property("action").toString(), QString("Call"));
@@ -143,7 +128,7 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qs 7d", "flop", 10));
+        QQuickItem *page = page_drivers::solveAndOpenResults(h, tinySpot("Ks Qs 7d", "flop", 10));
         QVERIFY(page);
         QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
         QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
@@ -170,7 +155,7 @@ private slots:
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         const QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
-        QQuickItem *page = solveAndOpenResults(h, spot);
+        QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
         QVERIFY(page);
         auto &c = h.controller();
         const auto jjMix = [&] {
@@ -188,7 +173,8 @@ private slots:
         QVERIFY(h.click(h.item("nodeLockModeButton")));
         QVERIFY(page_drivers::clickScrolledTo(h, h.item(QString("nodeLockAction%1").arg(locked))));
         page->setProperty("nodeLockWeightText", "0.7");
-        QVERIFY(page_drivers::clickScrolledTo(h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
+        QVERIFY(page_drivers::clickScrolledTo(
+            h, MainWindowHarness::itemBelow(h.item("strategyMatrix"), "cell_42"))); // JJ
         QCOMPARE(c.nodeLocks(0).size(), 1);
         h.saveScreenshot("results-lock-preview.png");
         QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
@@ -223,7 +209,8 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
         QVERIFY(page);
         QVERIFY(h.click(h.item("playModeButton")));
         QObject *trainer = page->property("trainer").value<QObject *>();
@@ -288,7 +275,8 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
         QVERIFY(page);
         auto &c = h.controller();
         QVERIFY(h.click(h.item("playModeButton")));
@@ -334,11 +322,10 @@ private slots:
         h.saveScreenshot("results-play-picker-hidden.png");
 
         // IP's card of the topmost row: the picker may show the lower rows only by scrolling.
-        const QString picked =
-            cardFace(theirs[0])->mapToScene(QPointF()).y() <=
-                    cardFace(theirs[1])->mapToScene(QPointF()).y()
-                ? theirs[0]
-                : theirs[1];
+        const QString picked = cardFace(theirs[0])->mapToScene(QPointF()).y() <=
+                                       cardFace(theirs[1])->mapToScene(QPointF()).y()
+                                   ? theirs[0]
+                                   : theirs[1];
         QVERIFY(h.click(cardFace(picked)));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QTRY_COMPARE(page->property("playBoardText").toString(), board.left(8) + picked);
@@ -395,7 +382,8 @@ private slots:
     {
         MainWindowHarness h;
         QVERIFY2(h.load(), qPrintable(h.loadError()));
-        QQuickItem *page = solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 40));
         QVERIFY(page);
         auto &c = h.controller();
         const int handsBefore = c.playVsSolutionStats().value("totalHands").toInt();
@@ -413,8 +401,8 @@ private slots:
         h.saveScreenshot("results-play-table.png");
 
         for (int step = 0; step < 20 && !trainer->property("playHandComplete").toBool(); ++step) {
-            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool()
-                        || trainer->property("playHandComplete").toBool());
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool() ||
+                        trainer->property("playHandComplete").toBool());
             if (trainer->property("playAwaitingUserAction").toBool())
                 QVERIFY(h.click(promptButton(h, 0)));
         }
@@ -424,8 +412,8 @@ private slots:
         QCOMPARE(c.playVsSolutionStats().value("totalHands").toInt(), handsBefore + 1);
         QCOMPARE(c.playVsSolutionStats().value("totalMistakes").toInt(), 0);
         QTRY_VERIFY(h.item("handDetailsPanel")->isVisible());
-        const QString winner = trainer->property("playSelectedDetails").toMap().value("winner")
-                                   .toString();
+        const QString winner =
+            trainer->property("playSelectedDetails").toMap().value("winner").toString();
         QVERIFY2(winner == "OOP" || winner == "IP" || winner == "TIE", qPrintable(winner));
         h.saveScreenshot("results-hand-log.png");
 
@@ -449,7 +437,7 @@ private slots:
         QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
         spot.insert("oopRangeText", "AA,JJ,TT,AKs,AKo,KQs,QJs,98s,65s");
         spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s");
-        QQuickItem *page = solveAndOpenResults(h, spot);
+        QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
         QVERIFY(page);
         QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
         const QVariantList all = page->property("currentHandCombos").toList();

@@ -85,7 +85,8 @@ inline bool clickScrolledTo(MainWindowHarness &h, QQuickItem *item)
         const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
         const qreal bottom = top + item->height();
         const qreal viewTop = area->property("contentY").toReal();
-        const qreal maxY = qMax<qreal>(0, area->property("contentHeight").toReal() - area->height());
+        const qreal maxY =
+            qMax<qreal>(0, area->property("contentHeight").toReal() - area->height());
         qreal y = viewTop;
         if (top < viewTop)
             y = top;
@@ -188,6 +189,22 @@ inline bool answerDiscardQuestion(MainWindowHarness &h, const QString &answer)
     if (!QTest::qWaitFor([&] { return (button = overlayButton(h, answer)) != nullptr; }, 5000))
         return false;
     return h.click(button) && QTest::qWaitFor([&] { return !shown(); }, 5000);
+}
+
+// Sets `spot` up as a new project, solves it by F5 (no results are held yet, so nothing is
+// asked) and opens the results page; null when a step does not come.
+inline QQuickItem *solveAndOpenResults(MainWindowHarness &h, const QVariantMap &spot)
+{
+    h.callShell("resetToNewProject");
+    h.callShell("applyProjectState", spot);
+    if (!QTest::qWaitFor([&] { return h.shell()->property("canSolve").toBool(); }, 20000))
+        return nullptr;
+    h.pressKey(Qt::Key_F5);
+    if (!QTest::qWaitFor([&] { return h.controller().statusText() == "Done"; }, 60000))
+        return nullptr;
+    if (!h.click(h.item("tab3")))
+        return nullptr;
+    return h.item("resultsPage");
 }
 
 // The box of results tree level `level` whose action is `name`, or null.
