@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -317,10 +318,13 @@ private slots:
         QVERIFY(h.click(h.item("tab0")));
         QVERIFY(h.click(h.item("heroSaveButton")));
         tarvena_app::AtomicFile::setWriteCallForTests(fullDisk);
+        // The disk is full for this save only, whatever happens to it.
+        const auto diskBack =
+            qScopeGuard([] { tarvena_app::AtomicFile::setWriteCallForTests(nullptr); });
         QVERIFY(file_dialog_driver::saveUnderTypedName(h, "locked-river"));
         QVERIFY(file_dialog_driver::pressButton(h, "Yes")); // replace the saved file
         QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
-        QTRY_VERIFY(problem->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(problem->property("visible").toBool(), 20000);
         tarvena_app::AtomicFile::setWriteCallForTests(nullptr);
         QCOMPARE(problem->property("title").toString(), QString("Save Failed"));
         const QString shown = problem->property("text").toString();

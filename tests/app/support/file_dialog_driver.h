@@ -111,13 +111,22 @@ inline bool pickFile(MainWindowHarness &h, QQuickItem *dialog, const QString &fi
 inline bool pressButton(MainWindowHarness &h, const QString &text)
 {
     QQuickItem *button = nullptr;
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            button = visibleButton(windowRoot(h), text);
-            return button && button->isEnabled();
-        },
-        5000);
-    return ready && h.click(button);
+    const auto showing = [&] {
+        button = visibleButton(windowRoot(h), text);
+        return button && button->isEnabled();
+    };
+    if (!QTest::qWaitFor(showing, 5000))
+        return false;
+    // A message dialog closes at once when its button is pressed. On a busy machine a click that
+    // comes while the dialog is still being laid out can miss; the button still on show a moment
+    // later is pressed again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!h.click(button))
+            return false;
+        if (QTest::qWaitFor([&] { return !showing(); }, 1000))
+            return true;
+    }
+    return false;
 }
 
 // Waits until no file dialog is on show.
