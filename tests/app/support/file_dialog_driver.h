@@ -110,23 +110,10 @@ inline bool pickFile(MainWindowHarness &h, QQuickItem *dialog, const QString &fi
 // waiting for it to show and be enabled.
 inline bool pressButton(MainWindowHarness &h, const QString &text)
 {
-    QQuickItem *button = nullptr;
-    const auto showing = [&] {
-        button = visibleButton(windowRoot(h), text);
-        return button && button->isEnabled();
-    };
-    if (!QTest::qWaitFor(showing, 5000))
-        return false;
-    // A message dialog closes at once when its button is pressed. On a busy machine a click that
-    // comes while the dialog is still being laid out can miss; the button still on show a moment
-    // later is pressed again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!h.click(button))
-            return false;
-        if (QTest::qWaitFor([&] { return !showing(); }, 1000))
-            return true;
-    }
-    return false;
+    return h.clickSettled([&]() -> QQuickItem * {
+        QQuickItem *button = visibleButton(windowRoot(h), text);
+        return button && button->isEnabled() ? button : nullptr;
+    });
 }
 
 // Waits until no file dialog is on show.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMetaMethod>
 #include <QMutex>
@@ -212,6 +213,31 @@ bool MainWindowHarness::click(QQuickItem *target)
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
+}
+
+bool MainWindowHarness::clickSettled(const std::function<QQuickItem *()> &find, int timeoutMs)
+{
+    QQuickItem *target = nullptr;
+    QPointF last(-1, -1);
+    QElapsedTimer still;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            target = find();
+            if (!target || !target->isVisible())
+                return false;
+            for (QQuickItem *item = target; item; item = item->parentItem())
+                item->ensurePolished();
+            const QPointF at =
+                target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+            if (at != last || !still.isValid()) {
+                last = at;
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= 50;
+        },
+        timeoutMs);
+    return settled && click(target);
 }
 
 void MainWindowHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "app/app_controller.h"
@@ -72,6 +73,11 @@ public:
 
     // A left click at the centre of `item`; false when the item is null or not visible.
     bool click(QQuickItem *item);
+    // A left click on the item `find` answers (null: not yet there), once it has come and has
+    // stayed at one place for 50 ms: a dialog just opened lays its buttons out on the next
+    // polish, and until then they may all stand at one place, so that a click there presses
+    // whichever lies on top. False when it does not settle within `timeoutMs`.
+    bool clickSettled(const std::function<QQuickItem *()> &find, int timeoutMs = 5000);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Saves what the window shows as an image into the folder named by the environment variable

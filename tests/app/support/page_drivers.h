@@ -185,10 +185,8 @@ inline bool answerDiscardQuestion(MainWindowHarness &h, const QString &answer)
     const auto shown = [dialog] { return dialog->property("visible").toBool(); };
     if (!dialog || !QTest::qWaitFor(shown, 5000))
         return false;
-    QQuickItem *button = nullptr;
-    if (!QTest::qWaitFor([&] { return (button = overlayButton(h, answer)) != nullptr; }, 5000))
-        return false;
-    return h.click(button) && QTest::qWaitFor([&] { return !shown(); }, 5000);
+    return h.clickSettled([&] { return overlayButton(h, answer); }) &&
+           QTest::qWaitFor([&] { return !shown(); }, 5000);
 }
 
 // Sets `spot` up as a new project, solves it by F5 (no results are held yet, so nothing is
