@@ -76,7 +76,8 @@ public:
         QObject::connect(&m_tick, &QTimer::timeout, [this] { m_ticks.push_back(now()); });
         m_tick.setTimerType(Qt::PreciseTimer);
         m_tick.start(1);
-        QObject::connect(m_h.window(), &QQuickWindow::frameSwapped, [this] { m_lastFrame = now(); });
+        QObject::connect(m_h.window(), &QQuickWindow::frameSwapped,
+                         [this] { m_lastFrame = now(); });
         QObject::connect(&m_c, &AppController::statusTextChanged, [this] {
             m_statusLog.push_back({now(), m_c.statusText()});
         });
@@ -181,13 +182,31 @@ public:
         m_h.pressKey(Qt::Key_F5);
         // A solve over results that are not saved asks first: answered as a user who goes on.
         QObject *question = page_drivers::discardQuestion(m_h);
-        waitFor([&] { return m_c.running() || (question && question->property("visible").toBool()); },
-                5000);
+        const bool started = waitFor(
+            [&] { return m_c.running() || (question && question->property("visible").toBool()); },
+            5000);
+        if (!started && logStart == m_statusLog.size())
+            throw std::runtime_error(
+                "F5 started no solve (status \"" + m_c.statusText().toStdString() +
+                "\", canSolve " +
+                (m_h.shell()->property("canSolve").toBool() ? "true" : "false") + ")");
         if (!m_c.running() && question && question->property("visible").toBool() &&
             !page_drivers::answerDiscardQuestion(m_h, "OK"))
             throw std::runtime_error("the question before a new solve could not be answered");
-        if (!waitFor([&] { return m_c.statusText().startsWith(phase); }, 15 * 60 * 1000))
+        // The phase may pass between two looks at the status (a short "Init" while the question
+        // closes): the status log since F5 counts too, and the step then says so.
+        const auto phaseSeen = [&] {
+            if (m_c.statusText().startsWith(phase))
+                return true;
+            for (std::size_t i = logStart; i < m_statusLog.size(); ++i) {
+                if (m_statusLog[i].second.startsWith(phase))
+                    return true;
+            }
+            return false;
+        };
+        if (!waitFor(phaseSeen, 15 * 60 * 1000))
             throw std::runtime_error("no status " + phase.toStdString());
+        const bool inPhase = m_c.statusText().startsWith(phase);
         const double start = now();
         m_h.pressKey(Qt::Key_Escape);
         if (!waitFor([&] { return !m_c.running(); }, 15 * 60 * 1000))
@@ -197,7 +216,9 @@ public:
             if (m_statusLog[i].second == "Cancelled")
                 cancelledAt = m_statusLog[i].first;
         }
-        const std::string note = cancelledAt < 0 ? "ended as " + m_c.statusText().toStdString() : "";
+        std::string note = cancelledAt < 0 ? "ended as " + m_c.statusText().toStdString() : "";
+        if (!inPhase)
+            note += (note.empty() ? "" : "; ") + ("pressed after " + phase.toStdString());
         const double end = settledAfter(std::max(start, cancelledAt));
         runFor(300);
         return record({name, longestGap(start, end + 300.0),
@@ -289,7 +310,8 @@ QQuickItem *chanceCard(MainWindowHarness &h, int level, const QStringList &cards
         [&] {
             for (const QString &text : cards) {
                 QQuickItem *item = h.item("chanceCard_" + text);
-                if (item && item->isVisible() && item->isEnabled() && !item->childItems().isEmpty()) {
+                if (item && item->isVisible() && item->isEnabled() &&
+                    !item->childItems().isEmpty()) {
                     card = item->childItems().at(0);
                     return true;
                 }
@@ -425,13 +447,15 @@ int run(int argc, char **argv)
     h.click(h.item("heroSaveButton"));
     // The file is read or written once the busy sign is on screen: a step ends with the sign.
     const auto chooseAndWait = [&](const char *dialogName) {
-        return chooseFile(h, dialogName, projectFile) && WindowBench::waitFor(
-            [&] { return !h.item("busyOverlay")->property("busy").toBool(); }, 600000);
+        return chooseFile(h, dialogName, projectFile) &&
+               WindowBench::waitFor(
+                   [&] { return !h.item("busyOverlay")->property("busy").toBool(); }, 600000);
     };
     bench.action("project_save", [&] { return chooseAndWait("saveProjectDialog"); });
     bench.setLastBytes(QFileInfo(projectFile).size());
     if (!QFileInfo::exists(projectFile))
-        throw std::runtime_error("the project was not saved: " + c.lastProjectError().toStdString());
+        throw std::runtime_error("the project was not saved: " +
+                                 c.lastProjectError().toStdString());
     h.click(h.item("heroOpenButton"));
     bench.action("project_open", [&] { return chooseAndWait("openProjectDialog"); });
     bench.setLastBytes(QFileInfo(projectFile).size());
@@ -462,7 +486,8 @@ int run(int argc, char **argv)
     for (const StepFigures &step : bench.steps()) {
         std::string note = step.note;
         if (step.bytes >= 0)
-            note += (note.empty() ? "" : "; ") + std::to_string(step.bytes / (1024 * 1024)) + " MiB";
+            note +=
+                (note.empty() ? "" : "; ") + std::to_string(step.bytes / (1024 * 1024)) + " MiB";
         std::printf("| %s | %.0f ms | %.0f ms | %s |\n", step.name.c_str(), step.stallMs,
                     step.timeMs, note.c_str());
     }
