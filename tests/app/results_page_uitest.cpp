@@ -43,6 +43,21 @@ QList<QPair<int, int>> path(QQuickItem *page)
     return rows;
 }
 
+// Opens the play table of the results page and starts a hand by the role button `roleButton`
+// ("playAsOopButton", ...): the solution's steps come after 50 ms and no choice is judged.
+// Answers the trainer, or null.
+QObject *startPlaying(MainWindowHarness &h, QQuickItem *page, const char *roleButton)
+{
+    if (!h.click(h.item("playModeButton")))
+        return nullptr;
+    QObject *trainer = page->property("trainer").value<QObject *>();
+    if (!trainer)
+        return nullptr;
+    trainer->setProperty("playStepDelayMs", 50);
+    trainer->setProperty("playStopOnSuboptimalAction", false);
+    return h.click(h.item(roleButton)) ? trainer : nullptr;
+}
+
 // The trainer's prompt button that shows `text` among the buttons the prompt shows now, or null.
 QQuickItem *promptButtonNamed(MainWindowHarness &h, const QString &text)
 {
@@ -212,12 +227,8 @@ private slots:
         QQuickItem *page =
             page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
         QVERIFY(page);
-        QVERIFY(h.click(h.item("playModeButton")));
-        QObject *trainer = page->property("trainer").value<QObject *>();
+        QObject *trainer = startPlaying(h, page, "playAsBothButton");
         QVERIFY(trainer);
-        trainer->setProperty("playStepDelayMs", 50);
-        trainer->setProperty("playStopOnSuboptimalAction", false);
-        QVERIFY(h.click(h.item("playAsBothButton")));
         // Check, check: the river is dealt and the hand goes on.
         for (int step = 0; step < 2; ++step) {
             QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
@@ -279,12 +290,8 @@ private slots:
             page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
         QVERIFY(page);
         auto &c = h.controller();
-        QVERIFY(h.click(h.item("playModeButton")));
-        QObject *trainer = page->property("trainer").value<QObject *>();
+        QObject *trainer = startPlaying(h, page, "playAsOopButton");
         QVERIFY(trainer);
-        trainer->setProperty("playStepDelayMs", 50);
-        trainer->setProperty("playStopOnSuboptimalAction", false);
-        QVERIFY(h.click(h.item("playAsOopButton")));
 
         // OOP checks, or calls a bet, until OOP is to act on the river.
         const auto checkOrCall = [&] {
@@ -388,12 +395,8 @@ private slots:
         auto &c = h.controller();
         const int handsBefore = c.playVsSolutionStats().value("totalHands").toInt();
 
-        QVERIFY(h.click(h.item("playModeButton")));
-        QObject *trainer = page->property("trainer").value<QObject *>();
+        QObject *trainer = startPlaying(h, page, "playAsBothButton");
         QVERIFY(trainer);
-        trainer->setProperty("playStepDelayMs", 50);
-        trainer->setProperty("playStopOnSuboptimalAction", false);
-        QVERIFY(h.click(h.item("playAsBothButton")));
         QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
         QCOMPARE(page->property("playBoardText").toString(), QString("KsQh7d4c2s"));
         for (const char *card : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
