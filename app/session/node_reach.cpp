@@ -16,11 +16,6 @@ namespace tarvena_app {
 
 namespace {
 
-bool clean(double value)
-{
-    return value > 0.0 && std::isfinite(value);
-}
-
 // The memory one walk of the pass uses per depth: the node's average strategy and its
 // temporaries, the acting seat's reach after one action, and both seats' reach after a deal.
 struct Frame {
@@ -121,9 +116,7 @@ private:
             // The strategy stays in this frame while the child's subtree is walked (it uses the
             // frames below), so the next action's reach is still made from it.
             frame.childReach.resize(hands);
-            const float *p = frame.strategy.data() + a * hands;
-            for (std::size_t h = 0; h < hands; ++h)
-                frame.childReach[h] = own[h] * (clean(p[h]) ? p[h] : 0.0f);
+            reachAfterAction(own, frame.strategy, a, frame.childReach);
             const std::span<const float> next(frame.childReach);
             if (seat == tarvena::kSeatOop)
                 visit(child, next, ip, depth + 1, walk);
@@ -199,6 +192,15 @@ private:
 
 } // namespace
 
+void reachAfterAction(std::span<const float> reach, std::span<const float> strategy,
+                      std::size_t action, std::span<float> out)
+{
+    const std::size_t hands = reach.size();
+    const float *p = strategy.data() + action * hands;
+    for (std::size_t h = 0; h < hands; ++h)
+        out[h] = reach[h] * (positiveFinite(p[h]) ? p[h] : 0.0f);
+}
+
 bool nodeReached(double actingCombos, double opponentCombos)
 {
     return actingCombos >= kReachedCombos && opponentCombos >= kReachedCombos;
@@ -208,7 +210,7 @@ double reachCombos(std::span<const float> reach)
 {
     double total = 0.0;
     for (const float r : reach) {
-        if (clean(r))
+        if (positiveFinite(r))
             total += r;
     }
     return total;
@@ -225,7 +227,7 @@ void actionCombos(std::span<const float> reach, std::span<const float> strategy,
         const float *p = strategy.data() + a * hands;
         double sum = 0.0;
         for (std::size_t h = 0; h < hands; ++h) {
-            if (clean(reach[h]) && clean(p[h]))
+            if (positiveFinite(reach[h]) && positiveFinite(p[h]))
                 sum += static_cast<double>(reach[h]) * static_cast<double>(p[h]);
         }
         combos[a] = sum;
@@ -237,13 +239,13 @@ std::vector<float> actionShares(std::span<const double> combos, bool reached)
     std::vector<float> shares(combos.size(), 0.0f);
     double total = 0.0;
     for (const double c : combos) {
-        if (clean(c))
+        if (positiveFinite(c))
             total += c;
     }
     if (!reached || !(total > 0.0))
         return shares;
     for (std::size_t a = 0; a < combos.size(); ++a)
-        shares[a] = clean(combos[a]) ? static_cast<float>(combos[a] / total) : 0.0f;
+        shares[a] = positiveFinite(combos[a]) ? static_cast<float>(combos[a] / total) : 0.0f;
     return shares;
 }
 

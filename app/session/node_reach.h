@@ -27,6 +27,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,19 @@ class ThreadPool;
 namespace tarvena_app {
 
 class NodeParents;
+
+// Whether a weight, a reach or a probability counts: positive and finite (anything else counts
+// as 0).
+inline bool positiveFinite(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+// A seat's reach after it takes action `action` at one of its decisions: each hand's `reach`
+// times its probability of the action in `strategy` (A x H, action-major), a probability that
+// does not count taken as 0. `out` has one entry per hand and may be `reach` itself.
+void reachAfterAction(std::span<const float> reach, std::span<const float> strategy,
+                      std::size_t action, std::span<float> out);
 
 // Combos (sum of reach) a seat needs at a node for the node to count as reached.
 inline constexpr double kReachedCombos = 1e-3;

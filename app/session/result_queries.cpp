@@ -26,11 +26,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool clean(double value)
-{
-    return value > 0.0 && std::isfinite(value);
-}
-
 // The solved game and solver a query works on, copied under the session's lock. When the copy
 // is the last owner (the session dropped the result meanwhile) it is released on the background
 // thread, so that a query never frees a whole solve on the caller's thread.
@@ -120,7 +115,7 @@ CompatibleWeight::CompatibleWeight(std::span<const float> opponentWeights,
     : m_weights(opponentWeights), m_crossIndex(crossIndex)
 {
     for (std::size_t j = 0; j < opponentWeights.size() && j < opponentHands.size(); ++j) {
-        if (!clean(opponentWeights[j]))
+        if (!positiveFinite(opponentWeights[j]))
             continue;
         m_total += opponentWeights[j];
         m_perCard[tarvena::hand_low(opponentHands[j])] += opponentWeights[j];
@@ -132,11 +127,11 @@ double CompatibleWeight::of(tarvena::HandCode hand, std::size_t h) const
 {
     double m = 0.0;
     if (h < m_crossIndex.size() && m_crossIndex[h] != tarvena::kNoHand &&
-        m_crossIndex[h] < m_weights.size() && clean(m_weights[m_crossIndex[h]]))
+        m_crossIndex[h] < m_weights.size() && positiveFinite(m_weights[m_crossIndex[h]]))
         m = m_weights[m_crossIndex[h]];
     const double c =
         m + m_total - m_perCard[tarvena::hand_low(hand)] - m_perCard[tarvena::hand_high(hand)];
-    return clean(c) ? c : 0.0;
+    return positiveFinite(c) ? c : 0.0;
 }
 
 double chipValue(double value, double totalPairWeight, double compatible)
@@ -276,7 +271,7 @@ std::vector<float> reachAt(tarvena::DiscountedCfr &solver, const tarvena::Game &
     std::vector<float> reach(context.hands(seat).size(), 0.0f);
     for (std::size_t j = 0; j < reach.size(); ++j) {
         const float w = context.weights(seat)[j];
-        if (clean(w) && !(tarvena::hand_mask(context.hands(seat)[j]) & dead))
+        if (positiveFinite(w) && !(tarvena::hand_mask(context.hands(seat)[j]) & dead))
             reach[j] = w;
     }
     std::vector<float> strategy;
@@ -292,10 +287,7 @@ std::vector<float> reachAt(tarvena::DiscountedCfr &solver, const tarvena::Game &
         if (!solver.average_strategy(parentIndex, strategy, sums, unpacked) ||
             strategy.size() != actions * hands)
             continue;
-        for (std::size_t j = 0; j < hands; ++j) {
-            const float p = strategy[action * hands + j];
-            reach[j] *= clean(p) ? p : 0.0f;
-        }
+        reachAfterAction(reach, strategy, action, reach);
     }
     return reach;
 }
@@ -441,7 +433,7 @@ double exactEquity(const tarvena::CardContext &context, const tarvena::GameNode 
 // A reach entry as it counts: itself when positive and finite, else 0.
 double cleanOr0(float value)
 {
-    return clean(value) ? double(value) : 0.0;
+    return positiveFinite(value) ? double(value) : 0.0;
 }
 
 // The action statistics of a decision from the values after each action (`after`, one row per
@@ -481,7 +473,7 @@ ActionStats statsOf(const Decision &d, std::span<const std::vector<float>> after
         for (std::size_t h = 0; h < hands; ++h) {
             const double w = cleanOr0(d.ownReach[h]);
             const double p = d.strategy[a * hands + h];
-            if (!(w > 0.0) || !clean(p))
+            if (!(w > 0.0) || !positiveFinite(p))
                 continue;
             const double v = chipValue(after[a][h], total, compatibleOf[h]);
             if (std::isfinite(v))
@@ -602,7 +594,7 @@ std::optional<std::vector<HandBucket>> bucketsOf(const Decision &d)
         bucket.combos += w;
         for (std::size_t a = 0; a < actions; ++a) {
             const double p = d.strategy[a * hands + h];
-            if (clean(p))
+            if (positiveFinite(p))
                 bucket.sums[a] += p * w;
         }
         return true;
@@ -632,7 +624,7 @@ std::optional<std::vector<HandBucket>> bucketsOf(const Decision &d)
         double sum = 0.0;
         for (std::size_t a = 0; a < actions; ++a) {
             out.actionProbs.push_back(static_cast<float>(bucket.sums[a] / bucket.combos));
-            if (clean(out.actionProbs.back()))
+            if (positiveFinite(out.actionProbs.back()))
                 sum += out.actionProbs.back();
         }
         if (sum > 0.0) {
@@ -666,7 +658,7 @@ std::vector<ComboRow> combosOf(const Decision &d, std::span<const float> values,
     const tarvena::CardMask dead = deadCards(game, d.node);
     std::vector<ComboRow> rows;
     for (std::size_t h = 0; h < hands; ++h) {
-        if (!clean(weights[h]))
+        if (!positiveFinite(weights[h]))
             continue;
         const tarvena::HandCode hand = context.hands(d.seat)[h];
         const double c = compatible.of(hand, h);
@@ -792,7 +784,7 @@ std::optional<std::vector<ComboRow>> querySeatHandCombos(const SolveSession::Res
     std::vector<ComboRow> rows;
     for (std::size_t h = 0; h < hands.size(); ++h) {
         // A hand the seat never plays down to the node, or holding a dead card, has no row.
-        if (!clean(reach[h]))
+        if (!positiveFinite(reach[h]))
             continue;
         ComboRow row;
         row.c1 = tarvena::card_to_string(tarvena::hand_low(hands[h]));
