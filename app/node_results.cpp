@@ -87,9 +87,8 @@ void NodeResults::seed(const NodeCaches &answers)
 
 NodeCaches NodeResults::caches() const
 {
-    return NodeCaches{m_handStrategyByNode,     m_actionStatsByNode,
-                      m_handCombosByNode,       m_handBucketsByNode,
-                      m_seatHandCombosOopByNode, m_seatHandCombosIpByNode};
+    return NodeCaches{m_handStrategyByNode, m_actionStatsByNode,       m_handCombosByNode,
+                      m_handBucketsByNode,  m_seatHandCombosOopByNode, m_seatHandCombosIpByNode};
 }
 
 bool NodeResults::holds(int nodeIndex) const
@@ -159,8 +158,24 @@ Value NodeResults::cached(QHash<int, Value> &cache, int nodeIndex, const char *w
     return Value();
 }
 
+void NodeResults::answerLive(int nodeIndex)
+{
+    if (!holds(nodeIndex) || !m_session.holdsResult() ||
+        (m_actionStatsByNode.contains(nodeIndex) && m_handStrategyByNode.contains(nodeIndex) &&
+         m_handBucketsByNode.contains(nodeIndex) && m_handCombosByNode.contains(nodeIndex)))
+        return;
+    try {
+        seed(convert({m_session.nodeAnswers(static_cast<std::uint64_t>(nodeIndex))}, *m_tree));
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "nodeAnswers failed for node" << nodeIndex << ":" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "nodeAnswers failed for node" << nodeIndex;
+    }
+}
+
 QVariantList NodeResults::nodeActionStats(int nodeIndex)
 {
+    answerLive(nodeIndex);
     return cached(
         m_actionStatsByNode, nodeIndex, "nodeActionStats",
         [&](std::uint64_t i) { return m_session.nodeActionStats(i); },
@@ -169,6 +184,7 @@ QVariantList NodeResults::nodeActionStats(int nodeIndex)
 
 QVariantMap NodeResults::nodeHandStrategy(int nodeIndex)
 {
+    answerLive(nodeIndex);
     return cached(
         m_handStrategyByNode, nodeIndex, "nodeHandStrategy",
         [&](std::uint64_t i) { return m_session.nodeHandStrategy(i); },
@@ -179,6 +195,7 @@ QVariantMap NodeResults::nodeHandStrategy(int nodeIndex)
 
 QVariantList NodeResults::nodeHandBuckets(int nodeIndex)
 {
+    answerLive(nodeIndex);
     const QVariantList buckets = cached(
         m_handBucketsByNode, nodeIndex, "nodeHandBuckets",
         [&](std::uint64_t i) { return m_session.nodeHandBuckets(i); },
@@ -198,6 +215,7 @@ tarvena::Seat seatOf(const QString &player)
 
 QVariantList NodeResults::nodeHandCombos(int nodeIndex)
 {
+    answerLive(nodeIndex);
     return cached(
         m_handCombosByNode, nodeIndex, "nodeHandCombos",
         [&](std::uint64_t i) { return m_session.nodeHandCombos(i); },

@@ -101,6 +101,10 @@ public:
 
 private:
     bool holds(int nodeIndex) const;
+    // With a live result, the answers of a decision node not yet cached are made together (one
+    // walk to the node, one evaluation of its values) and all cached: the page asks for all four
+    // of the node on show.
+    void answerLive(int nodeIndex);
     // The cached answer of node `nodeIndex`, else the session's answer converted (and cached),
     // else an empty value.
     template <typename Value, typename Query, typename Convert>

@@ -857,6 +857,11 @@ std::optional<ActionStats> SolveSession::nodeActionStats(std::uint64_t index) co
     return queryActionStats(queryHandles(*this).result, index);
 }
 
+NodeAnswers SolveSession::nodeAnswers(std::uint64_t index) const
+{
+    return queryNodeAnswers(queryHandles(*this).result, index);
+}
+
 std::optional<HandStrategyGrid> SolveSession::nodeHandStrategy(std::uint64_t index) const
 {
     return queryHandStrategy(queryHandles(*this).result, index);

@@ -87,6 +87,10 @@ public:
     // is not reached), combos, equity (exact on a complete board, else sampled with a generator
     // seeded from the node index) and EV.
     std::optional<ActionStats> nodeActionStats(std::uint64_t index) const;
+    // The four answers below (and the action statistics above) of a decision node at once, from
+    // one walk to the node and one evaluation of its values; each absent where its own query
+    // has no answer.
+    NodeAnswers nodeAnswers(std::uint64_t index) const;
     // The acting range at the node in the 169 hand classes.
     std::optional<HandStrategyGrid> nodeHandStrategy(std::uint64_t index) const;
     // The acting range at the node in the hand categories of its board, in the fixed bucket
