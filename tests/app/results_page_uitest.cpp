@@ -137,6 +137,40 @@ private slots:
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
+    // With every class of OOP's range locked to check at the root, its bets there are taken by
+    // no combo: the action bar shows no equity and no EV for them, the check its figures.
+    void anActionNobodyTakesShowsNoFigure()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 5));
+        QVERIFY(page);
+        auto &c = h.controller();
+        for (const char *label : {"JJ", "TT"})
+            c.setNodeLock(0, label, 0, 1.0);
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 30000);
+        QCOMPARE(c.statusText(), QString("Done"));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), 0);
+
+        QQuickItem *bar = h.item("actionFrequencyBar");
+        const int actions = int(c.nodeActions(0).size());
+        QVERIFY(actions >= 2);
+        for (int a = 0; a < actions; ++a) {
+            QQuickItem *block = MainWindowHarness::itemBelow(bar, QString("labelBlock_%1").arg(a));
+            QVERIFY(block);
+            for (const char *field : {"equity", "ev"}) {
+                const QString text =
+                    MainWindowHarness::itemBelow(block, field)->property("text").toString();
+                QVERIFY2((text == QString("—")) == (a > 0),
+                         qPrintable(QString("%1 of action %2: %3").arg(field).arg(a).arg(text)));
+            }
+        }
+        h.saveScreenshot("results-untaken-actions.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
     // On Ks Qs 7d with ranges that treat hearts and clubs alike, the turn lists one card of each
     // rank for the two suits: a click on the other suit deals the listed card and shows the click.
     void dealsAClickedTurnCardThroughItsListedTwin()
@@ -439,7 +473,7 @@ private slots:
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
         spot.insert("oopRangeText", "AA,JJ,TT,AKs,AKo,KQs,QJs,98s,65s");
-        spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s");
+        spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s,43s");
         QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
         QVERIFY(page);
         QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
@@ -465,6 +499,25 @@ private slots:
         const QStringList drawn = page->property("handWeights").toMap().keys();
         QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()), classes);
         h.saveScreenshot("results-strategy-bucket.png");
+
+        // 43s pairs the 4, a board rank below the second: its own bucket, listed last after
+        // "air", and the filter finds exactly its combos.
+        const int last = int(buckets.size()) - 1;
+        QCOMPARE(buckets.at(last).toMap().value("name").toString(), QString("pair"));
+        QCOMPARE(buckets.at(last - 1).toMap().value("name").toString(), QString("air"));
+        QQuickItem *pairRow = MainWindowHarness::itemBelow(page, QString("bucketRow%1").arg(last));
+        QCOMPARE(MainWindowHarness::itemBelow(pairRow, "bucketName")->property("text").toString(),
+                 QString("pair"));
+        QVERIFY(page_drivers::clickScrolledTo(h, pairRow));
+        QCOMPARE(page->property("selectedBucket").toString(), QString("pair"));
+        QSet<QString> pairClasses;
+        for (const QVariant &entry : page->property("visibleHandCombos").toList()) {
+            const QVariantMap combo = entry.toMap();
+            pairClasses.insert(MainWindowHarness::call(page, "_handClassFromCards",
+                                                       combo.value("c1"), combo.value("c2"))
+                                   .toString());
+        }
+        QCOMPARE(pairClasses, QSet<QString>{"43s"});
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 };
