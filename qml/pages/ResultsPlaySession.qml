@@ -33,10 +33,14 @@ Item {
     property string ipCard1: ""
     property string ipCard2: ""
     property bool playHandComplete: false
-    // Why the hand in play stopped before its end, "" otherwise: no hands to deal, or a spot the
-    // project does not store. The table says it; such a hand is neither logged nor counted, and
-    // "Another hand" starts the next.
-    property string playHaltText: ""
+    // Why the hand in play stopped before its end, "" otherwise: "noHands" (the project holds no
+    // hands to deal), "blocked" (no hand of `playHaltSeat`'s range can be dealt), "notStored" (a
+    // decision the project does not store) or "stuck" (nothing can be dealt or drawn). The table
+    // says it in `playHaltText`; such a hand is neither logged nor counted, and "Another hand"
+    // starts the next.
+    property string playHaltReason: ""
+    property string playHaltSeat: ""
+    readonly property string playHaltText: root._haltText(root.playHaltReason, root.playHaltSeat)
     property bool _internalPlayReset: false
     property string playLastActionActor: ""
     property string playLastActionText: ""
@@ -170,20 +174,35 @@ Item {
                 || c.nodeAnswersAvailable(nodeIndex) === true
     }
 
-    // Ends the hand in play where it stands, unlogged and uncounted, saying why.
-    function _haltHand(text) {
+    // Ends the hand in play where it stands, unlogged and uncounted, for `reason` (see
+    // `playHaltReason`).
+    function _haltHand(reason, seat) {
         tickTimer.stop()
         root.playAwaitingUserAction = false
         root.playHandComplete = true
-        root.playHaltText = text
+        root.playHaltSeat = seat === undefined ? "" : String(seat)
+        root.playHaltReason = reason
     }
 
     function _haltNotStored() {
-        _haltHand(qsTr("This project does not store this spot: re-solve to play on from here. The hand is not counted."))
+        _haltHand("notStored")
     }
 
     function _haltStuck() {
-        _haltHand(qsTr("The hand cannot go on from here. It is not counted."))
+        _haltHand("stuck")
+    }
+
+    function _haltText(reason, seat) {
+        if (reason === "notStored")
+            return qsTr("This project does not store this spot: re-solve to play on from here. The hand is not counted.")
+        if (reason === "stuck")
+            return qsTr("The hand cannot go on from here. It is not counted.")
+        if (reason === "noHands")
+            return qsTr("This project does not hold the players' hands here: re-solve to play this spot.")
+        if (reason === "blocked")
+            //: %1 is the seat, OOP or IP.
+            return qsTr("No hand of %1's range can be dealt here: the cards already out block them all.").arg(seat)
+        return ""
     }
 
     // Whether `nodeIndex` is a decision the user is still to make in the hand in play (or the
@@ -340,7 +359,7 @@ Item {
         root.playAwaitingUserAction = false
         root.playNodeIndex = root.page ? root.page.currentNodeIndex : -1
         root.playActionLine = ""
-        root.playHaltText = ""
+        root.playHaltReason = ""
         _setLastAction("", "")
         root.oopCard1 = ""
         root.oopCard2 = ""
@@ -383,7 +402,7 @@ Item {
         root.playRole = ""
         root.playBoardText = ""
         root.playActionLine = ""
-        root.playHaltText = ""
+        root.playHaltReason = ""
         root.oopCard1 = ""
         root.oopCard2 = ""
         root.ipCard1 = ""
@@ -407,12 +426,11 @@ Item {
         for (const seat of ["OOP", "IP"]) {
             const range = _seatRange(node, seat)
             if (range.length === 0) {
-                _haltHand(qsTr("This project does not hold the players' hands here: re-solve to play this spot."))
+                _haltHand("noHands")
                 return
             }
             if (!_dealToSeatAtNode(node, seat, used, range)) {
-                //: %1 is the seat, OOP or IP.
-                _haltHand(qsTr("No hand of %1's range can be dealt here: the cards already out block them all.").arg(seat))
+                _haltHand("blocked", seat)
                 return
             }
         }
