@@ -1760,6 +1760,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Dieses Projekt speichert diesen Spot nicht: neu lösen, um von hier aus weiterzuspielen. Die Hand wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Die Hand kann von hier aus nicht weitergehen. Sie wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Dieses Projekt enthält hier nicht die Hände der Spieler: neu lösen, um diesen Spot zu spielen.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Keine Hand aus der Range von %1 kann hier ausgeteilt werden: Die bereits ausgegebenen Karten blockieren sie alle.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>

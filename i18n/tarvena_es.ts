@@ -1760,6 +1760,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Este proyecto no guarda este spot: vuelve a resolver para seguir jugando desde aquí. La mano no se cuenta.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>La mano no puede seguir desde aquí. No se cuenta.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Este proyecto no contiene aquí las manos de los jugadores: vuelve a resolver para jugar este spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>No se puede repartir aquí ninguna mano del rango de %1: las cartas ya repartidas las bloquean todas.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>

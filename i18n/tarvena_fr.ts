@@ -1760,6 +1760,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Ce projet n&apos;enregistre pas ce spot : résolvez à nouveau pour continuer à jouer à partir d&apos;ici. La main n&apos;est pas comptée.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>La main ne peut pas continuer à partir d&apos;ici. Elle n&apos;est pas comptée.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Ce projet ne contient pas ici les mains des joueurs : résolvez à nouveau pour jouer ce spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Aucune main de la range de %1 ne peut être distribuée ici : les cartes déjà sorties les bloquent toutes.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>

@@ -1767,6 +1767,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Ten projekt nie zapisuje tego spotu: rozwiąż ponownie, aby grać dalej od tego miejsca. Rozdanie nie jest liczone.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Rozdanie nie może być kontynuowane od tego miejsca. Nie jest liczone.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Ten projekt nie zawiera tutaj rąk graczy: rozwiąż ponownie, aby zagrać ten spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Nie można tu rozdać żadnej ręki z zakresu %1: karty, które już wyszły, blokują je wszystkie.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>

@@ -1767,6 +1767,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Этот проект не хранит эту ситуацию: пересчитайте, чтобы продолжить игру отсюда. Раздача не засчитывается.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Раздача не может продолжиться отсюда. Она не засчитывается.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Этот проект не содержит здесь рук игроков: пересчитайте, чтобы сыграть эту ситуацию.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Ни одну руку из диапазона %1 нельзя раздать здесь: уже открытые карты блокируют их все.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
