@@ -18,6 +18,7 @@
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
 #include "app/settings_folder.h"
+#include "app/stored_lists.h"
 #include "app/text_files.h"
 
 namespace tarvena_app {
@@ -103,6 +104,7 @@ AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     m_unwritableSettingsPath = settings_folder::unwritablePath();
+    stored_lists::noteListsNotText();
     if (!m_unwritableSettingsPath.isEmpty())
         qWarning().noquote() << "Settings cannot be saved:" << m_unwritableSettingsPath
                              << "cannot be written";
@@ -658,6 +660,11 @@ void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 void AppController::clearSolveMemoryEstimate()
 {
     m_memoryEstimator.clear();
+}
+
+void AppController::beforeSettingsWrite() const
+{
+    stored_lists::keepAsideBeforeWrite();
 }
 
 bool AppController::memoryShort() const

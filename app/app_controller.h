@@ -127,6 +127,9 @@ public:
     // Shows no estimate until the next request is answered: the spot of the shown one is gone
     // (a new empty project, a set-up that cannot be estimated).
     Q_INVOKABLE void clearSolveMemoryEstimate();
+    // The interface calls this before it writes to the settings store: a stored list that the
+    // store would not write back as the file holds it is copied aside first (stored_lists.h).
+    Q_INVOKABLE void beforeSettingsWrite() const;
     Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
     Q_INVOKABLE int solvesToday() const;
     Q_INVOKABLE void recordPlayVsSolutionHand(bool isMistake, double evLoss);

@@ -219,6 +219,7 @@ private slots:
             "clearResults()",
             "requestSolveMemoryEstimate(QVariantMap)",
             "clearSolveMemoryEstimate()",
+            "beforeSettingsWrite()",
             "solveActivityGridLastYear()",
             "solvesToday()",
             "recordPlayVsSolutionHand(bool,double)",
