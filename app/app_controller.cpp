@@ -311,8 +311,7 @@ QString AppController::numberProblem(const QVariantMap &cfg)
         return tr("the iteration limit must be at least 1");
     // Above the largest limit the interface offers: refused rather than cut or wrapped.
     if (value > double(project_checks::kMaxIterationLimit))
-        return tr("the iteration limit must be at most %1")
-            .arg(project_checks::kMaxIterationLimit);
+        return tr("the iteration limit must be at most %1").arg(project_checks::kMaxIterationLimit);
     value = number("rake_percent", 0.0);
     if (tooSmall(value, 0.0) || value > 100.0)
         return tr("the rake percent must be within 0 to 100");
@@ -345,8 +344,8 @@ AppController::Refusal AppController::requestRefusal(const QVariantMap &cfg,
     // A range the reader refuses says why; one that reads but deals no hand at a weight above 0
     // has the fixed refusal.
     bool bothHoldHands = true;
-    const std::pair<const std::string *, const char *> ranges[] = {
-        {&request.oopRange, "OOP range"}, {&request.ipRange, "IP range"}};
+    const std::pair<const std::string *, const char *> ranges[] = {{&request.oopRange, "OOP range"},
+                                                                   {&request.ipRange, "IP range"}};
     for (const auto &[text, place] : ranges) {
         try {
             const tarvena::RangeWeights weights = readRange(*text, place);
@@ -449,9 +448,8 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
         setRunning(false);
         const RequestProblem problem = currentRequestProblem();
         qWarning().noquote() << "Solve could not start:" << QString::fromStdString(problem.message);
-        setTranslatedStatus(QStringLiteral("error"), [problem] {
-            return tr("Error: %1").arg(problemText(problem));
-        });
+        setTranslatedStatus(QStringLiteral("error"),
+                            [problem] { return tr("Error: %1").arg(problemText(problem)); });
         return;
     }
     if (!started) {
@@ -592,11 +590,10 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
     // A failure of a kind the user has words for (a refused text, no memory, no thread) is told
     // in those words rather than by the worker's message, which may be a library's
     // ("std::bad_alloc"). "Error: " stays as the solver writes it: the pages read it.
-    const bool toldInWords =
-        report.result && !report.result->ok &&
-        (report.result->problem.kind == RequestProblem::Kind::input ||
-         report.result->problem.kind == RequestProblem::Kind::outOfMemory ||
-         report.result->problem.kind == RequestProblem::Kind::threads);
+    const bool toldInWords = report.result && !report.result->ok &&
+                             (report.result->problem.kind == RequestProblem::Kind::input ||
+                              report.result->problem.kind == RequestProblem::Kind::outOfMemory ||
+                              report.result->problem.kind == RequestProblem::Kind::threads);
     if (toldInWords) {
         setTranslatedStatus(QStringLiteral("solver"), [problem = report.result->problem] {
             return QStringLiteral("Error: ") + problemText(problem);

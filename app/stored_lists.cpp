@@ -94,8 +94,8 @@ void noteListsNotText()
         if (!text.isNull()) {
             noted().insert(it.key(), text);
             qInfo().noquote() << "Settings: the value of" << it.key()
-                                 << "is not text; its line is kept aside before settings are "
-                                    "next written";
+                              << "is not text; its line is kept aside before settings are "
+                                 "next written";
         }
     }
 }

@@ -94,7 +94,7 @@ struct RequestProblem {
 // node table of a flop tree holds tens of megabytes.
 struct ResultSnapshot {
     bool ok = false;
-    std::string error; // empty when ok; "Cancelled", the error message or "Unknown error"
+    std::string error;      // empty when ok; "Cancelled", the error message or "Unknown error"
     RequestProblem problem; // why a solve that was not cancelled failed; none otherwise
     std::string board;
     std::int32_t startingPot = 0;

@@ -171,8 +171,7 @@ private slots:
             QSettings settings;
             QVERIFY(settings.contains("settings_profiles/profilesJson"));
             QVERIFY(!settings.value("settings_profiles/profilesJson").isValid());
-            QCOMPARE(settings.value("ranges/oopCustomRangesJson").typeId(),
-                     QMetaType::QStringList);
+            QCOMPARE(settings.value("ranges/oopCustomRangesJson").typeId(), QMetaType::QStringList);
         }
 
         QVERIFY2(h.load(), qPrintable(h.loadError()));
@@ -207,8 +206,7 @@ private slots:
         QSettings after;
         QVERIFY(!after.value("settings_profiles/profilesJson").isValid()); // still unchanged
         const QJsonArray ip =
-            QJsonDocument::fromJson(after.value("ranges/ipCustomRangesJson").toByteArray())
-                .array();
+            QJsonDocument::fromJson(after.value("ranges/ipCustomRangesJson").toByteArray()).array();
         QCOMPARE(ip.size(), 2);
         QCOMPARE(ip[0].toObject().value("note").toString(), QString("from my coach"));
         QCOMPARE(ip[1].toObject().value("name").toString(), QString("Mine"));

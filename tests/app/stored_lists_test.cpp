@@ -86,7 +86,9 @@ TEST_F(StoredListsStore, KeepsLinesThatAreNotTextAsideOnceBeforeTheFirstWrite)
 {
     const QByteArray unquoted = R"([{"id":"a","name":"BTN"}, {"id":"b","name":"CO"}])";
     writeFile("[ranges]\n"
-              "oopCustomRangesJson=" + unquoted + "\n"
+              "oopCustomRangesJson=" +
+              unquoted +
+              "\n"
               "ipCustomRangesJson=\"[{\\\"id\\\":\\\"c\\\"}]\"\n"
               "oopStandardOverridesJson=@Invalid()\n"
               "ipStandardOverridesJson=@Invalid()\n"
@@ -119,8 +121,9 @@ TEST_F(StoredListsStore, KeepsLinesThatAreNotTextAsideOnceBeforeTheFirstWrite)
     // kept already and is not kept twice.
     stored_lists::noteListsNotText();
     const QStringList again = stored_lists::keepAsideBeforeWrite(now);
-    EXPECT_EQ(again, (QStringList{"ranges/oopCustomRangesJson_keptAside_2026-01-31_12-00-00_2",
-                                  "settings_profiles/profilesJson_keptAside_2026-01-31_12-00-00_2"}));
+    EXPECT_EQ(again,
+              (QStringList{"ranges/oopCustomRangesJson_keptAside_2026-01-31_12-00-00_2",
+                           "settings_profiles/profilesJson_keptAside_2026-01-31_12-00-00_2"}));
     EXPECT_EQ(keptAside("settings_profiles/profilesJson").last(),
               "_keptAside_2026-01-31_12-00-00_2=@Invalid()");
     EXPECT_EQ(keptAside("ranges/oopStandardOverridesJson").size(), 1);
