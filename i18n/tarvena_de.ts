@@ -2379,30 +2379,6 @@
         <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Nicht bereit: der Startpot muss über 0 liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Nicht bereit: der effektive Stack muss über 0 liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Nicht bereit: das Iterationslimit muss mindestens 1 sein</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Nicht bereit: der Rake muss zwischen 0 und 100 % liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Nicht bereit: das Rake-Cap muss mindestens 0 sein</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Nicht bereit: die Ziel-Exploitability muss mindestens 0 sein</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Startet...</translation>
     </message>
@@ -2433,10 +2409,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2471,6 +2443,62 @@
             <numerusform>%n Kombinationsknoten</numerusform>
             <numerusform>%n Kombinationsknoten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>der Startpot muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>der Startpot darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>der effektive Stack muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>der effektive Stack darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>das Iterationslimit muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>das Iterationslimit darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>der Rake muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>das Rake-Cap muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>die Ziel-Exploitability muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>zuerst ein gültiges Board eingeben</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>in beiden Ranges mindestens eine Hand wählen</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>OOP- und IP-Sizing ausfüllen</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>das System konnte die Threads, die dieser Spot braucht, nicht starten</translation>
     </message>
 </context>
 </TS>

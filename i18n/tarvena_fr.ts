@@ -2379,30 +2379,6 @@
         <translation>Pas prêt : saisissez d&apos;abord un board valide</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Pas prêt : le pot de départ doit être supérieur à 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Pas prêt : le tapis effectif doit être supérieur à 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au moins 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Pas prêt : le rake doit être compris entre 0 et 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Pas prêt : le plafond du rake doit être d&apos;au moins 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Pas prêt : l&apos;exploitabilité cible doit être d&apos;au moins 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Démarrage...</translation>
     </message>
@@ -2433,10 +2409,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | itér. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2471,6 +2443,62 @@
             <numerusform>%n nœud de combos</numerusform>
             <numerusform>%n nœuds de combos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>le pot de départ doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>le pot de départ doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>le tapis effectif doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>le tapis effectif doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>la limite d&apos;itérations doit être d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>la limite d&apos;itérations doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>le rake doit être compris entre 0 et 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>le plafond du rake doit être d&apos;au moins 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>l&apos;exploitabilité cible doit être d&apos;au moins 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>saisissez d&apos;abord un board valide</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>sélectionnez au moins une main dans chaque range</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>remplissez les sizings OOP et IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>le système n&apos;a pas pu lancer les threads dont ce spot a besoin</translation>
     </message>
 </context>
 </TS>

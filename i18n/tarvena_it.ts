@@ -2379,30 +2379,6 @@
         <translation>Non pronto: inserisci prima un board valido</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Non pronto: il piatto iniziale deve essere maggiore di 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Non pronto: lo stack effettivo deve essere maggiore di 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Non pronto: il limite di iterazioni deve essere almeno 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Non pronto: il rake deve essere tra 0 e 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Non pronto: il cap del rake deve essere almeno 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Non pronto: l&apos;exploitability obiettivo deve essere almeno 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Avvio...</translation>
     </message>
@@ -2433,10 +2409,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Non pronto: il limite di iterazioni deve essere al massimo %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2471,6 +2443,62 @@
             <numerusform>%n nodo di combo</numerusform>
             <numerusform>%n nodi di combo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>il piatto iniziale deve essere maggiore di 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>il piatto iniziale deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>lo stack effettivo deve essere maggiore di 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>lo stack effettivo deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>il limite di iterazioni deve essere almeno 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>il limite di iterazioni deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>il rake deve essere tra 0 e 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>il cap del rake deve essere almeno 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>l&apos;exploitability obiettivo deve essere almeno 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>inserisci prima un board valido</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>seleziona almeno una mano in entrambi i range</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>compila il sizing OOP e IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>il sistema non è riuscito ad avviare i thread di cui questo spot ha bisogno</translation>
     </message>
 </context>
 </TS>
