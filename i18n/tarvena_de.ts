@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Zuerst speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Ein Solve läuft: Er wird beendet, wenn Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Ungespeicherte Arbeit verwerfen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -374,10 +401,6 @@
         <translation>Projekt öffnen</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Ungespeicherte Arbeit verwerfen?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Statistik „Spiel gegen die Lösung“ leeren</translation>
     </message>
@@ -420,14 +443,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Projekt wird geöffnet…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Zuerst speichern oder verwerfen?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Ein Solve läuft: Er wird beendet, wenn Sie fortfahren.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>El proyecto actual tiene cambios o resultados sin guardar. ¿Guardarlos antes o descartarlos?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Hay un solve en curso: se detiene si continúas.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>¿Descartar el trabajo sin guardar?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -374,10 +401,6 @@
         <translation>Abrir proyecto</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>¿Descartar el trabajo sin guardar?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Borrar estadísticas de Jugar contra la solución</translation>
     </message>
@@ -420,14 +443,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Abriendo el proyecto…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>El proyecto actual tiene cambios o resultados sin guardar. ¿Guardarlos antes o descartarlos?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Hay un solve en curso: se detiene si continúas.</translation>
     </message>
 </context>
 <context>

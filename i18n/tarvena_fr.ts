@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Le projet actuel contient des modifications ou des résultats non enregistrés. Les enregistrer d&apos;abord, ou les abandonner ?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Un solve est en cours : il s&apos;arrête si vous continuez.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Abandonner le travail non enregistré ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -374,10 +401,6 @@
         <translation>Ouvrir un projet</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Abandonner le travail non enregistré ?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Effacer les stats de Jouer contre la solution</translation>
     </message>
@@ -420,14 +443,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Ouverture du projet…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>Le projet actuel contient des modifications ou des résultats non enregistrés. Les enregistrer d&apos;abord, ou les abandonner ?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Un solve est en cours : il s&apos;arrête si vous continuez.</translation>
     </message>
 </context>
 <context>

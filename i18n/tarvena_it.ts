@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Il progetto corrente ha modifiche o risultati non salvati. Salvarli prima o scartarli?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>È in corso un solve: si interrompe se continui.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Scartare il lavoro non salvato?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -374,10 +401,6 @@
         <translation>Apri progetto</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Scartare il lavoro non salvato?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Azzera statistiche di Gioca contro la soluzione</translation>
     </message>
@@ -420,14 +443,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Apertura del progetto…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>Il progetto corrente ha modifiche o risultati non salvati. Salvarli prima o scartarli?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>È in corso un solve: si interrompe se continui.</translation>
     </message>
 </context>
 <context>

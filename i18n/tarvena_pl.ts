@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Bieżący projekt ma niezapisane zmiany lub wyniki. Najpierw je zapisać czy odrzucić?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Trwa solve: zostanie zatrzymany, jeśli będziesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Odrzucić niezapisaną pracę?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -375,10 +402,6 @@
         <translation>Otwórz projekt</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Odrzucić niezapisaną pracę?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Wyczyść statystyki Gry przeciw rozwiązaniu</translation>
     </message>
@@ -421,14 +444,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Otwieranie projektu…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>Bieżący projekt ma niezapisane zmiany lub wyniki. Najpierw je zapisać czy odrzucić?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Trwa solve: zostanie zatrzymany, jeśli będziesz kontynuować.</translation>
     </message>
 </context>
 <context>

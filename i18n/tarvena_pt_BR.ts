@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>O projeto atual tem alterações ou resultados não salvos. Salvá-los antes ou descartá-los?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Um solve está em andamento: ele para se você continuar.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Descartar o trabalho não salvo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -374,10 +401,6 @@
         <translation>Abrir projeto</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Descartar o trabalho não salvo?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Limpar estatísticas de Jogar contra a solução</translation>
     </message>
@@ -420,14 +443,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Abrindo o projeto…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>O projeto atual tem alterações ou resultados não salvos. Salvá-los antes ou descartá-los?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Um solve está em andamento: ele para se você continuar.</translation>
     </message>
 </context>
 <context>

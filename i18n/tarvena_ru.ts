@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>В текущем проекте есть несохранённые изменения или результаты. Сначала сохранить их или отбросить?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Идёт расчёт: он остановится, если продолжить.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Отбросить несохранённую работу?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -375,10 +402,6 @@
         <translation>Открыть проект</translation>
     </message>
     <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Отбросить несохранённую работу?</translation>
-    </message>
-    <message>
         <source>Clear Play vs. Solution Stats</source>
         <translation>Сбросить статистику «Игра против решения»</translation>
     </message>
@@ -421,14 +444,6 @@
     <message>
         <source>Opening project…</source>
         <translation>Открытие проекта…</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
-        <translation>В текущем проекте есть несохранённые изменения или результаты. Сначала сохранить их или отбросить?</translation>
-    </message>
-    <message>
-        <source>A solve is running: it stops if you go on.</source>
-        <translation>Идёт расчёт: он остановится, если продолжить.</translation>
     </message>
 </context>
 <context>

@@ -307,32 +307,14 @@ Item {
         onAccepted: root._openProjectFrom(selectedFile)
     }
 
-    MessageDialog {
+    DiscardQuestion {
         id: discardChangesDialog
         objectName: "discardChangesDialog"
-        parentWindow: root.Window.window
-        title: qsTr("Discard Unsaved Work?")
-        text: qsTr("The current project has changes or results that have not been saved. "
-                   + "Save them first, or discard them?")
-        informativeText: root._controller && root._controller.running === true
-                         ? qsTr("A solve is running: it stops if you go on.") : ""
-        buttons: MessageDialog.Save | MessageDialog.Discard | MessageDialog.Cancel
-        property string _answer: ""
-        onButtonClicked: function (button, role) {
-            _answer = button === MessageDialog.Save ? "save"
-                    : button === MessageDialog.Discard ? "discard" : "cancel"
-        }
-        // Answered once it has closed (by a button, or by Escape as a Cancel), so that a file
-        // dialog that Save opens is not opened under it.
-        onVisibleChanged: {
-            if (visible) {
-                _answer = ""
-                return
-            }
-            const answer = _answer !== "" ? _answer : "cancel"
-            _answer = ""
-            root._answerDiscardQuestion(answer)
-        }
+        // Centred in the window, whichever page asks.
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        theme: root.theme
+        solveRunning: !!root._controller && root._controller.running === true
+        onAnswered: answer => root._answerDiscardQuestion(answer)
     }
 
     MessageDialog {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtTest
 import Tarvena
 
@@ -77,8 +76,7 @@ TestCase {
 
     // Answers the question with Discard, as its button does.
     function discard(prompt) {
-        prompt.buttonClicked(MessageDialog.Discard, MessageDialog.DestructiveRole)
-        prompt.close()
+        prompt.answer("discard")
     }
 
     // The three ways of starting a solve over the results; each answers how many starts the

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtTest
 import Tarvena
 
@@ -267,17 +266,14 @@ TestCase {
         openDialog.close()
     }
 
-    // Answers the discard question with one of its buttons, as a click on it does.
+    // Answers the discard question with one of its buttons ("save", "discard", "cancel"), as a
+    // click on it does.
     function answer(confirm, button) {
-        const role = button === MessageDialog.Save ? MessageDialog.AcceptRole
-                   : button === MessageDialog.Discard ? MessageDialog.DestructiveRole
-                   : MessageDialog.RejectRole
-        confirm.buttonClicked(button, role)
-        confirm.close()
+        confirm.answer(button)
     }
 
     function discard(confirm) {
-        answer(confirm, MessageDialog.Discard)
+        answer(confirm, "discard")
     }
 
     // Closing the window: nothing unsaved closes at once; otherwise the same question is asked,
@@ -318,13 +314,13 @@ TestCase {
             compare(confirm.informativeText,
                     data.kind === "running" ? "A solve is running: it stops if you go on." : "")
             if (data.answer === "cancel") {
-                answer(confirm, MessageDialog.Cancel)
+                answer(confirm, "cancel")
             } else if (data.answer === "escape") {
                 confirm.close()
             } else if (data.answer === "discard") {
                 discard(confirm)
             } else {
-                answer(confirm, MessageDialog.Save)
+                answer(confirm, "save")
                 verify(saveDialog.visible, "Save asks where")
                 compare(closed, 0, "nothing closes before the save")
                 if (data.answer === "save declined") {
