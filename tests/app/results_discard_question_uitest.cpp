@@ -5,15 +5,20 @@
 // starts the solve; a re-solve from the results page asks once, and Discard re-solves.
 //
 // Closing the window asks the same question: with nothing unsaved it closes at once; over unsaved
-// results Cancel keeps the window and the results, and Discard closes it; while a solve runs it
-// asks too (saying the solve stops), and Discard closes the window and stops the solve.
+// results Cancel keeps the window and the results, a Save that fails says why and keeps the
+// window, and Discard closes it; while a solve runs it asks too (saying the solve stops), and
+// Discard closes the window and stops the solve.
 //
 // With TARVENA_SCREENSHOT_DIR set (under Xvfb), the question is saved as
 // discard-question-start-solve.png and discard-question-close.png.
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
+#include "file_dialog_driver.h"
 #include "main_window_harness.h"
 #include "page_drivers.h"
 
@@ -126,7 +131,15 @@ private slots:
             QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
         }
         {
-            // Unsaved results: asks; Cancel keeps the window and the results; Discard closes.
+            // Unsaved results: asks; Cancel keeps the window and the results; a Save that fails
+            // (the chosen file is a FIFO) says why and keeps the window; Discard closes.
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString oldCurrent = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(dir.path()));
+            const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
+            QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.tarvenaproj")).constData(),
+                             0600) == 0);
             MainWindowHarness h;
             QVERIFY2(h.load(), qPrintable(h.loadError()));
             auto &c = h.controller();
@@ -146,10 +159,27 @@ private slots:
             QVERIFY(h.window()->isVisible());
             QCOMPARE(c.resultIterations(), iterations);
             QCOMPARE(c.nodeHandStrategy(0), strategy);
+
+            QVERIFY(!h.window()->close());
+            QVERIFY(page_drivers::answerDiscardQuestion(h, "Save"));
+            QVERIFY(file_dialog_driver::saveUnderTypedName(h, "pipe.tarvenaproj"));
+            QObject *problem = h.item("homePage")->findChild<QObject *>("projectProblemDialog");
+            QTRY_VERIFY(problem->property("visible").toBool());
+            QVERIFY2(problem->property("text").toString().endsWith("Not a regular file"),
+                     qPrintable(problem->property("text").toString()));
+            QVERIFY(file_dialog_driver::pressButton(h, "OK"));
+            QTRY_VERIFY(!problem->property("visible").toBool());
+            QTest::qWait(50);
+            QVERIFY(h.window()->isVisible());
+            QVERIFY(!question->property("visible").toBool());
+            QCOMPARE(c.resultIterations(), iterations);
+
             QVERIFY(!h.window()->close());
             QVERIFY(page_drivers::answerDiscardQuestion(h, "Discard"));
             QTRY_VERIFY(!h.window()->isVisible());
-            QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+            const QStringList warnings = h.qmlWarnings(); // the failed save is logged
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings[0].startsWith("Save failed:"), qPrintable(warnings[0]));
         }
         {
             // A solve running (a turn spot with a long iteration limit): asks, saying the solve
