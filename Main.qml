@@ -27,6 +27,20 @@ ApplicationWindow {
     flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowSystemMenuHint | Qt.WindowMinMaxButtonsHint
            | Qt.WindowCloseButtonHint
 
+    // Set once the user has agreed to close over unsaved work: the second close goes through.
+    property bool _closeAgreed: false
+
+    // Closing asks first when it would lose unsaved changes or results, or stop a solve: as New
+    // Solve does, the user saves, discards or cancels (and the window stays).
+    onClosing: function (close) {
+        if (window._closeAgreed)
+            return
+        close.accepted = appShell.requestClose(function () {
+            window._closeAgreed = true
+            window.close()
+        })
+    }
+
     AppShell {
         id: appShell
         objectName: "appShell"

@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Zuerst speichern oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Ein Solve läuft: Er wird beendet, wenn Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Ungespeicherte Arbeit verwerfen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -372,14 +399,6 @@
     <message>
         <source>Open Project</source>
         <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Ungespeicherte Arbeit verwerfen?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>Das aktuelle Projekt hat ungespeicherte Änderungen oder Ergebnisse. Fortfahren und sie verwerfen?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -951,6 +970,30 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 wurde nicht übernommen: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>ein Minuszeichen ist hier nicht erlaubt; eine Zahl von %1 bis %2 eingeben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>&apos;%1&apos; gehört nicht zu einer Zahl; eine Zahl von %2 bis %3 eingeben</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>eine Zahl hat höchstens ein Dezimalzeichen; eine Zahl von %1 bis %2 eingeben</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2 eingeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>eine Zahl von %1 bis %2 mit höchstens %n Nachkommastelle eingeben</numerusform>
+            <numerusform>eine Zahl von %1 bis %2 mit höchstens %n Nachkommastellen eingeben</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1003,24 +1046,28 @@
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Einige gespeicherte Einstellungsprofile konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Einige gespeicherte eigene Ranges konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Einige gespeicherte Range-Überschreibungen konnten nicht gelesen werden und wurden beiseitegelegt.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Gespeicherte Einstellungen nicht gelesen</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Nicht bereit</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Einige gespeicherte Einstellungsprofile konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Einige gespeicherte eigene Ranges konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Einige gespeicherte Range-Überschreibungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>Was gelesen werden konnte, wird verwendet. Der unlesbare Text bleibt in der Einstellungsdatei und wird bei der nächsten Änderung dieser Liste unter einem Schlüssel mit Datum aufbewahrt.</translation>
     </message>
 </context>
 <context>

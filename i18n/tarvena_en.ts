@@ -23,6 +23,16 @@
     </message>
 </context>
 <context>
+    <name>ProjectNumberField</name>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>enter a number from %1 to %2 with at most %n decimal</numerusform>
+            <numerusform>enter a number from %1 to %2 with at most %n decimals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RangeEditor</name>
     <message numerus="yes">
         <source>%n hands</source>

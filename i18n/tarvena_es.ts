@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>El proyecto actual tiene cambios o resultados sin guardar. ¿Guardarlos antes o descartarlos?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Hay un solve en curso: se detiene si continúas.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>¿Descartar el trabajo sin guardar?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -372,14 +399,6 @@
     <message>
         <source>Open Project</source>
         <translation>Abrir proyecto</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>¿Descartar el trabajo sin guardar?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>El proyecto actual tiene cambios o resultados sin guardar. ¿Continuar y descartarlos?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -951,6 +970,30 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 no se aceptó: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>aquí no se admite el signo menos; introduce un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>&apos;%1&apos; no forma parte de un número; introduce un número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>un número tiene como mucho un separador decimal; introduce un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>introduce un número entero de %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>introduce un número de %1 a %2 con %n decimal como mucho</numerusform>
+            <numerusform>introduce un número de %1 a %2 con %n decimales como mucho</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1003,24 +1046,28 @@
         <translation>Guardar ajustes</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Algunos perfiles de ajustes guardados no se pudieron leer y se han apartado.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Algunos rangos propios guardados no se pudieron leer y se han apartado.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Algunas sobrescrituras de rangos guardadas no se pudieron leer y se han apartado.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Ajustes guardados no leídos</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>No listo</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>No se pudieron leer algunos perfiles de ajustes guardados.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>No se pudieron leer algunos rangos propios guardados.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>No se pudieron leer algunas sobrescrituras de rangos guardadas.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>Se usa lo que se pudo leer. El texto ilegible se queda en el archivo de ajustes y se guarda bajo una clave con fecha la próxima vez que cambie esa lista.</translation>
     </message>
 </context>
 <context>

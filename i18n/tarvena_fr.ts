@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Le projet actuel contient des modifications ou des résultats non enregistrés. Les enregistrer d&apos;abord, ou les abandonner ?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Un solve est en cours : il s&apos;arrête si vous continuez.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Abandonner le travail non enregistré ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -372,14 +399,6 @@
     <message>
         <source>Open Project</source>
         <translation>Ouvrir un projet</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Abandonner le travail non enregistré ?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>Le projet actuel contient des modifications ou des résultats non enregistrés. Continuer et les abandonner ?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -951,6 +970,30 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 n&apos;a pas été pris : %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>le signe moins n&apos;est pas accepté ici ; saisissez un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>« %1 » ne fait pas partie d&apos;un nombre ; saisissez un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>un nombre a au plus un séparateur décimal ; saisissez un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>saisissez un nombre entier de %1 à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>saisissez un nombre de %1 à %2 avec au plus %n décimale</numerusform>
+            <numerusform>saisissez un nombre de %1 à %2 avec au plus %n décimales</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1003,24 +1046,28 @@
         <translation>Enregistrer les réglages</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Certains profils de paramètres enregistrés n&apos;ont pas pu être lus et ont été mis de côté.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Certaines ranges perso enregistrées n&apos;ont pas pu être lues et ont été mises de côté.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Certains remplacements de ranges enregistrés n&apos;ont pas pu être lus et ont été mis de côté.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Paramètres enregistrés non lus</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Pas prêt</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Certains profils de paramètres enregistrés n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Certaines ranges perso enregistrées n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Certains remplacements de ranges enregistrés n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>Ce qui a pu être lu est utilisé. Le texte illisible reste dans le fichier de paramètres et sera conservé sous une clé datée lors de la prochaine modification de cette liste.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Il progetto corrente ha modifiche o risultati non salvati. Salvarli prima o scartarli?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>È in corso un solve: si interrompe se continui.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Scartare il lavoro non salvato?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -372,14 +399,6 @@
     <message>
         <source>Open Project</source>
         <translation>Apri progetto</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Scartare il lavoro non salvato?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>Il progetto corrente ha modifiche o risultati non salvati. Continuare e scartarli?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -951,6 +970,30 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 non è stato accettato: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>qui il segno meno non è ammesso; inserisci un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>&apos;%1&apos; non fa parte di un numero; inserisci un numero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>un numero ha al massimo un separatore decimale; inserisci un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>inserisci un numero intero da %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>inserisci un numero da %1 a %2 con al massimo %n decimale</numerusform>
+            <numerusform>inserisci un numero da %1 a %2 con al massimo %n decimali</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1003,24 +1046,28 @@
         <translation>Salva impostazioni</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Alcuni profili di impostazioni salvati non sono stati letti e sono stati messi da parte.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Alcuni range personali salvati non sono stati letti e sono stati messi da parte.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Alcune sovrascritture di range salvate non sono state lette e sono state messe da parte.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Impostazioni salvate non lette</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Non pronto</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Alcuni profili di impostazioni salvati non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Alcuni range personali salvati non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Alcune sovrascritture di range salvate non sono state lette.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>Ciò che è stato letto viene usato. Il testo illeggibile resta nel file delle impostazioni e viene conservato sotto una chiave con data alla prossima modifica di quell&apos;elenco.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>Bieżący projekt ma niezapisane zmiany lub wyniki. Najpierw je zapisać czy odrzucić?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Trwa solve: zostanie zatrzymany, jeśli będziesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Odrzucić niezapisaną pracę?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -373,14 +400,6 @@
     <message>
         <source>Open Project</source>
         <translation>Otwórz projekt</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Odrzucić niezapisaną pracę?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>Bieżący projekt ma niezapisane zmiany lub wyniki. Kontynuować i je odrzucić?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -953,6 +972,31 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 nie zostało przyjęte: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>znak minus nie jest tu dozwolony; wpisz liczbę od %1 do %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>&apos;%1&apos; nie jest częścią liczby; wpisz liczbę od %2 do %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>liczba ma najwyżej jeden separator dziesiętny; wpisz liczbę od %1 do %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>wpisz liczbę całkowitą od %1 do %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>wpisz liczbę od %1 do %2 z najwyżej %n miejscem po przecinku</numerusform>
+            <numerusform>wpisz liczbę od %1 do %2 z najwyżej %n miejscami po przecinku</numerusform>
+            <numerusform>wpisz liczbę od %1 do %2 z najwyżej %n miejscami po przecinku</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1005,24 +1049,28 @@
         <translation>Zapisz ustawienia</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Niektórych zapisanych profili ustawień nie udało się odczytać; odłożono je na bok.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Niektórych zapisanych własnych range nie udało się odczytać; odłożono je na bok.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Niektórych zapisanych nadpisań range nie udało się odczytać; odłożono je na bok.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Nie odczytano zapisanych ustawień</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Niegotowe</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Niektórych zapisanych profili ustawień nie udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Niektórych zapisanych własnych range nie udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Niektórych zapisanych nadpisań range nie udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>To, co udało się odczytać, jest używane. Nieczytelny tekst zostaje w pliku ustawień i przy następnej zmianie tej listy zostanie zachowany pod kluczem z datą.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>O projeto atual tem alterações ou resultados não salvos. Salvá-los antes ou descartá-los?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Um solve está em andamento: ele para se você continuar.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Descartar o trabalho não salvo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -372,14 +399,6 @@
     <message>
         <source>Open Project</source>
         <translation>Abrir projeto</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Descartar o trabalho não salvo?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>O projeto atual tem alterações ou resultados não salvos. Continuar e descartá-los?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -951,6 +970,30 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 não foi aceito: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>o sinal de menos não é aceito aqui; digite um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>&apos;%1&apos; não faz parte de um número; digite um número de %2 a %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>um número tem no máximo um separador decimal; digite um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>digite um número inteiro de %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>digite um número de %1 a %2 com no máximo %n casa decimal</numerusform>
+            <numerusform>digite um número de %1 a %2 com no máximo %n casas decimais</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1003,24 +1046,28 @@
         <translation>Salvar configurações</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Alguns perfis de configurações salvos não puderam ser lidos e foram guardados à parte.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Alguns ranges personalizados salvos não puderam ser lidos e foram guardados à parte.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Algumas sobrescritas de ranges salvas não puderam ser lidas e foram guardadas à parte.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Configurações salvas não lidas</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Não pronto</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Alguns perfis de configurações salvos não puderam ser lidos.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Alguns ranges personalizados salvos não puderam ser lidos.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Algumas sobrescritas de ranges salvas não puderam ser lidas.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>O que pôde ser lido está em uso. O texto ilegível fica no arquivo de configurações e é guardado sob uma chave com data na próxima vez que essa lista mudar.</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,33 @@
     </message>
 </context>
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>The current project has changes or results that have not been saved. Save them first, or discard them?</source>
+        <translation>В текущем проекте есть несохранённые изменения или результаты. Сначала сохранить их или отбросить?</translation>
+    </message>
+    <message>
+        <source>A solve is running: it stops if you go on.</source>
+        <translation>Идёт расчёт: он остановится, если продолжить.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Work?</source>
+        <translation>Отбросить несохранённую работу?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
     <name>HandBuckets</name>
     <message>
         <source>straight flush</source>
@@ -373,14 +400,6 @@
     <message>
         <source>Open Project</source>
         <translation>Открыть проект</translation>
-    </message>
-    <message>
-        <source>Discard Unsaved Work?</source>
-        <translation>Отбросить несохранённую работу?</translation>
-    </message>
-    <message>
-        <source>The current project has changes or results that have not been saved. Continue and discard them?</source>
-        <translation>В текущем проекте есть несохранённые изменения или результаты. Продолжить и отбросить их?</translation>
     </message>
     <message>
         <source>Clear Play vs. Solution Stats</source>
@@ -953,6 +972,31 @@
         <source>%1 was not taken: %2</source>
         <translation>%1 не принято: %2</translation>
     </message>
+    <message>
+        <source>a minus sign is not allowed here; enter a number from %1 to %2</source>
+        <translation>знак минус здесь не допускается; введите число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not part of a number; enter a number from %2 to %3</source>
+        <extracomment>%1 is the character typed, such as a letter.</extracomment>
+        <translation>«%1» не входит в запись числа; введите число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>a number has at most one decimal point; enter a number from %1 to %2</source>
+        <translation>в числе не больше одного десятичного разделителя; введите число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>enter a whole number from %1 to %2</source>
+        <translation>введите целое число от %1 до %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>enter a number from %1 to %2 with at most %n decimals</source>
+        <translation>
+            <numerusform>введите число от %1 до %2, не больше %n знака после запятой</numerusform>
+            <numerusform>введите число от %1 до %2, не больше %n знаков после запятой</numerusform>
+            <numerusform>введите число от %1 до %2, не больше %n знаков после запятой</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProjectPage</name>
@@ -1005,24 +1049,28 @@
         <translation>Сохранить настройки</translation>
     </message>
     <message>
-        <source>Some saved settings profiles could not be read and were kept aside.</source>
-        <translation>Некоторые сохранённые профили настроек не удалось прочитать; они отложены в сторону.</translation>
-    </message>
-    <message>
-        <source>Some saved custom ranges could not be read and were kept aside.</source>
-        <translation>Некоторые сохранённые собственные диапазоны не удалось прочитать; они отложены в сторону.</translation>
-    </message>
-    <message>
-        <source>Some saved range overrides could not be read and were kept aside.</source>
-        <translation>Некоторые сохранённые переопределения диапазонов не удалось прочитать; они отложены в сторону.</translation>
-    </message>
-    <message>
         <source>Saved Settings Not Read</source>
         <translation>Сохранённые настройки не прочитаны</translation>
     </message>
     <message>
         <source>Not ready</source>
         <translation>Не готово</translation>
+    </message>
+    <message>
+        <source>Some saved settings profiles could not be read.</source>
+        <translation>Некоторые сохранённые профили настроек не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Some saved custom ranges could not be read.</source>
+        <translation>Некоторые сохранённые собственные диапазоны не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Some saved range overrides could not be read.</source>
+        <translation>Некоторые сохранённые переопределения диапазонов не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>What could be read is in use. The unreadable text is left in the settings file and kept under a dated key when that list next changes.</source>
+        <translation>Всё, что удалось прочитать, используется. Нечитаемый текст остаётся в файле настроек и сохраняется под ключом с датой при следующем изменении этого списка.</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,7 @@ public:
                 "\", canSolve " +
                 (m_h.shell()->property("canSolve").toBool() ? "true" : "false") + ")");
         if (!m_c.running() && question && question->property("visible").toBool() &&
-            !page_drivers::answerDiscardQuestion(m_h, "OK"))
+            !page_drivers::answerDiscardQuestion(m_h, "Discard"))
             throw std::runtime_error("the question before a new solve could not be answered");
         // The phase may pass between two looks at the status (a short "Init" while the question
         // closes): the status log since F5 counts too, and the step then says so.

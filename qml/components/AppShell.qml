@@ -447,6 +447,13 @@ Item {
         homePageItem.runReplacingResults(work)
     }
 
+    // Asked when the window is about to close: true when it may close at once; otherwise the
+    // user is asked first, as before a new spot, and `closeWindow` is called once the unsaved work
+    // was saved or discarded (a running solve cancelled).
+    function requestClose(closeWindow) {
+        return homePageItem.requestClose(closeWindow)
+    }
+
     // F5: shows the solve page and starts a solve of the shell's project when the spot can be
     // solved and no solve runs; over results that are not saved, only once the user agreed.
     function startSolveFromShell() {

@@ -222,6 +222,12 @@ function _pieceProblem(piece) {
     return _pattern(expression).problem || null
 }
 
+// Why the solve will refuse one piece of a range text (a hand, span or "+" pattern with an
+// optional ":weight", no separators), or null when it takes it.
+function pieceProblem(piece) {
+    return _pieceProblem(String(piece))
+}
+
 // Why the solve will refuse a range text, or null when it takes it: pieces separated by commas
 // and blanks, or a lone percentage ("50%", blanks anywhere) from 0 to 100.
 function rangeProblem(text) {

@@ -74,6 +74,17 @@ function fixed(value, decimals) {
     return /^-0(\.0*)?$/.test(text) ? text.substring(1) : text
 }
 
+// `value` as a person writes it: rounded to at most `decimals` decimals as `fixed` rounds, with
+// trailing zeros and a bare point dropped (5.3999999999999995 with 4 reads "5.4", 30 reads "30",
+// 0.000004 with 4 reads "0"); "" for a value that is not a finite number.
+function figure(value, decimals) {
+    var n = Number(value)
+    if (value === undefined || value === null || !isFinite(n))
+        return ""
+    var text = fixed(n, Math.max(0, Math.min(20, Math.floor(decimals))))
+    return text.indexOf(".") < 0 ? text : text.replace(/0+$/, "").replace(/\.$/, "")
+}
+
 // As `fixed`, with "+" before a value that rounds above zero: for figures read as a gain or a
 // loss (an EV). Zero has no sign.
 function signedFixed(value, decimals) {

@@ -1,10 +1,12 @@
 .pragma library
 .import "PokerWidgets.js" as PW
+.import "InputReaders.js" as InputReaders
 
 // Range text as the interface reads and writes it, without the engine: comma- or blank-separated
 // pieces, each a hand pattern with an optional ":weight", or a lone percentage ("50%") that gives
 // every hand class that weight. The readers here never reject a text: what they cannot expand
-// stays as a key of its own, which matches no cell of the hand matrix.
+// stays as a key of its own, which matches no cell of the hand matrix. The page's reader paints
+// nothing for a piece that the solve's reader (InputReaders.js) refuses.
 //
 // Two readers share this file. The range editor's (editor*) knows fewer forms; the project page's
 // (page*) also reads spans and "+" patterns of suited and offsuit classes. Whatever either one
@@ -270,17 +272,28 @@ function _tokenBase(token) {
     return colon < 0 ? token : token.substring(0, colon)
 }
 
-// Range text to a map from key to weight in [0, 1] (a percentage is not limited); the last
-// token that covers a label decides its weight.
+// Range text to a map from key to weight in [0, 1]; the last token that covers a label decides
+// its weight. It reads what the solve's reader takes as that reader does, and paints nothing of
+// what it refuses: a lone percentage is every class at that weight, one it refuses ("150%") an
+// empty map, and a piece it refuses ("98s:50", "AA:", "22-99") stands for nothing, while the
+// pieces around it keep their classes.
 function parseRangeWeights(text) {
     var map = {}
     if (_text(text).trim().length === 0)
         return map
-    if (!isNaN(percentOf(text)))
-        return _percentMap(text)
+    // A lone percentage, as the solve reads it (blanks anywhere).
+    var compact = _text(text).replace(/\s+/g, "")
+    if (/%$/.test(compact) && compact.indexOf(",") < 0 && compact.indexOf(":") < 0) {
+        if (InputReaders.rangeProblem(text) !== null)
+            return map
+        var w = InputReaders.readPlainNumber(compact.substring(0, compact.length - 1)) / 100
+        for (var i = 0; i < GRID_LABELS.length; ++i)
+            map[GRID_LABELS[i]] = w
+        return map
+    }
     var list = tokens(text)
     for (var t = 0; t < list.length; ++t) {
-        if (list[t].length < 2)
+        if (list[t].length < 2 || InputReaders.pieceProblem(list[t]) !== null)
             continue
         var weight = _tokenWeight(list[t])
         var keys = expandHand(_tokenBase(list[t]))

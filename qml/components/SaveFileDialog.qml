@@ -7,7 +7,7 @@ import "FileLocation.js" as FileLocation
 // "Save", a name typed without the suffix gets `suffix`, and a file that is already there is
 // replaced only after the user agreed. `chosen` hands over the location to write (a file URL or
 // a bare absolute path, as the dialog answered it); cancelling, or declining the replacement,
-// hands over nothing.
+// hands over nothing and says so by `declined`.
 //
 // Qt Quick's own dialog on Qt 6.4 enables its accept button only once a file is selected, which
 // a name typed into its field becomes only when the field loses focus: the dialog therefore
@@ -27,6 +27,7 @@ FileDialog {
     readonly property alias replaceDialog: replaceDialog
 
     signal chosen(var location)
+    signal declined
 
     fileMode: FileDialog.SaveFile
     acceptLabel: qsTr("Save")
@@ -36,8 +37,10 @@ FileDialog {
     onAccepted: {
         const location = root.suffix !== "" ? FileLocation.withSuffix(root.selectedFile, root.suffix)
                                             : String(root.selectedFile)
-        if (String(location) === "")
+        if (String(location) === "") {
+            root.declined()
             return
+        }
         const exists = !!root.controller && typeof root.controller.regularFileExists === "function"
                 && root.controller.regularFileExists(location) === true
         if (!exists) {
@@ -47,6 +50,7 @@ FileDialog {
         replaceDialog.location = location
         replaceDialog.open()
     }
+    onRejected: root.declined()
 
     Component.onCompleted: {
         if (root.suggestedName !== "")
@@ -62,11 +66,24 @@ FileDialog {
         text: qsTr("%1 already exists. Do you want to replace it?")
               .arg(FileLocation.displayPath(replaceDialog.location))
         buttons: MessageDialog.Yes | MessageDialog.No
+        property bool _answered: false
         onButtonClicked: function (button, role) {
+            _answered = true
             const location = replaceDialog.location
             replaceDialog.location = ""
             if (button === MessageDialog.Yes)
                 root.chosen(location)
+            else
+                root.declined()
+        }
+        // Closed by Escape, without an answer: nothing is replaced.
+        onVisibleChanged: {
+            if (visible) {
+                _answered = false
+            } else if (!_answered) {
+                replaceDialog.location = ""
+                root.declined()
+            }
         }
     }
 }

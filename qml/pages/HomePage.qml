@@ -12,8 +12,9 @@ import "HomeFormat.js" as HomeFormat
 // signals. It reaches the controller through the context property `appController` and guards
 // every use, so it also shows without one.
 //
-// Work that a new spot or an opened file would throw away (project fields changed, or results
-// produced, since the last save, load or new spot; or a solve still running) is confirmed first.
+// Work that a new spot, an opened file or closing the window would throw away (project fields
+// changed, or results produced, since the last save, load or new spot; or a solve still running)
+// is confirmed first: one question offers to save it first, to discard it, or to cancel.
 Item {
     id: root
 
@@ -41,10 +42,13 @@ Item {
     // arrived since then.
     property string _cleanStateJson: ""
     property bool _resultsSinceClean: false
-    // The action waiting for the discard confirmation: "new", "quick", "open" or "work" (the
-    // function `_pendingWork`, which replaces the results).
+    // The action waiting for the discard question: "new", "quick", "open", "work" (the function
+    // `_pendingWork`, which replaces the results) or "close" (`_pendingWork` closes the window).
+    // It runs after Discard, or after Save once the project is saved; Cancel drops it.
     property string _pendingAction: ""
     property var _pendingWork: null
+    // The question was answered with Save: the pending action waits for the save to succeed.
+    property bool _saveBeforeAction: false
     // One of the page's modal boxes (file choosers, questions, problems) is open.
     readonly property bool _dialogOpen: saveProjectDialog.visible || openProjectDialog.visible
                                         || discardChangesDialog.visible
@@ -127,6 +131,41 @@ Item {
         discardChangesDialog.open()
     }
 
+    // Asked when the window is about to close: true when nothing unsaved would be lost, so that
+    // it may close at once. Otherwise the discard question is shown and false answered; once the
+    // user has discarded the work, or saved it, `closeWindow` is called (a running solve has been
+    // cancelled by then). Cancel, or a save that fails or is not made, keeps the window open.
+    function requestClose(closeWindow) {
+        if (!_hasUnsavedWork())
+            return true
+        _pendingAction = "close"
+        _pendingWork = closeWindow
+        _saveBeforeAction = false
+        if (!discardChangesDialog.visible)
+            discardChangesDialog.open()
+        return false
+    }
+
+    // The answer to the discard question: "save", "discard" or "cancel".
+    function _answerDiscardQuestion(answer) {
+        if (answer === "discard") {
+            const action = root._pendingAction
+            root._pendingAction = ""
+            root._runAction(action)
+        } else if (answer === "save") {
+            root._saveBeforeAction = true
+            saveProjectDialog.open()
+        } else {
+            root._dropPendingAction()
+        }
+    }
+
+    function _dropPendingAction() {
+        _pendingAction = ""
+        _pendingWork = null
+        _saveBeforeAction = false
+    }
+
     function _runAction(action) {
         if (action === "new") {
             root.newProject()
@@ -136,9 +175,13 @@ Item {
             _markClean()
         } else if (action === "open") {
             openProjectDialog.open()
-        } else if (action === "work") {
+        } else if (action === "work" || action === "close") {
             const work = _pendingWork
             _pendingWork = null
+            // The window closes over no solve: its results would never be seen.
+            if (action === "close" && root._controller && root._controller.running === true
+                    && typeof root._controller.cancelSolve === "function")
+                root._controller.cancelSolve()
             if (typeof work === "function")
                 work()
         }
@@ -174,10 +217,18 @@ Item {
             const message = qsTr("The project could not be saved to %1.")
                     .arg(HomeFormat.displayPath(target))
             _showProblem(qsTr("Save Failed"), reason !== "" ? message + " " + reason : message)
+            // What waited for the save does not happen: the work it was to keep is not kept.
+            _dropPendingAction()
             return
         }
         _cleanStateJson = JSON.stringify(state)
         _resultsSinceClean = false
+        if (_saveBeforeAction) {
+            const action = _pendingAction
+            _pendingAction = ""
+            _saveBeforeAction = false
+            _runAction(action)
+        }
     }
 
     function _openProjectFrom(fileUrl) {
@@ -238,6 +289,11 @@ Item {
         onChosen: function (location) {
             root._saveProjectTo(location)
         }
+        // Closed without a file: what waited for the save is dropped (nothing is discarded).
+        onDeclined: {
+            if (root._saveBeforeAction)
+                root._dropPendingAction()
+        }
     }
 
     FileDialog {
@@ -251,23 +307,14 @@ Item {
         onAccepted: root._openProjectFrom(selectedFile)
     }
 
-    MessageDialog {
+    DiscardQuestion {
         id: discardChangesDialog
         objectName: "discardChangesDialog"
-        parentWindow: root.Window.window
-        title: qsTr("Discard Unsaved Work?")
-        text: qsTr("The current project has changes or results that have not been saved. "
-                   + "Continue and discard them?")
-        buttons: MessageDialog.Ok | MessageDialog.Cancel
-        onAccepted: {
-            const action = root._pendingAction
-            root._pendingAction = ""
-            root._runAction(action)
-        }
-        onRejected: {
-            root._pendingAction = ""
-            root._pendingWork = null
-        }
+        // Centred in the window, whichever page asks.
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        theme: root.theme
+        solveRunning: !!root._controller && root._controller.running === true
+        onAnswered: answer => root._answerDiscardQuestion(answer)
     }
 
     MessageDialog {

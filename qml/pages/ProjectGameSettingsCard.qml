@@ -26,20 +26,20 @@ Card {
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
 
-    // One row per field: label, property, whole number or decimals, range, fallback, and whether
+    // One row per field: label, property, whole number or decimals, range, and whether
     // text that was not taken gives way to the value when the focus leaves. The texts are
     // translated where they are shown, so a language switch never rebuilds the fields.
     readonly property var _rows: [
         { "label": QT_TR_NOOP("Starting Pot"), "name": "startingPot", "decimals": 0, "minValue": 1,
-          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
+          "maxValue": 100000, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
         { "label": QT_TR_NOOP("Effective Stack"), "name": "effectiveStack", "decimals": 0, "minValue": 1,
-          "maxValue": 100000, "fallback": 100, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
+          "maxValue": 100000, "restore": true, "placeholder": QT_TR_NOOP("e.g., 100") },
         { "label": QT_TR_NOOP("Rake (%)"), "name": "rakePercent", "decimals": 3, "minValue": 0,
-          "maxValue": 100, "fallback": 0.0, "restore": false, "placeholder": QT_TR_NOOP("e.g., 5.0") },
+          "maxValue": 100, "restore": false, "placeholder": QT_TR_NOOP("e.g., 5.0") },
         { "label": QT_TR_NOOP("Rake Cap"), "name": "rakeCap", "decimals": 0, "minValue": 0,
-          "maxValue": 1000000, "fallback": 0, "restore": true, "placeholder": QT_TR_NOOP("e.g., 0") },
+          "maxValue": 1000000, "restore": true, "placeholder": QT_TR_NOOP("e.g., 0") },
         { "label": QT_TR_NOOP("Target Exploitability (%)"), "name": "targetExploitability",
-          "decimals": 6, "minValue": 0, "maxValue": 100, "fallback": 0.10, "restore": false,
+          "decimals": 6, "minValue": 0, "maxValue": 100, "restore": false,
           "placeholder": QT_TR_NOOP("e.g., 0.10") }
     ]
 
@@ -99,7 +99,6 @@ Card {
                     decimals: modelData.decimals
                     minValue: modelData.minValue
                     maxValue: modelData.maxValue
-                    fallback: modelData.fallback
                     restoreOnFocusLoss: modelData.restore
                     reportsRefusal: true
                     placeholderText: qsTr(modelData.placeholder)

@@ -300,11 +300,15 @@ Item {
         if (!kinds)
             return ""
         if (kinds.indexOf("profiles") >= 0)
-            lines.push(qsTr("Some saved settings profiles could not be read and were kept aside."))
+            lines.push(qsTr("Some saved settings profiles could not be read."))
         if (kinds.indexOf("customRanges") >= 0)
-            lines.push(qsTr("Some saved custom ranges could not be read and were kept aside."))
+            lines.push(qsTr("Some saved custom ranges could not be read."))
         if (kinds.indexOf("overrides") >= 0)
-            lines.push(qsTr("Some saved range overrides could not be read and were kept aside."))
+            lines.push(qsTr("Some saved range overrides could not be read."))
+        if (lines.length > 0)
+            lines.push(qsTr("What could be read is in use. The unreadable text is left in the "
+                            + "settings file and kept under a dated key when that list next "
+                            + "changes."))
         return lines.join("\n\n")
     }
 

@@ -1,4 +1,5 @@
 .pragma library
+.import "../components/PokerWidgets.js" as PW
 
 // Board text and number text of the project page, without any QML: the board tests and the slot
 // list of the board editor, and the locale-free reading and writing of the numbers that the
@@ -82,52 +83,83 @@ function boardFromSlots(slots) {
 }
 
 // ---- Numbers ----
-// The page's number fields read and write plain decimal text with "." as the decimal point,
-// whatever the user's locale: a German "0,5" habit must neither turn 0.5 into 5 nor block the
-// field, so no locale-aware validator or parser is involved.
+// The page's number fields read what a person types in any language: "," and "." both stand for
+// the decimal point, and blanks around the number do not count. They show numbers with "." (the
+// one form, read back the same in every language), so no locale-aware validator or parser is
+// involved. A text that is not a number the field takes is refused whole, with its reason: no
+// character is dropped from it (a German "0,3" must never become 3, nor "-100" 100).
 
-// The pattern of the text a field lets the user type: up to `intDigits` digits, and for a field
-// with decimals a "." followed by up to `decimals` digits.
-function typingPattern(intDigits, decimals) {
-    var whole = "[0-9]{0," + intDigits + "}"
-    return decimals > 0 ? new RegExp("^" + whole + "(\\.[0-9]{0," + decimals + "})?$")
-                        : new RegExp("^" + whole + "$")
-}
-
-// The number of digits of the whole part of `top` (the most a field can need).
-function intDigitsOf(top) {
-    return String(Math.floor(Math.abs(top))).length
-}
-
-// The leading number of a text: its leading whole number for a whole-number field, its leading
-// decimal number otherwise; NaN when the text does not start with one.
-function readNumber(text, wholeNumber) {
+// What a field makes of `text`, for a field of whole numbers or of at most `decimals` decimals
+// taking numbers from `bottom` to `top` (a minus sign only when `bottom` is below 0):
+//   { kind: "empty" }                      nothing but blanks
+//   { kind: "number", value }              a number the field takes
+//   { kind: "sign" }                       a minus sign where no number below 0 is taken
+//   { kind: "character", character }       the first character that is no part of a number
+//   { kind: "separators" }                 more than one decimal point
+//   { kind: "whole" }                      a decimal point in a whole-number field
+//   { kind: "decimals" }                   more decimals than the field takes
+//   { kind: "range" }                      no digit, or a number outside [bottom, top]
+function readTyped(text, wholeNumber, decimals, bottom, top) {
     var t = String(text === undefined || text === null ? "" : text).trim()
-    var match = wholeNumber ? /^[0-9]+/.exec(t) : /^([0-9]+(\.[0-9]*)?|\.[0-9]+)/.exec(t)
-    return match ? Number(match[0]) : NaN
+    if (t === "")
+        return { "kind": "empty" }
+    var negative = false
+    var digits = ""
+    var separators = 0
+    var fraction = 0
+    for (var i = 0; i < t.length; ++i) {
+        var c = t.charAt(i)
+        if (c >= "0" && c <= "9") {
+            digits += c
+            // Trailing zeros are no decimals: 5.250 is 5.25.
+            if (separators > 0)
+                fraction = c === "0" ? fraction : digits.length - digits.indexOf(".") - 1
+        } else if (c === "," || c === ".") {
+            ++separators
+            digits += "."
+        } else if ((c === "-" || c === "\u2212") && i === 0 && bottom < 0) {
+            negative = true
+        } else if (c === "-" || c === "\u2212") {
+            return { "kind": "sign" }
+        } else {
+            return { "kind": "character", "character": c }
+        }
+    }
+    if (separators > 1)
+        return { "kind": "separators" }
+    if (!/[0-9]/.test(digits))
+        return { "kind": "range" }
+    if (separators > 0 && (wholeNumber || decimals <= 0))
+        return { "kind": "whole" }
+    if (fraction > decimals)
+        return { "kind": "decimals" }
+    var value = negative ? -Number(digits) : Number(digits)
+    if (!isFinite(value) || value < bottom || value > top)
+        return { "kind": "range" }
+    return { "kind": "number", "value": value }
 }
 
-// Whether a field may take `text`: it is of the typed form and its number lies in [bottom, top].
+// Whether a field takes `text` (see readTyped).
 function acceptsText(text, wholeNumber, decimals, bottom, top) {
-    var t = String(text === undefined || text === null ? "" : text)
-    if (!typingPattern(intDigitsOf(top), wholeNumber ? 0 : decimals).test(t))
-        return false
-    var n = readNumber(t, wholeNumber)
-    return isFinite(n) && n >= bottom && n <= top
+    return readTyped(text, wholeNumber, decimals, bottom, top).kind === "number"
 }
 
 function clamp(value, bottom, top) {
     return Math.min(top, Math.max(bottom, value))
 }
 
-// The text a field shows for a number: whole numbers as digits, others in the shortest decimal
-// form that reads back as the same number (5, 0.1, 12.5), never in exponent notation.
-function formatNumber(value, wholeNumber) {
+// The text a field shows for a number: whole numbers as digits; others, for a field of `decimals`
+// decimals, rounded to them with trailing zeros dropped (0.30000000000000004 shows as 0.3), and
+// without `decimals` in the shortest decimal form that reads back as the same number (5, 0.1,
+// 12.5); never in exponent notation.
+function formatNumber(value, wholeNumber, decimals) {
     var n = Number(value)
     if (!isFinite(n))
         return ""
     if (wholeNumber)
         return String(Math.round(n))
+    if (decimals !== undefined && decimals > 0)
+        return PW.figure(n, decimals)
     var text = String(n)
     if (text.indexOf("e") < 0)
         return text

@@ -30,6 +30,7 @@ Card {
     readonly property color _accentColor: root.theme ? root.theme.accent : "#3FB950"
     readonly property color _textColor: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _textMuted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
 
     function _name(street, kind) {
         return root.prefix + root._streets[street] + kind
@@ -176,6 +177,7 @@ Card {
                 Layout.fillWidth: true
             }
             ProjectNumberField {
+                id: jamField
                 objectName: root.prefix + "AddAllInIfJamLtPct"
                 theme: root.theme
                 Layout.preferredWidth: 72
@@ -185,9 +187,9 @@ Card {
                 decimals: 3
                 minValue: 0
                 maxValue: 1000
-                fallback: 0
                 liveUpdate: true
                 restoreOnFocusLoss: true
+                reportsRefusal: true
                 placeholderText: qsTr("e.g. 30")
                 onValueEdited: newValue => root.fieldEdited(objectName, newValue)
             }
@@ -196,6 +198,19 @@ Card {
                 color: root._textMuted
                 font.pixelSize: 12
             }
+        }
+
+        // What the threshold field did not take, under it. It wraps within the card's width and
+        // never widens the card.
+        Label {
+            objectName: root.prefix + "JamProblem"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            visible: text !== ""
+            text: jamField.problem
+            color: root._danger
+            font.pixelSize: 11
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -38,6 +38,7 @@ ColumnLayout {
     readonly property color _surface3: root.theme ? root.theme.surface3 : "#2D333B"
     readonly property color _stroke: root.theme ? root.theme.stroke : "#30363D"
     readonly property color _strokeFocus: root.theme ? root.theme.strokeFocus : "#58A6FF"
+    readonly property color _danger: root.theme ? root.theme.danger : "#F85149"
     readonly property real _radiusSm: root.theme ? root.theme.radiusSm : 8
     readonly property color _selection: root.theme
                                         ? Qt.rgba(root.theme.accent.r, root.theme.accent.g,
@@ -46,11 +47,6 @@ ColumnLayout {
     readonly property string _fontMono: root.theme ? PW.fontFamily(root.theme.fontMono)
                                                    : "Consolas"
     readonly property string _placeholder: qsTr("e.g., AA, KK, AKs, QQ+ or 50%")
-
-    // The click weight as shown: the shortest decimal form (100, 12.5).
-    function _weightText(pct) {
-        return String(Number(pct))
-    }
 
     function _painted(hand, desiredOn, currentWeight) {
         const addWeight = root.clickWeightPct / 100
@@ -177,51 +173,22 @@ ColumnLayout {
                     font.pixelSize: 12
                 }
 
-                TextField {
+                ProjectNumberField {
                     id: clickWeightField
                     objectName: root.player + "ClickWeightField"
+                    theme: root.theme
                     Layout.preferredWidth: 70
                     Layout.maximumWidth: 70
                     placeholderText: "100"
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: DoubleValidator {
-                        bottom: 0.0
-                        top: 100.0
-                        decimals: 3
-                        notation: DoubleValidator.StandardNotation
-                        locale: "C"
-                    }
-                    color: root._text
-                    placeholderTextColor: root._textFaint
-                    selectionColor: root._selection
-                    selectedTextColor: root._text
+                    value: root.clickWeightPct
+                    wholeNumber: false
+                    decimals: 3
+                    minValue: 0
+                    maxValue: 100
                     // Edits are stored while typed, so painting uses them before the edit ends.
-                    onTextEdited: {
-                        const n = Number(clickWeightField.text)
-                        if (clickWeightField.acceptableInput && isFinite(n))
-                            root.clickWeightEdited(n)
-                    }
-                    onEditingFinished: {
-                        const n = Number(clickWeightField.text)
-                        root.clickWeightEdited(isFinite(n) && clickWeightField.text.trim() !== ""
-                                               ? Math.min(100, Math.max(0, n)) : 100)
-                        clickWeightField.text = root._weightText(root.clickWeightPct)
-                    }
-
-                    // Follows the stored weight only while the field is not being edited.
-                    Binding on text {
-                        when: !clickWeightField.activeFocus
-                        value: root._weightText(root.clickWeightPct)
-                        restoreMode: Binding.RestoreNone
-                    }
-
-                    background: Rectangle {
-                        radius: root._radiusSm
-                        color: root._surface2
-                        border.width: clickWeightField.activeFocus ? 2 : 1
-                        border.color: clickWeightField.activeFocus ? root._strokeFocus
-                                                                   : root._stroke
-                    }
+                    liveUpdate: true
+                    reportsRefusal: true
+                    onValueEdited: newValue => root.clickWeightEdited(newValue)
                 }
 
                 Text {
@@ -272,6 +239,19 @@ ColumnLayout {
                         clip: true
                     }
                 }
+            }
+
+            // What the weight field did not take, under it, as wide as the matrix.
+            Text {
+                objectName: root.player + "ClickWeightProblem"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: matrix.implicitWidth
+                Layout.maximumWidth: matrix.implicitWidth
+                visible: text !== ""
+                text: clickWeightField.problem
+                color: root._danger
+                font.pixelSize: 11
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -3,6 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
 
+import "ProjectSetup.js" as Setup
+import "ResultsStrategy.js" as ResultsStrategy
+
 // The Node-Locking panel of the strategy matrix: pick one of the current node's actions, type
 // the probability to give it, then click matrix cells to lock those classes; "Reset weights"
 // clears the node's locks and "Re-solve" solves the spot again with every stored lock applied.
@@ -79,15 +82,37 @@ Rectangle {
                 color: root._textMuted
             }
 
-            ResultsTextField {
+            ProjectNumberField {
+                id: weightField
                 objectName: "nodeLockWeightField"
                 Layout.preferredWidth: 90
                 theme: root.theme
-                text: root.page ? root.page.nodeLockWeightText : ""
+                value: root.page ? ResultsStrategy.parseLockWeight(root.page.nodeLockWeightText)
+                                 : 1
+                wholeNumber: false
+                decimals: ResultsStrategy.LOCK_WEIGHT_DECIMALS
+                minValue: 0
+                maxValue: 1
+                // A weight typed is the one the next click on the matrix locks with.
+                liveUpdate: true
+                reportsRefusal: true
                 placeholderText: "0..1"
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                onTextEdited: root.page.nodeLockWeightText = text
+                onValueEdited: newValue => {
+                    if (root.page)
+                        root.page.nodeLockWeightText = Setup.formatNumber(newValue, false, decimals)
+                }
             }
+        }
+
+        // What the weight field did not take, under it.
+        Text {
+            objectName: "nodeLockWeightProblem"
+            Layout.fillWidth: true
+            visible: root._lockable && text !== ""
+            text: weightField.problem
+            wrapMode: Text.WordWrap
+            font.pixelSize: 11
+            color: root.theme ? root.theme.danger : "#F85149"
         }
 
         RowLayout {

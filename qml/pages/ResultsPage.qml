@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
 
+import "../components/PokerWidgets.js" as PW
 import "ResultsTree.js" as ResultsTree
 import "ResultsStrategy.js" as ResultsStrategy
 import "ResultsTrainer.js" as Trainer
@@ -267,9 +268,10 @@ Item {
 
     function _stackLineText() {
         if (!_noSeatToAct())
-            return String(_stackRemaining())
+            return PW.figure(_stackRemaining(), 2)
         const behind = _stacksBehind()
-        return behind[0] === behind[1] ? String(behind[0]) : behind[0] + " / " + behind[1]
+        return behind[0] === behind[1] ? PW.figure(behind[0], 2)
+                                       : PW.figure(behind[0], 2) + " / " + PW.figure(behind[1], 2)
     }
 
     function _lastSelectedActionNameForActor(actor) {

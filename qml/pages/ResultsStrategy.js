@@ -1,4 +1,5 @@
 .pragma library
+.import "ProjectSetup.js" as Setup
 
 // The arithmetic of the results page's strategy view, free of any item: the hand classes of
 // combos, the reach weight and action mix per class that the hand matrix draws, the preview of
@@ -283,15 +284,16 @@ function nodeNotReached(meta, actions) {
     return !(sum > 0)
 }
 
-// The lock probability of the weight field: the text read as a JavaScript number (blanks around
-// it ignored, an empty text 0, 0x/0o/0b integers), 1.0 when that is not a finite number, else
-// clamped to [0, 1].
+// The lock probability of the weight field's text: a number from 0 to 1 as the page's number
+// fields read it ("," or "." for the decimal point, at most six decimals), else 1.0. The field
+// hands over only texts it takes.
 function parseLockWeight(text) {
-    const v = Number(_text(text))
-    if (!isFinite(v))
-        return 1.0
-    return Math.min(1, Math.max(0, v))
+    const read = Setup.readTyped(text, false, LOCK_WEIGHT_DECIMALS, 0, 1)
+    return read.kind === "number" ? read.value : 1.0
 }
+
+// The decimals the lock weight field takes.
+var LOCK_WEIGHT_DECIMALS = 6
 
 // The search tokens: commas count as blanks, empty pieces dropped.
 function searchTokens(text) {

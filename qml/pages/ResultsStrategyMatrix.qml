@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tarvena
 
+import "../components/PokerWidgets.js" as PW
+
 // The matrix column of the strategy view: the "Strategy by Hand" matrix of the current node
 // (reach weight as a fill rising from the cell's bottom, the class's action mix as segments),
 // its legend, the pot, stack and to-call box, the two mode buttons and, in node-lock mode, the
@@ -23,7 +25,8 @@ Flickable {
     // The node has no numbers to show (not reached, or not stored in the project).
     readonly property bool _notice: !!root.page && root.page.currentNodeNotice !== ""
 
-    // One line of the node info box: a label and a number (whole numbers without decimals).
+    // One line of the node info box: a label and an amount in chips, to two decimals at most
+    // (whole numbers without decimals).
     component InfoLine: RowLayout {
         id: line
 
@@ -49,7 +52,7 @@ Flickable {
         Text {
             objectName: "nodeInfo_" + line.key
             text: line.valueText !== "" ? line.valueText
-                                        : String(isFinite(line.value) ? line.value : 0)
+                                        : PW.figure(isFinite(line.value) ? line.value : 0, 2)
             font.pixelSize: 12
             color: root._text
         }

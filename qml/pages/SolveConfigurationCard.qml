@@ -62,14 +62,14 @@ Card {
                 Chip {
                     objectName: "targetChip"
                     theme: root.theme
-                    text: qsTr("Target: %1% (≈ %2)").arg(String(root.page.targetExploitability))
-                        .arg(String(root.page.targetExploitabilityAmount()))
+                    text: qsTr("Target: %1% (≈ %2)").arg(root.page.targetPercentText())
+                        .arg(root.page.targetAmountText())
                 }
 
                 Chip {
                     objectName: "rakeChip"
                     theme: root.theme
-                    text: qsTr("Rake: %1% (cap %2)").arg(String(root.page.rakePercent))
+                    text: qsTr("Rake: %1% (cap %2)").arg(root.page.rakePercentText())
                         .arg(root.page.rakeCap)
                 }
 

@@ -174,6 +174,20 @@ Item {
         return SolveRequest.targetExploitabilityAmount(root.startingPot, root.targetExploitability)
     }
 
+    // The figures of the set-up as the page shows them, rounded for reading to what their fields
+    // take: the target in percent to six decimals and in chips to four, the rake to three.
+    function targetPercentText() {
+        return PW.figure(root.targetExploitability, 6)
+    }
+
+    function targetAmountText() {
+        return PW.figure(root.targetExploitabilityAmount(), 4)
+    }
+
+    function rakePercentText() {
+        return PW.figure(root.rakePercent, 3)
+    }
+
     function _parseIterationFromStatusText(t) {
         return ProgressRule.parseIteration(t)
     }
@@ -412,8 +426,8 @@ Item {
                                    "status": "Running",
                                    "summary": summary,
                                    "iterations": root.maxIterations,
-                                   "targetPct": String(root.targetExploitability),
-                                   "targetAmount": String(root.targetExploitabilityAmount()),
+                                   "targetPct": root.targetPercentText(),
+                                   "targetAmount": root.targetAmountText(),
                                    "threads": root.threadCount
                                })
         while (runHistoryModel.count > root._maxRuns)
@@ -463,8 +477,8 @@ Item {
     }
 
     function _runSummary() {
-        return root.runSummaryText(root.maxIterations, String(root.targetExploitability),
-                                   String(root.targetExploitabilityAmount()), root.threadCount)
+        return root.runSummaryText(root.maxIterations, root.targetPercentText(),
+                                   root.targetAmountText(), root.threadCount)
     }
 
     function runSummaryText(iterations, targetPct, targetAmount, threads) {

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(c.nodeLocks(0).size(), 1);
         QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         // The results it replaces are not saved: the user agrees to discard them.
-        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "Discard"));
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
         QVERIFY2(std::abs(jjMix().at(locked).toDouble() - 0.7) < 1e-4,

@@ -3,8 +3,9 @@
 // libraries open; solve; settings; the results of a small solved turn spot in standard and
 // node-lock mode and with the river card picker open; the play table before a role is chosen,
 // with a logged hand's details open once the hand is over, and while the next hand waits for an
-// action) in English and in the seven translations, in the dark and the light scheme, at
-// 1366 x 768 and at the window's default size. On each page, scrolled through from top to bottom:
+// action; the question asked before unsaved results are lost) in English and in the seven
+// translations, in the dark and the light scheme, at 1366 x 768 and at the window's default size.
+// On each page, scrolled through from top to bottom:
 //   - no visible text may run past its box, be cut off or clipped, or overlap another text or a
 //     control, and content wider than its view needs a visible scroll bar
 //     (tests/app/support/layout_check.h says what counts);
@@ -450,6 +451,16 @@ private slots:
             if (trainer->property("playAwaitingUserAction").toBool())
                 checkPage(h, "play-prompt-ip", "tableStageScroll");
             QVERIFY(playView(false));
+
+            // The question before unsaved results are lost, asked here by closing the window:
+            // its buttons (Qt's own, in the language's words) whole. Escape keeps the window.
+            QObject *question = page_drivers::discardQuestion(h);
+            QVERIFY(question && !h.window()->close());
+            QTRY_VERIFY(question->property("visible").toBool());
+            checkPage(h, "discard-question", {}, /*popup=*/true);
+            QTest::keyClick(h.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!question->property("visible").toBool());
+            QVERIFY(h.window()->isVisible());
         }
 
         QVERIFY2(m_problems.isEmpty(),

@@ -1,8 +1,11 @@
 // The project page in the real window with the real controller: a small river spot is set up
 // through the page's own controls and solved, and the result equals the benchmark program's on
-// the same spot (iterations, exploitability and both EVs as it prints them).
+// the same spot (iterations, exploitability and both EVs as it prints them); in German, numbers
+// typed with a decimal comma are taken, a minus sign is refused with its reason, and the solve
+// page shows the values taken.
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QQmlContext>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -188,6 +191,67 @@ private slots:
                  qPrintable(line->property("text").toString()));
         h.saveScreenshot("project-new-memory.png");
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // In German at 1366 x 768, as a user types: "0,3" and "2,5" are 0.3 and 2.5 (also on the solve
+    // page's chips); "-100" for the stack is refused under the fields, in German, and the stack
+    // stays; a range piece the solve refuses is not painted in the matrix.
+    void germanNumbersAreTakenOrRefusedWithTheirReason()
+    {
+        MainWindowHarness h(20, QSize(1366, 768));
+        m_h = &h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QObject *languages =
+            h.engine().rootContext()->contextProperty("languageManager").value<QObject *>();
+        QVERIFY(languages);
+        QMetaObject::invokeMethod(languages, "setLanguage", Q_ARG(QString, "de"));
+        QTRY_COMPARE(languages->property("currentLanguage").toString(), QString("de"));
+        QQuickItem *shell = h.shell();
+        QVERIFY(h.click(h.item("quickAction_solve")));
+        QTRY_COMPARE(shell->property("navIndex").toInt(), 1);
+        m_page = h.item("projectPage");
+        QVERIFY(m_page);
+
+        QVERIFY(typeInto("targetExploitability", "0,3"));
+        QCOMPARE(shell->property("targetExploitability").toDouble(), 0.3);
+        QCOMPARE(pageItem("targetExploitability")->property("text").toString(), QString("0.3"));
+        QVERIFY(typeInto("rakePercent", "2,5"));
+        QCOMPARE(shell->property("rakePercent").toDouble(), 2.5);
+        QCOMPARE(pageItem("rakePercent")->property("text").toString(), QString("2.5"));
+        const int stack = shell->property("effectiveStack").toInt();
+        QVERIFY(stack > 0);
+        QVERIFY(typeInto("effectiveStack", "-100"));
+        QCOMPARE(shell->property("effectiveStack").toInt(), stack);
+        QCOMPARE(pageItem("effectiveStack")->property("text").toString(), QString::number(stack));
+        QCOMPARE(pageItem("gameSettingsProblem")->property("text").toString(),
+                 QString("Effektiver Stack: -100 wurde nicht übernommen: ein Minuszeichen ist "
+                         "hier nicht erlaubt; eine Zahl von 1 bis 100000 eingeben"));
+        QVERIFY(pageItem("gameSettingsProblem")->isVisible());
+        screenshotOfTheTop("setup-de-refused-stack.png");
+
+        // 98s at a weight of 50 is refused by the solve: the matrix paints AA alone.
+        const QString oopRange = shell->property("oopRangeText").toString();
+        QVERIFY(typeInto("oopRangeInput", "AA,98s:50"));
+        const QVariantMap painted = pageItem("oopRangeColumn")
+                                        ->property("matrix")
+                                        .value<QObject *>()
+                                        ->property("weights")
+                                        .toMap();
+        QCOMPARE(painted.keys(), QStringList{"AA"});
+        shell->setProperty("oopRangeText", oopRange);
+
+        // The solve page reads the values taken, rounded: 0.3 % of the 180 in the pot is 0.54.
+        QTRY_VERIFY_WITH_TIMEOUT(shell->property("canSolve").toBool(), 30000);
+        QVERIFY(h.click(h.item("tab2")));
+        QQuickItem *solvePage = h.item("solvePage");
+        QCOMPARE(MainWindowHarness::itemBelow(solvePage, "targetChip")->property("text").toString(),
+                 QString("Ziel: 0.3% (≈ 0.54)"));
+        QCOMPARE(MainWindowHarness::itemBelow(solvePage, "rakeChip")->property("text").toString(),
+                 QString("Rake: 2.5% (Cap 30)"));
+        h.saveScreenshot("solve-de-chips.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+        m_h = nullptr;
+        m_page = nullptr;
     }
 
     // What the page refuses, it says where the user looks: a rake out of range under the game

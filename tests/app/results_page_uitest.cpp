@@ -385,7 +385,7 @@ private slots:
         h.saveScreenshot("results-lock-preview.png");
         QVERIFY(page_drivers::clickScrolledTo(h, h.item("reSolveButton")));
         // The results it replaces are not saved: the user agrees to discard them.
-        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "Discard"));
         QVERIFY(c.running());
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
@@ -401,7 +401,7 @@ private slots:
 
         // A fresh solve (F5) forgets the lock and solves JJ freely again.
         h.pressKey(Qt::Key_F5);
-        QVERIFY(page_drivers::answerDiscardQuestion(h, "OK"));
+        QVERIFY(page_drivers::answerDiscardQuestion(h, "Discard"));
         QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 60000);
         QCOMPARE(c.statusText(), QString("Done"));
         QVERIFY(c.nodeLocks(0).isEmpty());

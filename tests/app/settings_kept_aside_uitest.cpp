@@ -94,8 +94,10 @@ private slots:
         QVERIFY(message);
         QTRY_VERIFY(message->property("visible").toBool());
         QCOMPARE(message->property("text").toString(),
-                 QString("Some saved settings profiles could not be read and were kept aside.\n\n"
-                         "Some saved custom ranges could not be read and were kept aside."));
+                 QString("Some saved settings profiles could not be read.\n\n"
+                         "Some saved custom ranges could not be read.\n\n"
+                         "What could be read is in use. The unreadable text is left in the "
+                         "settings file and kept under a dated key when that list next changes."));
         h.saveScreenshot("settings-kept-aside.png");
         QCOMPARE(namesOf(page->property("settingsProfiles").toList()), QStringList{"Deep 200bb"});
         QObject *library = page->property("rangeLibrary").value<QObject *>();

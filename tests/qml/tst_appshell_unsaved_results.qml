@@ -4,7 +4,8 @@ import Tarvena
 
 // A solve replaces the results on hand: Start Solve, F5 and the results page's Re-solve ask the
 // start page's question first when those results are not saved, and start at once when they are
-// saved or there are none. Cancel (or closing the question) keeps the results and starts nothing.
+// saved or there are none. Cancel (or closing the question) keeps the results and starts nothing;
+// Discard starts the solve.
 TestCase {
     id: testCase
     name: "AppShellUnsavedResults"
@@ -73,6 +74,11 @@ TestCase {
                  "resultsPage": findChild(shell, "resultsPage") }
     }
 
+    // Answers the question with Discard, as its button does.
+    function discard(prompt) {
+        prompt.answer("discard")
+    }
+
     // The three ways of starting a solve over the results; each answers how many starts the
     // controller has had.
     function trigger(s, how) {
@@ -122,7 +128,7 @@ TestCase {
 
             trigger(s, data.how)
             compare(s.prompt.visible, true)
-            s.prompt.accept()
+            discard(s.prompt)
             tryCompare(s.prompt, "visible", false)
         }
         compare(starts(s), 1)
@@ -148,7 +154,7 @@ TestCase {
         // not asked twice and nothing starts.
         s.shell.startSolveFromShell()
         compare(starts(s), 1)
-        s.prompt.accept()
+        discard(s.prompt)
         tryCompare(s.prompt, "visible", false)
         compare(starts(s), 2)
     }
@@ -165,7 +171,7 @@ TestCase {
     function test_clearedResultsAreNothingToLose() {
         const s = makeShell("unsaved")
         keyClick(Qt.Key_F5)
-        s.prompt.accept()
+        discard(s.prompt)
         tryCompare(s.prompt, "visible", false)
         s.fake.finishSolve(0)
         keyClick(Qt.Key_F5)

@@ -258,7 +258,7 @@ TestCase {
             verify(!done(), "cancel keeps the work")
             click(page, data.button)
             verify(confirm.visible)
-            confirm.accept()
+            discard(confirm)
         }
         verify(done())
         if (spy)
@@ -266,11 +266,90 @@ TestCase {
         openDialog.close()
     }
 
+    // Answers the discard question with one of its buttons ("save", "discard", "cancel"), as a
+    // click on it does.
+    function answer(confirm, button) {
+        confirm.answer(button)
+    }
+
+    function discard(confirm) {
+        answer(confirm, "discard")
+    }
+
+    // Closing the window: nothing unsaved closes at once; otherwise the same question is asked,
+    // and the window closes only after Discard or a save that succeeded (a running solve is
+    // cancelled first). Cancel, a save that fails and a save dialog left without a file keep it.
+    function test_closingAsksAsANewSpotDoes_data() {
+        return [
+            { tag: "nothing unsaved", kind: "nothing", asks: false, closes: true },
+            { tag: "results, Cancel", kind: "results", asks: true, answer: "cancel",
+              closes: false },
+            { tag: "results, Escape", kind: "results", asks: true, answer: "escape",
+              closes: false },
+            { tag: "results, Discard", kind: "results", asks: true, answer: "discard",
+              closes: true },
+            { tag: "edited, Save", kind: "edited", asks: true, answer: "save", closes: true,
+              saves: 1 },
+            { tag: "edited, Save fails", kind: "edited", asks: true, answer: "save fails",
+              closes: false, saves: 1 },
+            { tag: "edited, Save without a file", kind: "edited", asks: true,
+              answer: "save declined", closes: false },
+            { tag: "running, Discard", kind: "running", asks: true, answer: "discard",
+              closes: true, cancels: 1 },
+            { tag: "running, Cancel", kind: "running", asks: true, answer: "cancel",
+              closes: false }
+        ]
+    }
+
+    function test_closingAsksAsANewSpotDoes(data) {
+        const page = makePage()
+        makeUnsaved(data.kind, page)
+        const confirm = child(page, "discardChangesDialog")
+        const saveDialog = child(page, "saveProjectDialog")
+        let closed = 0
+        const mayClose = page.requestClose(() => ++closed)
+        compare(mayClose, !data.asks)
+        compare(confirm.visible, data.asks)
+        if (data.asks) {
+            compare(confirm.informativeText,
+                    data.kind === "running" ? "A solve is running: it stops if you go on." : "")
+            if (data.answer === "cancel") {
+                answer(confirm, "cancel")
+            } else if (data.answer === "escape") {
+                confirm.close()
+            } else if (data.answer === "discard") {
+                discard(confirm)
+            } else {
+                answer(confirm, "save")
+                verify(saveDialog.visible, "Save asks where")
+                compare(closed, 0, "nothing closes before the save")
+                if (data.answer === "save declined") {
+                    saveDialog.reject()
+                } else {
+                    appController.cannedSaveProjectResult = data.answer === "save"
+                    if (data.answer === "save fails")
+                        ignoreWarning(/Save failed/)
+                    acceptFileDialog(page, "saveProjectDialog", "file:///tmp/p/closing")
+                }
+            }
+            verify(!confirm.visible)
+        }
+        compare(closed, data.closes ? (data.asks ? 1 : 0) : 0)
+        compare(appController.callCount("saveProject"), data.saves || 0)
+        compare(appController.callCount("cancelSolve"), data.cancels || 0)
+        compare(child(page, "projectProblemDialog").visible, data.answer === "save fails")
+        child(page, "projectProblemDialog").close()
+        // What waited is gone: a later save of its own closes nothing.
+        appController.cannedSaveProjectResult = true
+        acceptFileDialog(page, "saveProjectDialog", "file:///tmp/p/later")
+        compare(closed, data.closes && data.asks ? 1 : 0)
+    }
+
     function test_aNewSpotIsTheNewCleanState() {
         const page = makePage()
         makeUnsaved("edited", page)
         click(page, "heroNewSolveButton")
-        child(page, "discardChangesDialog").accept()
+        discard(child(page, "discardChangesDialog"))
         compare(newSpy.count, 1)
         // The shell has applied the new spot; it is not unsaved work.
         click(page, "quickAction_solve")
@@ -541,7 +620,7 @@ TestCase {
         click(home, "quickAction_solve")
         verify(confirm.visible)
         compare(shell.boardText, "AsKsQs")
-        confirm.accept()
+        discard(confirm)
         compare(shell.navIndex, 1)
         compare(shell.boardText, "QsJh2h")
 

@@ -251,16 +251,30 @@ TestCase {
               problem: "Starting Pot: 250000 was not taken: enter a number from 1 to 100000" },
             { tag: "pot by focus loss", field: "startingPot", start: 100, keys: "200",
               end: "leave", want: 200, shown: "200" },
-            { tag: "letters cannot be typed", field: "startingPot", start: 100, keys: "1a2b",
-              end: "enter", want: 12, shown: "12" },
+            { tag: "a letter refuses the text", field: "startingPot", start: 100, keys: "1a2b",
+              end: "enter", want: 100, shown: "100",
+              problem: "Starting Pot: 1a2b was not taken: 'a' is not part of a number; "
+                       + "enter a number from 1 to 100000" },
+            { tag: "a minus sign refuses the text", field: "effectiveStack", start: 100,
+              keys: "-100", end: "enter", want: 100, shown: "100",
+              problem: "Effective Stack: -100 was not taken: a minus sign is not allowed here; "
+                       + "enter a number from 1 to 100000" },
             { tag: "no decimal point in a whole number", field: "effectiveStack", start: 100,
-              keys: "9.5", end: "enter", want: 95, shown: "95" },
+              keys: "9.5", end: "enter", want: 100, shown: "100",
+              problem: "Effective Stack: 9.5 was not taken: enter a whole number from 1 to 100000" },
+            { tag: "no decimal comma in a whole number either", field: "rakeCap", start: 30,
+              keys: "1,000", end: "leave", want: 30, shown: "30",
+              problem: "Rake Cap: 1,000 was not taken: enter a whole number from 0 to 1000000" },
             { tag: "empty stack", field: "effectiveStack", start: 100, keys: "", end: "leave",
               want: 100, shown: "100" },
             { tag: "rake 5.250", field: "rakePercent", start: 0, keys: "5.250", end: "enter",
               want: 5.25, shown: "5.25" },
             { tag: "rake takes three decimals", field: "rakePercent", start: 0, keys: "1.2345",
-              end: "leave", want: 1.234, shown: "1.234" },
+              end: "leave", want: 0, shown: "0",
+              problem: "Rake (%): 1.2345 was not taken: enter a number from 0 to 100 with at "
+                       + "most 3 decimals" },
+            { tag: "trailing zeros are no decimals", field: "rakePercent", start: 0,
+              keys: "1.23400", end: "enter", want: 1.234, shown: "1.234" },
             { tag: "rake emptied stays empty", field: "rakePercent", start: 5, keys: "",
               end: "leave", want: 5, shown: "" },
             { tag: "rake above 100 gives way to the rake in use", field: "rakePercent", start: 5,
@@ -272,14 +286,24 @@ TestCase {
             { tag: "target above 100", field: "targetExploitability", start: 0.5, keys: "250",
               end: "leave", want: 0.5, shown: "0.5",
               problem: "Target Exploitability (%): 250 was not taken: enter a number from 0 to 100" },
-            { tag: "no comma", field: "rakePercent", start: 0, keys: "2,5", end: "enter",
-              want: 25, shown: "25" },
+            { tag: "a decimal comma", field: "rakePercent", start: 0, keys: "2,5", end: "enter",
+              want: 2.5, shown: "2.5" },
+            { tag: "two separators", field: "rakePercent", start: 5, keys: "2,5.1", end: "enter",
+              want: 5, shown: "5",
+              problem: "Rake (%): 2,5.1 was not taken: a number has at most one decimal point; "
+                       + "enter a number from 0 to 100" },
+            { tag: "blanks around are no characters", field: "startingPot", start: 100,
+              keys: " 250 ", end: "enter", want: 250, shown: "250" },
             { tag: "rake cap 0", field: "rakeCap", start: 30, keys: "0", end: "enter", want: 0,
               shown: "0" },
             { tag: "target 0.10", field: "targetExploitability", start: 0.5, keys: "0.10",
               end: "enter", want: 0.1, shown: "0.1" },
             { tag: "target takes six decimals", field: "targetExploitability", start: 0.5,
-              keys: "0.1234567", end: "leave", want: 0.123456, shown: "0.123456" },
+              keys: "0,123456", end: "leave", want: 0.123456, shown: "0.123456" },
+            { tag: "a seventh decimal refuses the target", field: "targetExploitability",
+              start: 0.5, keys: "0.1234567", end: "leave", want: 0.5, shown: "0.5",
+              problem: "Target Exploitability (%): 0.1234567 was not taken: enter a number from "
+                       + "0 to 100 with at most 6 decimals" },
             { tag: "target starting with a point", field: "targetExploitability", start: 0.5,
               keys: ".25", end: "enter", want: 0.25, shown: "0.25" }
         ]
@@ -416,10 +440,19 @@ TestCase {
               shown: "12.5" },
             { tag: "12.500 shown as 12.5", keys: "12.500", end: "enter", live: 12.5, want: 12.5,
               shown: "12.5" },
-            { tag: "a fourth decimal is refused", keys: "1.2345", end: "leave", live: 1.234,
-              want: 1.234, shown: "1.234" },
-            { tag: "above 1000 is never taken", keys: "1500", end: "leave", live: 150, want: 150,
-              shown: "150" },
+            { tag: "a decimal comma", keys: "12,5", end: "enter", live: 12.5, want: 12.5,
+              shown: "12.5" },
+            { tag: "a fourth decimal gives back the threshold in use", keys: "1.2345",
+              end: "leave", live: 1.234, want: 30, shown: "30",
+              problem: "1.2345 was not taken: enter a number from 0 to 1000 with at most 3 "
+                       + "decimals" },
+            { tag: "above 1000 gives back the threshold in use", keys: "1500", end: "leave",
+              live: 150, want: 30, shown: "30",
+              problem: "1500 was not taken: enter a number from 0 to 1000" },
+            { tag: "a letter is never taken", keys: "3x", end: "enter", live: 3, want: 30,
+              shown: "30",
+              problem: "3x was not taken: 'x' is not part of a number; enter a number from 0 to "
+                       + "1000" },
             { tag: "cleared", keys: "", end: "leave", live: 30, want: 30, shown: "30" }
         ]
     }
@@ -435,6 +468,7 @@ TestCase {
             focusSink.forceActiveFocus()
         compare(page.oopAddAllInIfJamLtPct, data.want)
         compare(field.text, data.shown)
+        compare(child(page, "oopJamProblem").text, data.problem || "")
         compare(page.ipAddAllInIfJamLtPct, 0, "the other player's threshold is its own")
     }
 
@@ -699,7 +733,8 @@ TestCase {
         const target = child(page, "targetExploitability")
         typeInto(target, "0,3")
         finishEditing("leave")
-        compare(page.targetExploitability, 3, "a comma is refused, never a decimal point")
+        compare(page.targetExploitability, 0.3, "a comma is a decimal point in every language")
+        compare(target.text, "0.3")
         shell.oopAddAllInIfJamLtPct = 12.5
         compare(child(page, "oopAddAllInIfJamLtPct").text, "12.5")
     }

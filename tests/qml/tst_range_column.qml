@@ -106,24 +106,32 @@ TestCase {
         compare(findChild(page.column, "rangeOverlay").text, "e.g., AA, KK, AKs, QQ+ or 50%")
     }
 
+    // The weight is stored while typed; a text the field does not take is refused whole when the
+    // edit ends (said under the field), and the weight from before the edit stays.
     function test_clickWeightFieldStoresWhatItAccepts() {
         const page = makeColumn("", 100)
         const field = page.column.clickWeightField
+        const problem = findChild(page.column, "ipClickWeightProblem")
         compare(field.text, "100")
         field.forceActiveFocus()
         field.selectAll()
         keyClick(Qt.Key_Delete)
         for (const key of ["1", "5", "0"])
             keyClick(key)
-        compare(page.clickWeightPct, 15)
+        compare(page.clickWeightPct, 15, "15 was taken while typed")
+        compare(problem.text, "enter a number from 0 to 100")
         keyClick(Qt.Key_Tab)
-        compare(field.text, "15")
+        compare([page.clickWeightPct, field.text], [100, "100"])
+        compare(problem.text, "150 was not taken: enter a number from 0 to 100")
+        verify(problem.visible)
         field.forceActiveFocus()
         field.selectAll()
-        for (const key of ["1", "2", ".", "5"])
+        for (const key of ["1", "2", ",", "5"])
             keyClick(key)
         keyClick(Qt.Key_Return)
         compare([page.clickWeightPct, field.text], [12.5, "12.5"])
+        compare(problem.text, "")
+        verify(!problem.visible)
         page.column.forceActiveFocus()
         page.clickWeightPct = 30
         compare(field.text, "30")

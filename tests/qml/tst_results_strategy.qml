@@ -146,19 +146,21 @@ TestCase {
         compare(n.colors["AKs"], "muted")
     }
 
+    // The weight field's text as its number field reads it; anything it does not take is 1.
     function test_lockWeightText_data() {
         return [
             { tag: "0.25", text: "0.25", want: 0.25 },
-            { tag: "empty", text: "", want: 0 },
-            { tag: "blanks", text: "   ", want: 0 },
+            { tag: "decimal comma", text: "0,5", want: 0.5 },
+            { tag: "leading dot and blanks", text: " .5 ", want: 0.5 },
+            { tag: "0 and 1", text: "0", want: 0 },
+            { tag: "six decimals", text: "0.333333", want: 0.333333 },
+            { tag: "empty", text: "", want: 1 },
             { tag: "abc", text: "abc", want: 1 },
             { tag: "percent", text: "50%", want: 1 },
-            { tag: "decimal comma", text: "0,5", want: 1 },
             { tag: "above 1", text: "1.5", want: 1 },
-            { tag: "negative", text: "-0.2", want: 0 },
-            { tag: "exponent", text: "1e-1", want: 0.1 },
-            { tag: "leading dot and blanks", text: " .5 ", want: 0.5 },
-            { tag: "infinity", text: "Infinity", want: 1 },
+            { tag: "negative", text: "-0.2", want: 1 },
+            { tag: "exponent", text: "1e-1", want: 1 },
+            { tag: "seven decimals", text: "0.1234567", want: 1 },
             { tag: "hexadecimal", text: "0x1", want: 1 },
         ]
     }

@@ -238,6 +238,37 @@ TestCase {
         verify(page.nodeLockMode, "Re-solve stays in node-lock mode")
     }
 
+    // The weight reads as the page's number fields read numbers: a decimal comma is a point. A
+    // weight the field does not take is said under it, and the weight in use stays for the next
+    // lock.
+    function test_lockWeightTakesACommaAndRefusesWhatItCannotTake() {
+        const { page, fake } = makePage()
+        mouseClick(item(page, "nodeLockModeButton"))
+        mouseClick(item(page, "nodeLockAction1"))
+        const field = item(page, "nodeLockWeightField")
+        const problem = item(page, "nodeLockWeightProblem")
+        const typeWeight = function (keys) {
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (const k of keys)
+                keyClick(k)
+        }
+        typeWeight("0,25")
+        compare(page.nodeLockWeightText, "0.25")
+        keyClick(Qt.Key_Return)
+        compare(field.text, "0.25")
+        typeWeight("1,5")
+        compare(problem.text, "enter a number from 0 to 1")
+        keyClick(Qt.Key_Return)
+        compare([page.nodeLockWeightText, field.text], ["0.25", "0.25"])
+        compare(problem.text, "1,5 was not taken: enter a number from 0 to 1")
+        verify(problem.visible)
+        clickCell(page, "AKs")
+        compare(fake.nodeLockCalls.length, 1)
+        fuzzyCompare(fake.nodeLockCalls[0].actionProb, 0.25, 1e-12)
+    }
+
     function test_resetClearsOnlyTheCurrentNode() {
         const { page, fake } = makePage()
         fake.setNodeLock(5, "AKs", 0, 1)
@@ -251,7 +282,7 @@ TestCase {
         compare(fake.nodeLocks(5).length, 1, "other nodes keep their locks")
         compare(page.nodeLockSelectedActionIndex, -1)
         compare(page.nodeLockWeightText, "1.0")
-        compare(item(page, "nodeLockWeightField").text, "1.0")
+        compare(item(page, "nodeLockWeightField").text, "1")
         near(page.handActionProbs["AKo"], [2 / 3, 1 / 3], "AKo back to the solution")
     }
 

@@ -292,6 +292,15 @@ TestCase {
                        "oopRangeText": "", "ipRangeText": "", "rakePercent": 2.5, "rakeCap": 0 },
               flop: "Flop: OOP — | IP —", target: "Target: 0.5% (≈ 0)",
               rake: "Rake: 2.5% (cap 0)", oop: "OOP: —", ip: "IP: —" },
+            // 180 × 3 / 100 is 5.3999999999999995 in binary: the chip reads it as a person writes.
+            { tag: "figures rounded for reading",
+              props: { "startingPot": 180, "targetExploitability": 3, "rakePercent": 0.1 + 0.2 },
+              flop: "Flop: OOP 52 | IP  33, 75", target: "Target: 3% (≈ 5.4)",
+              rake: "Rake: 0.3% (cap 30)", oop: "OOP: AA,KK", ip: "IP: QQ,JJ" },
+            { tag: "a small target keeps its digits",
+              props: { "startingPot": 100, "targetExploitability": 0.0012 },
+              flop: "Flop: OOP 52 | IP  33, 75", target: "Target: 0.0012% (≈ 0.0012)",
+              rake: "Rake: 5% (cap 30)", oop: "OOP: AA,KK", ip: "IP: QQ,JJ" },
         ]
     }
 

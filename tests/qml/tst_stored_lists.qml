@@ -22,12 +22,12 @@ TestCase {
     readonly property string utg: "6-max / No rake / RFI / UTG"
     readonly property string hj: "6-max / No rake / RFI / HJ"
 
-    readonly property string profilesNote:
-        "Some saved settings profiles could not be read and were kept aside."
-    readonly property string rangesNote:
-        "Some saved custom ranges could not be read and were kept aside."
-    readonly property string overridesNote:
-        "Some saved range overrides could not be read and were kept aside."
+    readonly property string profilesNote: "Some saved settings profiles could not be read."
+    readonly property string rangesNote: "Some saved custom ranges could not be read."
+    readonly property string overridesNote: "Some saved range overrides could not be read."
+    // Closes the message, whatever was damaged.
+    readonly property string keptNote: "What could be read is in use. The unreadable text is left "
+        + "in the settings file and kept under a dated key when that list next changes."
 
     Settings {
         id: profileStore
@@ -268,7 +268,7 @@ TestCase {
         compare(differences(before, settingsProbe.allSettings()), { "added": [], "changed": [] })
         compare(settingsProbe.settingsFileText(), fileBefore)
         tryCompare(s.dialog, "visible", true)
-        compare(s.dialog.text, data.note)
+        compare(s.dialog.text, data.note + "\n\n" + keptNote)
         s.dialog.accept()
         tryCompare(s.dialog, "visible", false)
 
@@ -304,7 +304,7 @@ TestCase {
         rangeStore.sync()
         const s = makePage()
         tryCompare(s.dialog, "visible", true)
-        compare(s.dialog.text, [profilesNote, rangesNote, overridesNote].join("\n\n"))
+        compare(s.dialog.text, [profilesNote, rangesNote, overridesNote, keptNote].join("\n\n"))
         s.dialog.accept()
         tryCompare(s.dialog, "visible", false)
 

@@ -177,8 +177,8 @@ inline QObject *discardQuestion(MainWindowHarness &h)
     return home ? home->findChild<QObject *>("discardChangesDialog") : nullptr;
 }
 
-// Waits for that question and answers it with its button `answer` ("OK" or "Cancel"); true once
-// it has closed.
+// Waits for that question and answers it with its button `answer` ("Save", "Discard" or
+// "Cancel"); true once it has closed.
 inline bool answerDiscardQuestion(MainWindowHarness &h, const QString &answer)
 {
     QObject *dialog = discardQuestion(h);
