@@ -181,8 +181,10 @@ private slots:
         QObject *message = page->findChild<QObject *>("keptAsideDialog");
         QTRY_VERIFY(message->property("visible").toBool());
         QCOMPARE(message->property("text").toString(),
-                 QString("Some saved settings profiles could not be read and were kept aside.\n\n"
-                         "Some saved custom ranges could not be read and were kept aside."));
+                 QString("Some saved settings profiles could not be read.\n\n"
+                         "Some saved custom ranges could not be read.\n\n"
+                         "What could be read is in use. The unreadable text is left in the "
+                         "settings file and kept under a dated key when that list next changes."));
         QObject *library = page->property("rangeLibrary").value<QObject *>();
         QCOMPARE(page->property("settingsProfiles").toList().size(), 0);
         QCOMPARE(library->property("oopCustomRanges").toList().size(), 0);
