@@ -74,6 +74,7 @@ constexpr const char *kBucketNames[] = {"straight flush",
                                         "missed gutter",
                                         "back door flush draw",
                                         "air"};
+static_assert(std::size(kBucketNames) == kHandBucketCount);
 
 int bucketOrder(const std::string &name)
 {

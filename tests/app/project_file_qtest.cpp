@@ -17,9 +17,32 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "app/parallel_parts.h"
+#include "app/project_checks.h"
+
+// An address-space limit is no test under the sanitizers, whose shadow memory it takes away.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TARVENA_ADDRESS_LIMIT_WORKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer)
+#define TARVENA_ADDRESS_LIMIT_WORKS 0
+#endif
+#endif
+#ifndef TARVENA_ADDRESS_LIMIT_WORKS
+#define TARVENA_ADDRESS_LIMIT_WORKS 1
+#endif
 
 using tarvena_app::AppController;
 
@@ -53,15 +76,15 @@ QVariantMap flopRequest()
     return cfg;
 }
 
-// A hand-written project: a root with two actions and two terminal children, a cache row per
-// kind, one lock and the last request.
+// A hand-written project of a river spot: a root with two actions and two terminal children, a
+// cache row per kind, one lock and the last request.
 const char *const kSmallProject = R"({
 "format": "tarvena_project", "version": 1,
-"project": {"boardText": "Ks Qh 7d", "maxIterations": 50},
+"project": {"boardText": "Ks Qh 7d 4c 2s", "maxIterations": 50},
 "hasResults": true,
-"results": {"resultsSummary": "Board KsQh7d", "resultStartingPot": 100, "resultIterations": 50,
+"results": {"resultsSummary": "Board KsQh7d4c2s", "resultStartingPot": 100, "resultIterations": 50,
   "resultExploitability": 0.25, "resultEvOop": 40.5, "resultEvIp": 59.5,
-  "resultBoardText": "KsQh7d",
+  "resultBoardText": "KsQh7d4c2s",
   "rootActions": [{"name": "Check", "actionType": "check", "frequency": 0.75},
                   {"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],
   "treeNodeMeta": [
@@ -82,7 +105,7 @@ const char *const kSmallProject = R"({
   "handBucketsByNode": [{"nodeIndex": 0, "data": [{"name": "Top pair", "combos": 6}]}],
   "seatHandCombosByNode": [{"nodeIndex": 0, "seat": "OOP", "data": []}]},
 "nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionIndex": 1, "actionProb": 0.6}],
-"lastUiCfg": {"board": "Ks Qh 7d", "max_iterations": 50}
+"lastUiCfg": {"board": "Ks Qh 7d 4c 2s", "max_iterations": 50}
 })";
 
 // A translation that marks every text of the controller: "«" + source + "»".
@@ -165,8 +188,9 @@ QVariant nanAsNull(const QVariant &value)
     }
 }
 
-// A project whose tree is a chain of kLargeTreeNodes nodes (node i's one action leads to i + 1),
-// with a pot that is not a number at the nodes given (-1: none).
+// A project of a river spot whose tree is a chain of kLargeTreeNodes decisions (node i's one
+// action leads to i + 1, the last node a terminal), with a pot that is not a number at the nodes
+// given (-1: none).
 constexpr int kLargeTreeNodes = 70000;
 
 QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
@@ -179,16 +203,17 @@ QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
                                    ? QByteArray("\"x\"")
                                    : QByteArray::number(100 + i % 7);
         meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") +
-                (last ? "terminal" : i % 2 ? "decision" : "chance") + R"(","player":")" +
-                (i % 2 ? "IP" : "") + R"(","pot":)" + pot + "}";
+                (last ? "terminal" : "decision") + R"(","player":")" +
+                (last ? "" : i % 2 ? "IP" : "OOP") + R"(","pot":)" + pot + "}";
         actions += (i ? "," : "") +
                    (last ? QByteArray("[]")
                          : R"([{"name":"Bet )" + QByteArray::number(i % 5) +
                                R"(","actionType":"bet","frequency":0.5,"childIndex":)" +
                                QByteArray::number(i + 1) + "}]");
     }
-    return R"({"format":"tarvena_project","version":1,"hasResults":true,"results":{)"
-           R"("treeNodeMeta":[)" + meta + R"(],"treeNodeActions":[)" + actions + "]}}";
+    return R"({"format":"tarvena_project","version":1,"project":{"boardText":"Ks Qh 7d 4c 2s"},)"
+           R"("hasResults":true,"results":{"treeNodeMeta":[)" + meta +
+           R"(],"treeNodeActions":[)" + actions + "]}}";
 }
 
 // A project record as the interface exports it: every field, with the values of the shell's
@@ -231,6 +256,29 @@ QByteArray repeated(const QByteArray &piece, int count)
     for (int i = 0; i < count; ++i)
         out += (i ? "," : "") + piece;
     return out;
+}
+
+// The bytes the project writer makes of `contents`.
+QByteArray writtenBytes(const tarvena_app::project_file::Contents &contents)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!tarvena_app::project_file::write(buffer, contents))
+        qFatal("writing a project failed");
+    return bytes;
+}
+
+// The address space this process holds, in bytes (VmSize).
+std::uint64_t addressSpaceInUse()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    return 0;
 }
 
 bool waitUntilIdle(AppController &c, int timeoutMs)
@@ -393,7 +441,8 @@ private slots:
             QVERIFY(!solved.nodeAnswersAvailable(i));
 
         const QUrl marked = QUrl::fromLocalFile(path("marked.tarvenaproj"));
-        QVERIFY(solved.saveProject(marked, {{"boardText", "Ks Qh 7d 4c"}}));
+        QVERIFY2(solved.saveProject(marked, {{"boardText", "Ks Qh 7d 4c"}}),
+                 qPrintable(solved.lastProjectError()));
         QJsonObject root = QJsonDocument::fromJson(readBytes(marked.toLocalFile())).object();
         QCOMPARE(root["results"].toObject()["reachWeighted"].toBool(), true);
 
@@ -484,10 +533,10 @@ private slots:
             << QByteArray(R"("handStrategyByNode": [)")
             << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 2, "data": {}}, )")
             << "AA:1:0.6" << 2 << 2;
-        QTest::newRow("turn dealt to the flop")
-            << QByteArray(R"("nodeType": "terminal", "chanceDeal": "")")
-            << QByteArray(R"("nodeType": "chance", "chanceDeal": "turn")") << "AA:1:0.6" << 2
-            << 1;
+        // A file without the results' board text: the tree's board is the record's.
+        QTest::newRow("results without their board's text")
+            << QByteArray(R"("resultBoardText": "KsQh7d4c2s",)") << QByteArray() << "AA:1:0.6"
+            << 2 << 1;
         QTest::newRow("members in another order")
             << QByteArray(R"("format": "tarvena_project", "version": 1,)")
             << QByteArray(R"("version": 1, "format": "tarvena_project",)") << "AA:1:0.6" << 2
@@ -509,7 +558,7 @@ private slots:
                                      .arg(strategyNodes));
         QCOMPARE(c.treeNodeCount(), 3);
         QCOMPARE(c.resultIterations(), 50);
-        QCOMPARE(c.resultBoardText(), QString("KsQh7d"));
+        QCOMPARE(c.resultBoardText(), QString("KsQh7d4c2s"));
         QCOMPARE(c.nodeMeta(0).value("effectiveStack").toInt(), 200);
         QCOMPARE(c.nodeMeta(2).value("investedOop").toInt(), 50);
         QCOMPARE(c.nodeMeta(0).value("hasChildren").toBool(), true);
@@ -564,7 +613,7 @@ private slots:
         QTest::addColumn<QVariantMap>("project");
         QTest::addColumn<bool>("padded"); // the padding is most of the file
 
-        const QVariantMap small{{"boardText", "Ks Qh 7d"}, {"maxIterations", 50}};
+        const QVariantMap small{{"boardText", "Ks Qh 7d 4c 2s"}, {"maxIterations", 50}};
         const QByteArray record = R"("maxIterations": 50})";
         const QByteArray zeros = "[" + repeated("0", 500000) + "]";
         const QByteArray deep = QByteArray(1000, '[') + '"' + QByteArray(500000, 'x') + '"' +
@@ -623,7 +672,7 @@ private slots:
         const pf::ReadOutcome read = pf::parse(bytes);
         QVERIFY(read.ok);
         QCOMPARE(read.contents.lastUiCfg,
-                 (QVariantMap{{"board", "Ks Qh 7d"}, {"max_iterations", 50}}));
+                 (QVariantMap{{"board", "Ks Qh 7d 4c 2s"}, {"max_iterations", 50}}));
         if (padded) // the padding is read as text and never built
             QVERIFY2(read.peakBytes < std::uint64_t(bytes.size()) + 64 * 1024,
                      qPrintable(QString("%1 bytes held for a file of %2")
@@ -657,16 +706,19 @@ private slots:
 
         // The per-hand answers are kept as the maps the results page reads, several times their
         // text for pure strategies: they are not held to the file's size, only to the memory.
-        const QByteArray combo = R"({"actionProbs":[1,0,0],"weight":1})";
-        const QByteArray answerRows = repeated(
-            R"({"nodeIndex":1,"data":[)" + repeated(combo, 60000) + "]}", 3);
+        // (Rows of one node, each as long as a node's list can be: the reader holds all of them
+        // before the last replaces the others.)
+        const QByteArray combo = R"({"actionProbs":[1,0],"weight":1})";
+        const int hands = int(tarvena_app::project_checks::kMaxHandsAtNode);
+        const QByteArray answerRows =
+            repeated(R"({"nodeIndex":0,"data":[)" + repeated(combo, hands) + "]}", 220);
         const QByteArray answers = smallProjectWith(
             R"("handCombosByNode": [])", R"("handCombosByNode": [)" + answerRows + "]");
         const pf::ReadOutcome cached = pf::parse(answers);
         QVERIFY2(cached.ok, qPrintable(cached.error));
         QVERIFY(cached.peakBytes >
                 pf::kMemoryPerFileByte * std::uint64_t(answers.size()) + pf::kMemoryAnyFile);
-        QCOMPARE(cached.contents.caches.handCombos.value(1).size(), 60000);
+        QCOMPARE(cached.contents.caches.handCombos.value(0).size(), hands);
     }
 
     // Every refused file leaves the open project, its status and its locks as they were, emits
@@ -728,8 +780,9 @@ private slots:
             << damaged("flag.json", R"("hasResults": true)", R"("hasResults": "yes")")
             << "Damaged project file: hasResults is not true or false";
         QTest::newRow("project as text")
-            << damaged("project.json", R"("project": {"boardText": "Ks Qh 7d", "maxIterations": 50})",
-                       R"("project": "Ks Qh 7d")")
+            << damaged("project.json",
+                       R"("project": {"boardText": "Ks Qh 7d 4c 2s", "maxIterations": 50})",
+                       R"("project": "Ks Qh 7d 4c 2s")")
             << "Damaged project file: project is not an object";
         QTest::newRow("huge iteration count")
             << damaged("iters.json", R"("resultIterations": 50)", R"("resultIterations": 1e300)")
@@ -751,7 +804,7 @@ private slots:
             << damaged("acts.json", R"([], []]})", R"({}, []]})")
             << "Damaged project file: results.treeNodeActions[1] is not a list";
         QTest::newRow("bad board")
-            << damaged("board.json", R"("resultBoardText": "KsQh7d")",
+            << damaged("board.json", R"("resultBoardText": "KsQh7d4c2s")",
                        R"("resultBoardText": "KsKs7d")")
             << "Damaged project file: results.resultBoardText is not a board";
         QTest::newRow("bad hand class")
@@ -852,11 +905,12 @@ private slots:
             << record + "rakePercent is not a number from 0 to 100";
         // The results belong to the board of the record.
         QTest::newRow("record of another board")
-            << damaged("b1.json", R"("boardText": "Ks Qh 7d")", R"("boardText": "Ks Qh 7c")")
-            << record + "boardText is not the board of the results (KsQh7d)";
+            << damaged("b1.json", R"("boardText": "Ks Qh 7d 4c 2s")",
+                       R"("boardText": "Ks Qh 7c 4c 2s")")
+            << record + "boardText is not the board of the results (KsQh7d4c2s)";
         QTest::newRow("record without a board")
-            << damaged("b2.json", R"("boardText": "Ks Qh 7d", )", "")
-            << record + "boardText is not the board of the results (KsQh7d)";
+            << damaged("b2.json", R"("boardText": "Ks Qh 7d 4c 2s", )", "")
+            << record + "boardText is not the board of the results (KsQh7d4c2s)";
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
@@ -930,8 +984,9 @@ private slots:
             const tarvena_app::NodeMetaTable::Node &node = tree.node(std::size_t(i));
             const bool last = i + 1 == kNodes;
             QCOMPARE(QString::fromStdString(tree.text(node.nodeType)),
-                     QString(last ? "terminal" : i % 2 ? "decision" : "chance"));
-            QCOMPARE(QString::fromStdString(tree.text(node.player)), QString(i % 2 ? "IP" : ""));
+                     QString(last ? "terminal" : "decision"));
+            QCOMPARE(QString::fromStdString(tree.text(node.player)),
+                     QString(last ? "" : i % 2 ? "IP" : "OOP"));
             QCOMPARE(node.pot, 100 + i % 7);
             QCOMPARE(tree.actions(std::size_t(i)).size(), last ? 0u : 1u);
             if (!last) {
@@ -945,6 +1000,66 @@ private slots:
         QVERIFY(!refused.ok);
         QCOMPARE(refused.error,
                  QString("Damaged project file: results.treeNodeMeta[23000].pot is not a number"));
+    }
+
+    // Where threads run short the project reads the same on the threads that start: with none
+    // or some refused (as a process limit refuses them) it writes back byte for byte as read on
+    // all. In a process whose address space leaves little room (a tight limit: thread stacks and
+    // then the reading's own lists do not fit), it ends with the project or with "Not enough
+    // memory to open file", and the program goes on.
+    void readsOnTheThreadsItCanStart()
+    {
+        namespace pf = tarvena_app::project_file;
+        namespace parts = tarvena_app::parallel_parts;
+        const QByteArray text = largeTreeProject(-1, -1);
+        const pf::ReadOutcome all = pf::parse(text);
+        QVERIFY(all.ok);
+        const QByteArray expected = writtenBytes(all.contents);
+        for (const int allowed : {0, 1, 3}) {
+            std::atomic<int> left = allowed;
+            std::atomic<int> refused = 0;
+            const parts::StarterOverride override([&](std::function<void()> work) {
+                if (left-- <= 0) {
+                    ++refused;
+                    throw std::system_error(
+                        std::make_error_code(std::errc::resource_unavailable_try_again));
+                }
+                return std::thread(std::move(work));
+            });
+            const pf::ReadOutcome read = pf::parse(text);
+            QVERIFY2(read.ok, qPrintable(read.error));
+            QCOMPARE(writtenBytes(read.contents), expected);
+            if (parts::readingThreads() > 1)
+                QVERIFY(refused > 0);
+        }
+
+#if TARVENA_ADDRESS_LIMIT_WORKS
+        // 0: read; 1: refused for want of memory; 2: refused otherwise; 3: read, but not as on
+        // all threads; negative: the child ended by a signal.
+        const auto readWithin = [&](std::uint64_t headroom) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const std::uint64_t limit = addressSpaceInUse() + headroom;
+                const rlimit rl{limit, limit};
+                ::setrlimit(RLIMIT_AS, &rl);
+                const pf::ReadOutcome read = pf::parse(text);
+                ::_exit(read.ok ? (read.contents.results.nodeCount() == kLargeTreeNodes ? 0 : 3)
+                        : read.error == "Not enough memory to open file" ? 1
+                                                                          : 2);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        };
+        QSet<int> answers;
+        for (const std::uint64_t megabytes : {1, 4, 16, 24, 32, 48, 256}) {
+            const int answer = readWithin(megabytes << 20);
+            QVERIFY2(answer == 0 || answer == 1,
+                     qPrintable(QString("%1 MiB: %2").arg(megabytes).arg(answer)));
+            answers.insert(answer);
+        }
+        QVERIFY(answers.contains(0));
+#endif
     }
 
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile()
@@ -972,10 +1087,10 @@ private slots:
         const QByteArray earlier = readBytes(kept);
         QVERIFY(!c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "Ks Qh 7c 2d"}}));
         QCOMPARE(c.lastProjectError(),
-                 QString("The results are for the board KsQh7d, but the setup shows the board "
+                 QString("The results are for the board KsQh7d4c2s, but the setup shows the board "
                          "Ks Qh 7c 2d. Set the board back or solve again, then save."));
         QCOMPARE(readBytes(kept), earlier);
-        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "ks qh 7D"}}));
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "ks qh 7D 4C 2s"}}));
     }
 
     // Loading while a solve runs: the solve is cancelled and its late reports change nothing of
