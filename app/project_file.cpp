@@ -1170,10 +1170,6 @@ bool versionIsOne(const JsonValue &version)
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // The file's text of `c` to `out`, no more than `maxBytes` of it (`*tooLarge` tells when it would
 // be more); false when that or a write failed.
 bool writeWithin(QIODevice &out, const Contents &c, qint64 maxBytes, bool *tooLarge)
@@ -1198,13 +1194,14 @@ bool writeWithin(QIODevice &out, const Contents &c, qint64 maxBytes, bool *tooLa
     return written;
 }
 
-// Why the reader would refuse the file of `c`, else empty: what the reader would say of the
-// project record, the last request and the board of the results, run on them before a byte is
-// written (the record and the request are texts the user typed, which the reader holds to their
-// bounds), and the bounds of the tree and the locks. The tree and the per-node answers come from
-// a solve or from a file the reader took, and hold to the game's bounds by their making; the
-// tree is checked all the same, the answers are not.
-QString readBackProblem(const Contents &c)
+} // namespace
+
+// What the reader says of the project record, the last request and the board of the results,
+// run on them before a byte is written (the record and the request hold texts the user typed,
+// which the reader holds to their bounds), and the bounds of the tree and the locks. The tree
+// and the per-node answers come from a solve or from a file the reader took, and hold to the
+// game's bounds by their making; the tree is checked all the same, the answers are not.
+QString saveProblem(const Contents &c)
 {
     try {
         // The record and the request, written and read as the file will be.
@@ -1263,8 +1260,6 @@ QString readBackProblem(const Contents &c)
     return QString();
 }
 
-} // namespace
-
 bool write(QIODevice &out, const Contents &c)
 {
     bool tooLarge = false;
@@ -1302,7 +1297,7 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents, qint64 maxFileBy
         return outcome;
     }
     // What the reader would refuse is not written: the user keeps the project and is told why.
-    if (const QString problem = readBackProblem(contents); !problem.isEmpty()) {
+    if (const QString problem = saveProblem(contents); !problem.isEmpty()) {
         qWarning().noquote() << "saveProject: would not open again:" << path << problem;
         outcome.error = message(QT_TRANSLATE_NOOP("AppController",
                                                   "The project was not saved, as the file "

@@ -117,6 +117,10 @@ struct ReadOutcome {
 // The file's JSON text of `contents` written to `out`; false when a write failed.
 bool write(QIODevice &out, const Contents &contents);
 
+// Why the reader would refuse the file `contents` make, said before it is written (the place and
+// the problem in English, as in "Damaged project file: %1"), else empty.
+QString saveProblem(const Contents &contents);
+
 // Writes `contents` to the local file `fileUrl` through an atomic save (atomic_file.h): an
 // earlier file is replaced only by a complete new one. Refuses, before writing, results whose
 // board is not the project record's and anything else the reader would refuse, and does not

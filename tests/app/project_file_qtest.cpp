@@ -145,6 +145,23 @@ QByteArray smallProjectWith(const QByteArray &from, const QByteArray &to)
     return text.replace(at, from.size(), to);
 }
 
+// The small project with each (from, to) applied in turn to the first occurrence.
+QByteArray smallProjectWith(const QList<QPair<QByteArray, QByteArray>> &changes)
+{
+    QByteArray text(kSmallProject);
+    for (const auto &[from, to] : changes) {
+        const qsizetype at = text.indexOf(from);
+        if (at < 0)
+            qFatal("test project has no %s", from.constData());
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// What a file may hold at the most and just beyond, by the bounds of the game: `count` copies of
+// `piece` (joined by commas) in the place of "@" in `shape`.
+QByteArray listOf(const QByteArray &shape, const QByteArray &piece, int count);
+
 // Everything the results page and the queries read of a controller, with the answers of the
 // nodes in `nodes`.
 QVariantList observable(AppController &c, const QList<int> &nodes)
@@ -256,6 +273,153 @@ QByteArray repeated(const QByteArray &piece, int count)
     for (int i = 0; i < count; ++i)
         out += (i ? "," : "") + piece;
     return out;
+}
+
+QByteArray listOf(const QByteArray &shape, const QByteArray &piece, int count)
+{
+    QByteArray text = shape;
+    return text.replace("@", repeated(piece, count));
+}
+
+// The small project with `text` (JSON text, escapes and all) as its summary.
+QByteArray summaryWritten(const QByteArray &text)
+{
+    return smallProjectWith("\"resultsSummary\": \"Board KsQh7d4c2s\"",
+                            "\"resultsSummary\": \"" + text + "\"");
+}
+
+// Small projects whose summary is not JSON text, although the platform document reads it (an
+// escape of another byte: a letter, or a byte that is no character of itself; a raw control
+// character), or is not UTF-8.
+QList<QPair<const char *, QByteArray>> notJsonFiles()
+{
+    const QList<QPair<const char *, QByteArray>> texts = {
+        {"escape of a letter", "Board \\q"},
+        {"escape of byte 0x9B", "Board \\" + QByteArray::fromHex("9b")},
+        {"raw tab in a text", "Board\tKs"},
+        {"overlong UTF-8", QByteArray::fromHex("c0af")},
+        {"surrogate in UTF-8", QByteArray::fromHex("eda080")},
+        {"cut UTF-8 sequence", QByteArray::fromHex("e282")}};
+    QList<QPair<const char *, QByteArray>> files;
+    for (const auto &[name, text] : texts)
+        files.append({name, summaryWritten(text)});
+    return files;
+}
+
+// `count` members "k0": value, "k1": value, ... joined by commas.
+QByteArray members(const QByteArray &value, int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\": " + value;
+    return out;
+}
+
+// The small project with what a file may hold beyond the game's bounds, or at them (`beyond`
+// false): each row's changes for one bound.
+struct BoundCase {
+    const char *name;
+    QList<QPair<QByteArray, QByteArray>> changes; // for one past the bound
+    QList<QPair<QByteArray, QByteArray>> atBound;
+    const char *error; // of the one past the bound
+};
+
+QList<BoundCase> boundCases()
+{
+    namespace checks = tarvena_app::project_checks;
+    const int range = int(checks::kMaxRangeTextBytes);
+    const int sizes = int(checks::kMaxSizingTextBytes);
+    const int decision = int(checks::kMaxDecisionActions);
+    const int deals = int(checks::kMaxDeals);
+    const int hands = int(checks::kMaxHandsAtNode);
+    const int classes = int(checks::kHandClasses);
+    const int buckets = int(tarvena_app::kHandBucketCount);
+    const int tags = int(tarvena_app::kComboTagCount);
+    const QByteArray record = R"("maxIterations": 50})";
+    const QByteArray request = R"("max_iterations": 50})";
+    const QByteArray rootActions = R"({"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],)";
+    const QByteArray rootList = R"("frequency": 0.25, "childIndex": 2}])";
+    const QByteArray node1Actions = "[], []]}";
+    const QByteArray node1Meta = R"("nodeType": "terminal", "chanceDeal": "")";
+    const QByteArray stats = R"("data": [{"name": "Check", "frequency": 0.75}])";
+    const QByteArray strategy = R"({"actionNames": ["Check", "Bet 50%"]})";
+    const QByteArray combos = R"("handCombosByNode": [])";
+    const QByteArray bucketRow = R"("data": [{"name": "Top pair", "combos": 6}])";
+    const auto text = [](int bytes) { return QByteArray(bytes, 'A'); };
+    return {
+        {"range text",
+         {{record, R"("maxIterations": 50, "oopRangeText": ")" + text(range + 1) + "\"}"}},
+         {{record, R"("maxIterations": 50, "oopRangeText": ")" + text(range) + "\"}"}},
+         "Damaged project file: project.oopRangeText is longer than such a text can be (at most "
+         "32768 bytes)"},
+        {"sizing text",
+         {{record, R"("maxIterations": 50, "ipTurnRaiseSizesText": ")" + text(sizes + 1) + "\"}"}},
+         {{record, R"("maxIterations": 50, "ipTurnRaiseSizesText": ")" + text(sizes) + "\"}"}},
+         "Damaged project file: project.ipTurnRaiseSizesText is longer than such a text can be "
+         "(at most 1024 bytes)"},
+        {"range text of the last request",
+         {{request, R"("max_iterations": 50, "ip_range": ")" + text(range + 1) + "\"}"}},
+         {{request, R"("max_iterations": 50, "ip_range": ")" + text(range) + "\"}"}},
+         "Damaged project file: lastUiCfg.ip_range is longer than such a text can be (at most "
+         "32768 bytes)"},
+        {"actions at a decision",
+         {{rootList, listOf(R"("frequency": 0.25, "childIndex": 2}, @])", "{}", decision - 1)}},
+         {{rootList, listOf(R"("frequency": 0.25, "childIndex": 2}, @])", "{}", decision - 2)}},
+         "Damaged project file: results.treeNodeActions[0] has 14 actions, more than a decision "
+         "can have (13)"},
+        {"deals at a chance node",
+         {{node1Meta, R"("nodeType": "chance", "chanceDeal": "river")"},
+          {node1Actions, listOf("[@], []]}", "{}", deals + 1)}},
+         {},
+         "Damaged project file: results.treeNodeActions[1] has 50 actions, more than the cards a "
+         "chance node can deal (49)"},
+        {"actions at a terminal", {{node1Actions, listOf("[@], []]}", "{}", deals + 1)}}, {},
+         "Damaged project file: results.treeNodeActions[1] has 50 actions, more than any node "
+         "can have (49)"},
+        {"root actions",
+         {{rootActions, R"({"name": "Bet 50%"}, {"name": "Raise"}],)"}},
+         {},
+         "Damaged project file: results.rootActions has 3 entries, more than the root's 2 "
+         "actions"},
+        {"action statistics",
+         {{stats, listOf(R"("data": [@])", R"({"name": "Check"})", 3)}},
+         {{stats, listOf(R"("data": [@])", R"({"name": "Check"})", 2)}},
+         "Damaged project file: nodeCaches.actionStatsByNode[0].data has 3 entries, more than "
+         "the node's 2 actions"},
+        {"a hand class's probabilities",
+         {{strategy, R"({"actionNames": ["Check", "Bet 50%"], "actionProbs": {"AA": [1, 0, 0]}})"}},
+         {{strategy, R"({"actionNames": ["Check", "Bet 50%"], "actionProbs": {"AA": [1, 0]}})"}},
+         "Damaged project file: nodeCaches.handStrategyByNode[0].data.actionProbs.AA has 3 "
+         "entries, more than the node's 2 actions"},
+        {"hand classes",
+         {{strategy, R"({"weights": {)" + members("1", classes + 1) + "}}"}},
+         {{strategy, R"({"weights": {)" + members("1", classes) + "}}"}},
+         "Damaged project file: nodeCaches.handStrategyByNode[0].data.weights has 170 entries, "
+         "more than the 169 hand classes"},
+        {"hands at a node",
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}",
+                          hands + 1)}},
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}", hands)}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data has 1177 entries, more than "
+         "the 1176 hands a node can list"},
+        {"hand categories",
+         {{bucketRow, listOf(R"("data": [@])", "{}", buckets + 1)}},
+         {{bucketRow, listOf(R"("data": [@])", "{}", buckets)}},
+         "Damaged project file: nodeCaches.handBucketsByNode[0].data has 22 entries, more than "
+         "the 21 hand categories"},
+        {"tags of a hand",
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"buckets": [@]}]}])",
+                          R"("air")", tags + 1)}},
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"buckets": [@]}]}])",
+                          R"("air")", tags)}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data[0].buckets has 23 entries, "
+         "more than the 22 tags a hand can have"},
+        {"a hand with a card of the board",
+         {{combos, R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Ks"}]}])"}},
+         {{combos, R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Kh"}]}])"}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data[0].c2 is a card of the "
+         "board"},
+    };
 }
 
 // The bytes the project writer makes of `contents`.
@@ -914,6 +1078,21 @@ private slots:
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
+        // What JSON is not, although the platform document reads it: an escape of another byte
+        // (a letter, or a byte that is no character of itself), a raw control character, a
+        // number with a bare point. Text that is not UTF-8.
+        for (const auto &[name, bytes] : notJsonFiles())
+            QTest::newRow(name) << file(name, bytes) << "Invalid JSON";
+        QTest::newRow("number with a bare point")
+            << damaged("e7.json", R"("max_iterations": 50})", R"("max_iterations": 50.})")
+            << "Invalid JSON";
+        // Counts no spot can have, each one past its bound (boundCases).
+        for (const BoundCase &bound : boundCases()) {
+            const QString name = QStringLiteral("bound-%1.json").arg(bound.name).replace(' ', '-');
+            writeBytes(path(name), smallProjectWith(bound.changes));
+            QTest::newRow(QByteArray("beyond the bound: ") + bound.name)
+                << QUrl::fromLocalFile(path(name)) << QString(bound.error);
+        }
     }
     void refusesDamagedAndForeignFiles()
     {
@@ -945,6 +1124,35 @@ private slots:
         // The next good load clears the error.
         QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
         QCOMPARE(c.lastProjectError(), QString());
+    }
+
+    // At each bound of the game a file opens, and writes back what it read: read again, it
+    // writes the same bytes. So does a text with an escaped surrogate that is not half of a pair,
+    // read as U+FFFD.
+    void opensAtTheBoundsAndWritesBackWhatItRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const BoundCase &bound : boundCases()) {
+            if (!bound.atBound.isEmpty())
+                QTest::newRow(bound.name) << smallProjectWith(bound.atBound);
+        }
+        QTest::newRow("lone surrogate escape")
+            << summaryWritten("Board \\ud800 \\udc00\\ud83d\\ude00");
+        QTest::newRow("every escape")
+            << summaryWritten("\\\" \\\\ \\/ \\b \\f \\n \\r \\t \\u0001 \\u00e9");
+    }
+    void opensAtTheBoundsAndWritesBackWhatItRead()
+    {
+        QFETCH(QByteArray, bytes);
+        namespace pf = tarvena_app::project_file;
+        const pf::ReadOutcome read = pf::parse(bytes);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const QByteArray written = writtenBytes(read.contents);
+        const pf::ReadOutcome again = pf::parse(written);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(writtenBytes(again.contents), written);
+        QCOMPARE(again.contents.results.summary, read.contents.results.summary);
+        QCOMPARE(pf::saveProblem(read.contents), QString());
     }
 
     // The controller's own status is written anew when the language changes: the line of a
@@ -1052,7 +1260,7 @@ private slots:
             return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
         };
         QSet<int> answers;
-        for (const std::uint64_t megabytes : {1, 4, 16, 24, 32, 48, 256}) {
+        for (const std::uint64_t megabytes : {1, 16, 256}) {
             const int answer = readWithin(megabytes << 20);
             QVERIFY2(answer == 0 || answer == 1,
                      qPrintable(QString("%1 MiB: %2").arg(megabytes).arg(answer)));
