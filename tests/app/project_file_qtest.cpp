@@ -6,7 +6,9 @@
 #include "app/project_file.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1268,6 +1270,141 @@ private slots:
         }
         QVERIFY(answers.contains(0));
 #endif
+    }
+
+    // The results' board is the tree's own: a record of another board is refused whether or
+    // not the results name their board (the tree tells the streets it deals, the cards it deals
+    // and, through the cards a suit swap cannot tell apart, which suits hold which board cards;
+    // a river tree deals nothing, and its answers list no hand with a card of the board). A file
+    // whose results do not name their board takes the record's once the tree agrees.
+    void theResultsBoardIsTheTreesOwn()
+    {
+        struct Spot {
+            const char *board;
+            const char *street;
+        };
+        const QList<Spot> spots = {{"Qs Jh 2h 8d", "turn"}, {"Ks Qs 7s 4s", "turn"},
+                                   {"Ks Qh 7d 4c 2s", "river"}};
+        QHash<QString, QJsonObject> saved;
+        for (const Spot &spot : spots) {
+            AppController solved;
+            QVariantMap request = riverRequest(3);
+            request.insert("board", spot.board);
+            request.insert("starting_street", spot.street);
+            solved.startSolveWithConfig(request);
+            QVERIFY(waitUntilIdle(solved, 60000));
+            QCOMPARE(solved.statusText(), QString("Done"));
+            const QUrl url = QUrl::fromLocalFile(path("board-spot.tarvenaproj"));
+            QVERIFY2(solved.saveProject(url, {{"boardText", spot.board}}),
+                     qPrintable(solved.lastProjectError()));
+            saved.insert(spot.board, QJsonDocument::fromJson(readBytes(url.toLocalFile())).object());
+        }
+        struct Case {
+            const char *results; // the spot solved
+            bool named;          // the results name their board
+            const char *record;  // the record's board
+            const char *error;   // empty: opens
+        };
+        const QString tree = "Damaged project file: project.boardText is not the board of the tree";
+        const QList<Case> cases = {
+            {"Qs Jh 2h 8d", false, "As Ks Qs 2c", "tree"},
+            {"Qs Jh 2h 8d", true, "As Ks Qs 2c",
+             "Damaged project file: project.boardText is not the board of the results "
+             "(QsJh2h8d)"},
+            {"Qs Jh 2h 8d", false, "qs jh 2H 8D", ""},
+            {"Qs Jh 2h 8d", false, "Qs Jh 2h", "tree"},
+            {"Qs Jh 2h 8d", false, "Qs Jh 2h 8d 3c", "tree"},
+            {"Qs Jh 2h 8d", false, "", "tree"},
+            // the same ranks in other suits: only the suits the tree leaves alike may swap
+            {"Ks Qs 7s 4s", false, "Kh Qh 7h 4h", "tree"},
+            {"Ks Qs 7s 4s", false, "Ks Qs 7s 4s", ""},
+            // river results under a turn record, and under another river
+            {"Ks Qh 7d 4c 2s", false, "Ks Qh 7d 4c", "tree"},
+            {"Ks Qh 7d 4c 2s", false, "Ad Qh 7d 4c 2s", "card"},
+            {"Ks Qh 7d 4c 2s", false, "Ks Qh 7d 4c 2s", ""},
+        };
+        for (const Case &c : cases) {
+            QJsonObject root = saved.value(c.results);
+            QJsonObject results = root["results"].toObject();
+            if (!c.named)
+                results["resultBoardText"] = "";
+            root["results"] = results;
+            QJsonObject project = root["project"].toObject();
+            project["boardText"] = c.record;
+            root["project"] = project;
+            const QString name = path("board-case.tarvenaproj");
+            writeBytes(name, QJsonDocument(root).toJson(QJsonDocument::Compact));
+            AppController loaded;
+            const QVariantMap answer = loaded.loadProject(QUrl::fromLocalFile(name));
+            const QString what = QString("%1 results%2 under %3")
+                                     .arg(c.results, c.named ? "" : " (unnamed)", c.record);
+            const QString error = answer.value("error").toString();
+            if (QByteArray(c.error).isEmpty()) {
+                QVERIFY2(answer.value("ok").toBool(), qPrintable(what + ": " + error));
+                QCOMPARE(loaded.resultBoardText(), QString(c.results).remove(' '));
+            } else if (QByteArray(c.error) == "tree") {
+                QCOMPARE(error, tree);
+            } else if (QByteArray(c.error) == "card") {
+                QVERIFY2(error.startsWith("Damaged project file: nodeCaches.handCombosByNode[") &&
+                             error.endsWith("is a card of the board"),
+                         qPrintable(what + ": " + error));
+            } else {
+                QCOMPARE(error, QString(c.error));
+            }
+        }
+    }
+
+    // A save writes only what opens again: a record or a request the reader would refuse, a lock
+    // of something that is not a hand class (the controller takes none), and a file larger than
+    // a project file may be are not written, and the earlier file stays. What a save writes
+    // within a size opens within it.
+    void aSaveWritesOnlyWhatOpensAgain()
+    {
+        namespace pf = tarvena_app::project_file;
+        const QString kept = path("only-what-opens.tarvenaproj");
+        const QUrl url = QUrl::fromLocalFile(kept);
+        AppController c;
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        const QVariantMap record{{"boardText", "Ks Qh 7d 4c 2s"}};
+        QVERIFY(c.saveProject(url, record));
+        const QByteArray earlier = readBytes(kept);
+
+        QVariantMap longRange = record;
+        longRange.insert("oopRangeText", QString(32769, 'A'));
+        QVERIFY(!c.saveProject(url, longRange));
+        QCOMPARE(c.lastProjectError(),
+                 QString("The project was not saved, as the file would not open again: "
+                         "project.oopRangeText is longer than such a text can be (at most 32768 "
+                         "bytes)"));
+        QCOMPARE(readBytes(kept), earlier);
+
+        pf::ReadOutcome read = pf::parse(earlier);
+        QVERIFY(read.ok);
+        QCOMPARE(pf::saveProblem(read.contents), QString());
+        pf::Contents changed = read.contents;
+        changed.lastUiCfg.insert("ip_range", QString(32769, 'A'));
+        QCOMPARE(pf::saveProblem(changed),
+                 QString("lastUiCfg.ip_range is longer than such a text can be (at most 32768 "
+                         "bytes)"));
+        changed = read.contents;
+        changed.locks[0].insert("XYZ", tarvena_app::LockedAction{0, 1.0});
+        QCOMPARE(pf::saveProblem(changed), QString("nodeLocks: XYZ is not a hand class"));
+
+        // The size a project file may have: a file one byte larger is not committed, one as
+        // large opens within the same size and not within one byte less.
+        const qint64 size = earlier.size();
+        const pf::SaveOutcome over = pf::save(url, read.contents, size - 1);
+        QVERIFY(!over.ok);
+        QCOMPARE(over.error, QString("The project was not saved: its file would be larger than "
+                                     "%1, the most a project file can hold")
+                                 .arg(QLocale().formattedDataSize(size - 1)));
+        QCOMPARE(readBytes(kept), earlier);
+        QCOMPARE(QDir(m_dir.path()).entryList({"only-what-opens*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"only-what-opens.tarvenaproj"});
+        QVERIFY(pf::save(url, read.contents, size).ok);
+        QCOMPARE(readBytes(kept), earlier);
+        QVERIFY(pf::load(url, size).ok);
+        QCOMPARE(pf::load(url, size - 1).error, QString("File is too large"));
     }
 
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile()
