@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/stored_lists.h"
+
 namespace tarvena_app {
 
 namespace {
@@ -80,6 +82,7 @@ void ActivityStatistics::recordPlayVsSolutionHand(bool isMistake, double evLoss)
 {
     const double loss = (std::isfinite(evLoss) && evLoss > 0.0) ? evLoss : 0.0;
     const bool mistake = isMistake || loss > 0.0;
+    stored_lists::keepAsideBeforeWrite();
     QSettings settings;
     addTrainerHand(settings, mistake, loss, kTrainerTotalPrefix);
     addTrainerHand(settings, mistake, loss, trainerDayPrefix(today()));
@@ -104,12 +107,14 @@ QVariantMap ActivityStatistics::playVsSolutionStats() const
 
 void ActivityStatistics::clearPlayVsSolutionStats() const
 {
+    stored_lists::keepAsideBeforeWrite();
     QSettings settings;
     settings.remove(kTrainerGroup);
 }
 
 void ActivityStatistics::recordSolveActivity(int iterations, double exploitability) const
 {
+    stored_lists::keepAsideBeforeWrite();
     QSettings settings;
     const QString prefix = activityDayPrefix(today());
     settings.setValue(prefix + kSolves, settings.value(prefix + kSolves, 0).toInt() + 1);

@@ -18,6 +18,7 @@
 #include "app/session/sizing_translation.h"
 #include "app/session/solve_setup.h"
 #include "app/settings_folder.h"
+#include "app/stored_lists.h"
 #include "app/text_files.h"
 
 namespace tarvena_app {
@@ -51,18 +52,9 @@ void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QStrin
     sizing.dontDonk = cfg.value(prefix + QStringLiteral("_dont_donk"), false).toBool();
 }
 
-// Whether the range text holds at least one hand with a positive weight. A text the engine
-// cannot read counts as holding a hand when it names one, so that the worker reports the
-// reader's own error instead of a vague "Not ready".
-bool rangeHoldsHand(const QString &text)
-{
-    try {
-        const auto weights = rangeWeightsFromText(text.toUtf8().toStdString());
-        return std::any_of(weights.begin(), weights.end(), [](float w) { return w > 0.0f; });
-    } catch (const std::exception &) {
-        return AppController::rangeHasHand(text);
-    }
-}
+// The setup page's largest starting pot and effective stack, in chips (project files hold no
+// more either).
+constexpr int kMaxChips = 100'000;
 
 // Blanks dropped, every other character as its Latin-1 byte (0 outside Latin-1, which no card
 // reader accepts).
@@ -103,6 +95,7 @@ AppController::AppController(SystemInfo::MemoryReader availableMemory, QObject *
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     m_unwritableSettingsPath = settings_folder::unwritablePath();
+    stored_lists::noteListsNotText();
     if (!m_unwritableSettingsPath.isEmpty())
         qWarning().noquote() << "Settings cannot be saved:" << m_unwritableSettingsPath
                              << "cannot be written";
@@ -275,7 +268,7 @@ SolveConfig AppController::buildSolveConfig(const QVariantMap &cfg, bool withNod
 }
 
 // The board must be three to five distinct valid cards with nothing else but blanks.
-QString AppController::strictBoardProblem(const QVariantMap &cfg) const
+bool AppController::boardIsStrict(const QVariantMap &cfg)
 {
     QString compact;
     for (const QChar c : cfg.value(QStringLiteral("board")).toString())
@@ -284,43 +277,104 @@ QString AppController::strictBoardProblem(const QVariantMap &cfg) const
     const QString normalized = normalizeCardText(compact);
     if (normalized.size() != compact.size() ||
         (normalized.size() != 6 && normalized.size() != 8 && normalized.size() != 10))
-        return tr("Not ready: enter a valid board first");
+        return false;
     for (qsizetype i = 0; i < normalized.size(); i += 2)
         for (qsizetype j = i + 2; j < normalized.size(); j += 2)
             if (normalized.mid(i, 2) == normalized.mid(j, 2))
-                return tr("Not ready: enter a valid board first");
-    return QString();
+                return false;
+    return true;
 }
 
 // Numbers of the request are outside input (they come back from project files too): they are
-// checked before they reach the engine.
-QString AppController::numberProblem(const QVariantMap &cfg) const
+// checked before they reach the engine, each against the bounds the setup page keeps. A value
+// that is no number at all reads as too small.
+QString AppController::numberProblem(const QVariantMap &cfg)
 {
-    const auto finiteNumber = [&](const char *key, double fallback, double *out) {
-        const QVariant v = valueOr(cfg, key, fallback);
+    const auto number = [&](const char *key, double fallback) {
         bool ok = true;
-        const double d = v.toDouble(&ok);
-        *out = d;
-        return ok && std::isfinite(d);
+        const double d = valueOr(cfg, key, fallback).toDouble(&ok);
+        return ok ? d : qQNaN();
     };
-    double value = 0.0;
-    if (!finiteNumber("starting_pot", 100, &value) || value < 1.0 || value > 2147483647.0)
-        return tr("Not ready: the starting pot must be above 0");
-    if (!finiteNumber("effective_stack", 100, &value) || value < 1.0 || value > 2147483647.0)
-        return tr("Not ready: the effective stack must be above 0");
-    if (!finiteNumber("max_iterations", 2000, &value) || value < 1.0)
-        return tr("Not ready: the iteration limit must be at least 1");
+    const auto tooSmall = [](double value, double low) { return !(value >= low); };
+    double value = number("starting_pot", 100);
+    if (tooSmall(value, 1.0))
+        return tr("the starting pot must be above 0");
+    if (value > kMaxChips)
+        return tr("the starting pot must be at most %1").arg(kMaxChips);
+    value = number("effective_stack", 100);
+    if (tooSmall(value, 1.0))
+        return tr("the effective stack must be above 0");
+    if (value > kMaxChips)
+        return tr("the effective stack must be at most %1").arg(kMaxChips);
+    value = number("max_iterations", 2000);
+    if (tooSmall(value, 1.0))
+        return tr("the iteration limit must be at least 1");
     // Above the largest limit the interface offers: refused rather than cut or wrapped.
     if (value > double(project_checks::kMaxIterationLimit))
-        return tr("Not ready: the iteration limit must be at most %1")
-            .arg(project_checks::kMaxIterationLimit);
-    if (!finiteNumber("rake_percent", 0.0, &value) || value < 0.0 || value > 100.0)
-        return tr("Not ready: the rake percent must be within 0 to 100");
-    if (!finiteNumber("rake_cap", 0.0, &value) || value < 0.0)
-        return tr("Not ready: the rake cap must be at least 0");
-    if (!finiteNumber("target_exploitability", 0.1, &value) || value < 0.0)
-        return tr("Not ready: the target exploitability must be at least 0");
+        return tr("the iteration limit must be at most %1").arg(project_checks::kMaxIterationLimit);
+    value = number("rake_percent", 0.0);
+    if (tooSmall(value, 0.0) || value > 100.0)
+        return tr("the rake percent must be within 0 to 100");
+    value = number("rake_cap", 0.0);
+    if (tooSmall(value, 0.0) || !std::isfinite(value))
+        return tr("the rake cap must be at least 0");
+    value = number("target_exploitability", 0.1);
+    if (tooSmall(value, 0.0) || !std::isfinite(value))
+        return tr("the target exploitability must be at least 0");
     return QString();
+}
+
+AppController::Refusal AppController::requestRefusal(const QVariantMap &cfg,
+                                                     const SolveConfig &request)
+{
+    const auto because = [](std::function<QString()> reason) {
+        Refusal refusal;
+        refusal.status = [reason] { return tr("Not ready: %1").arg(reason()); };
+        refusal.reason = std::move(reason);
+        return refusal;
+    };
+    const auto becauseOf = [&](const RequestProblem &problem) {
+        return because([problem] { return problemText(problem); });
+    };
+
+    if (!boardIsStrict(cfg)) {
+        return {[] { return tr("Not ready: enter a valid board first"); },
+                [] { return tr("enter a valid board first"); }};
+    }
+    // A range the reader refuses says why; one that reads but deals no hand at a weight above 0
+    // has the fixed refusal.
+    bool bothHoldHands = true;
+    const std::pair<const std::string *, const char *> ranges[] = {{&request.oopRange, "OOP range"},
+                                                                   {&request.ipRange, "IP range"}};
+    for (const auto &[text, place] : ranges) {
+        try {
+            const tarvena::RangeWeights weights = readRange(*text, place);
+            bothHoldHands = bothHoldHands && std::any_of(weights.begin(), weights.end(),
+                                                         [](float w) { return w > 0.0f; });
+        } catch (...) {
+            return becauseOf(currentRequestProblem());
+        }
+    }
+    if (!bothHoldHands) {
+        return {[] { return tr("Not ready: select at least one hand in both ranges"); },
+                [] { return tr("select at least one hand in both ranges"); }};
+    }
+    for (const char *key : kSizingKeys) {
+        if (!cfgHasText(cfg, QLatin1String(key))) {
+            return {[] { return tr("Not ready: fill out both OOP and IP sizing"); },
+                    [] { return tr("fill out both OOP and IP sizing"); }};
+        }
+    }
+    if (!numberProblem(cfg).isEmpty())
+        return because([cfg] { return numberProblem(cfg); });
+    // The request's texts as the worker will read them: a starting street that is not the
+    // board's, a size list the readers refuse, too many sizes in a list.
+    try {
+        checkRequestTexts(request);
+    } catch (...) {
+        return becauseOf(currentRequestProblem());
+    }
+    return {};
 }
 
 void AppController::startSolve()
@@ -358,40 +412,10 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
     const bool applyLocks = valueOr(cfg, "apply_node_locks", false).toBool();
     SolveConfig request = buildSolveConfig(cfg, applyLocks);
 
-    if (!strictBoardProblem(cfg).isEmpty()) {
-        setTranslatedStatus(QStringLiteral("not_ready"),
-                            [this, cfg] { return strictBoardProblem(cfg); });
-        return;
-    }
-    const QString oopRange = valueOr(cfg, "oop_range", QString()).toString();
-    const QString ipRange = valueOr(cfg, "ip_range", QString()).toString();
-    if (!rangeHoldsHand(oopRange) || !rangeHoldsHand(ipRange)) {
-        setTranslatedStatus(QStringLiteral("not_ready"),
-                            [] { return tr("Not ready: select at least one hand in both ranges"); });
-        return;
-    }
-    for (const char *key : kSizingKeys) {
-        if (!cfgHasText(cfg, QLatin1String(key))) {
-            setTranslatedStatus(QStringLiteral("not_ready"),
-                                [] { return tr("Not ready: fill out both OOP and IP sizing"); });
-            return;
-        }
-    }
-    if (!numberProblem(cfg).isEmpty()) {
-        setTranslatedStatus(QStringLiteral("not_ready"),
-                            [this, cfg] { return numberProblem(cfg); });
-        return;
-    }
-    // The request's texts as the worker will read them, refused here with the same reasons as
-    // the memory estimate gives, before anything is built: a starting street that is not the
-    // board's, a range or a size list the readers refuse, too many sizes in a list.
-    try {
-        checkRequestTexts(request);
-    } catch (...) {
-        setTranslatedStatus(QStringLiteral("not_ready"),
-                            [problem = currentRequestProblem()] {
-                                return tr("Not ready: %1").arg(problemText(problem));
-                            });
+    // Refused before anything is built, with the reason the memory estimate gives.
+    Refusal refusal = requestRefusal(cfg, request);
+    if (refusal.status) {
+        setTranslatedStatus(QStringLiteral("not_ready"), std::move(refusal.status));
         return;
     }
     request.threadCount = std::clamp<std::uint64_t>(
@@ -419,9 +443,13 @@ void AppController::startSolveWithConfig(QVariantMap cfg)
                 applySolveProgress(*delivery, generation, *answers);
             });
         });
-    } catch (const std::exception &e) {
+    } catch (...) {
+        // No worker could be started (no thread, no memory): said in the user's words.
         setRunning(false);
-        setStatus(QStringLiteral("error"), QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        const RequestProblem problem = currentRequestProblem();
+        qWarning().noquote() << "Solve could not start:" << QString::fromStdString(problem.message);
+        setTranslatedStatus(QStringLiteral("error"),
+                            [problem] { return tr("Error: %1").arg(problemText(problem)); });
         return;
     }
     if (!started) {
@@ -559,7 +587,20 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
     for (const std::string &line : m_progressLog.take(report.status, progressLine.toStdString()))
         qInfo().noquote() << QString::fromStdString(line);
     setProgress(report.progress);
-    setStatus(QStringLiteral("solver"), QString::fromStdString(report.status));
+    // A failure of a kind the user has words for (a refused text, no memory, no thread) is told
+    // in those words rather than by the worker's message, which may be a library's
+    // ("std::bad_alloc"). "Error: " stays as the solver writes it: the pages read it.
+    const bool toldInWords = report.result && !report.result->ok &&
+                             (report.result->problem.kind == RequestProblem::Kind::input ||
+                              report.result->problem.kind == RequestProblem::Kind::outOfMemory ||
+                              report.result->problem.kind == RequestProblem::Kind::threads);
+    if (toldInWords) {
+        setTranslatedStatus(QStringLiteral("solver"), [problem = report.result->problem] {
+            return QStringLiteral("Error: ") + problemText(problem);
+        });
+    } else {
+        setStatus(QStringLiteral("solver"), QString::fromStdString(report.status));
+    }
     // The worker clears the session's running flag before it sends its last reports: only the
     // final report (the one with a result) may end the running state, or the interface would show
     // an idle solver whose results have not arrived yet.
@@ -574,7 +615,9 @@ void AppController::applySolveProgress(SolveProgress &report, quint64 generation
     releaseInBackground(
         std::make_shared<const std::vector<NodeAnswers>>(std::move(result.nodeAnswers)));
     if (!result.ok) {
-        summary = tr("Solve failed: %1").arg(QString::fromStdString(result.error));
+        summary = tr("Solve failed: %1")
+                      .arg(toldInWords ? problemText(result.problem)
+                                       : QString::fromStdString(result.error));
         clearResultMembers();
         releaseInBackground(std::make_shared<const NodeMetaTable>(std::move(result.nodes)));
     } else {
@@ -652,12 +695,34 @@ void AppController::clearPlayVsSolutionStats()
 void AppController::requestSolveMemoryEstimate(QVariantMap cfg)
 {
     // Built without node locks: the estimate needs none and reads nothing of the controller.
-    m_memoryEstimator.request(buildSolveConfig(cfg, false));
+    const SolveConfig request = buildSolveConfig(cfg, false);
+    // A request a start would refuse is not estimated: it has the start's reason instead.
+    Refusal refusal = requestRefusal(cfg, request);
+    const bool wasRefused = bool(m_estimateRefusal);
+    m_estimateRefusal = std::move(refusal.reason);
+    if (m_estimateRefusal) {
+        m_memoryEstimator.clear();
+        m_memoryShort = false;
+        emit solveRequiredMemoryChanged();
+        return;
+    }
+    m_memoryEstimator.request(request);
+    if (wasRefused)
+        emit solveRequiredMemoryChanged();
 }
 
 void AppController::clearSolveMemoryEstimate()
 {
     m_memoryEstimator.clear();
+    if (m_estimateRefusal) {
+        m_estimateRefusal = nullptr;
+        emit solveRequiredMemoryChanged();
+    }
+}
+
+void AppController::beforeSettingsWrite() const
+{
+    stored_lists::keepAsideBeforeWrite();
 }
 
 bool AppController::memoryShort() const
@@ -669,6 +734,8 @@ bool AppController::memoryShort() const
 
 QString AppController::solveEstimateProblem() const
 {
+    if (m_estimateRefusal)
+        return m_estimateRefusal();
     const RequestProblem &problem = m_memoryEstimator.problem();
     if (problem.kind != RequestProblem::Kind::none)
         return problemText(problem);
@@ -707,6 +774,8 @@ QString AppController::problemText(const RequestProblem &problem)
     }
     case RequestProblem::Kind::outOfMemory:
         return tr("not enough memory to set up this spot");
+    case RequestProblem::Kind::threads:
+        return tr("the system could not start the threads this spot needs");
     case RequestProblem::Kind::other:
         break;
     }

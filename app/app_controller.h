@@ -127,6 +127,9 @@ public:
     // Shows no estimate until the next request is answered: the spot of the shown one is gone
     // (a new empty project, a set-up that cannot be estimated).
     Q_INVOKABLE void clearSolveMemoryEstimate();
+    // The interface calls this before it writes to the settings store: a stored list that the
+    // store would not write back as the file holds it is copied aside first (stored_lists.h).
+    Q_INVOKABLE void beforeSettingsWrite() const;
     Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
     Q_INVOKABLE int solvesToday() const;
     Q_INVOKABLE void recordPlayVsSolutionHand(bool isMistake, double evLoss);
@@ -210,8 +213,21 @@ private:
     void applySolveProgress(SolveProgress &report, quint64 generation, const NodeCaches &answers);
     void clearNodeCaches();
     void clearResultMembers();
-    QString strictBoardProblem(const QVariantMap &cfg) const;
-    QString numberProblem(const QVariantMap &cfg) const;
+    // Why a request cannot be solved, found before anything is built: `status` is what a start
+    // shows ("Not ready: ..."), `reason` the reason alone, as the estimate shows it. Each renders
+    // in the language installed when called; both are empty when the request passes.
+    struct Refusal {
+        std::function<QString()> status;
+        std::function<QString()> reason;
+    };
+    // Tests `cfg` and `request` (built from it) in the order a start does: the board, the ranges
+    // (a text the reader refuses, then a range without a hand), the twelve size lists filled in,
+    // the numbers within the setup page's bounds, then the starting street and the size lists as
+    // the worker reads them.
+    static Refusal requestRefusal(const QVariantMap &cfg, const SolveConfig &request);
+    static bool boardIsStrict(const QVariantMap &cfg);
+    // The first number of `cfg` outside its bounds, as a reason; empty when all are within.
+    static QString numberProblem(const QVariantMap &cfg);
     // Whether the shown estimate does not fit into the available memory.
     bool memoryShort() const;
 
@@ -242,6 +258,9 @@ private:
     Notices m_notices;
     ProgressLogThrottle m_progressLog;
     bool m_memoryShort = false; // memoryShort() when solveRequiredMemoryChanged was last emitted
+    // The reason of the newest estimate request when a start would refuse it (nothing was
+    // estimated); empty otherwise.
+    std::function<QString()> m_estimateRefusal;
 
     // Every accepted start, clear and project load moves this on; reports of an older
     // generation may only end the running state, never touch results or status.

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "app/stored_lists.h"
+
 #include <memory>
 #include <vector>
 
@@ -173,6 +175,7 @@ void LanguageManager::applyLanguage(const QString &code, bool persist, bool forc
     m_currentLanguage = code;
 
     if (persist) {
+        stored_lists::keepAsideBeforeWrite();
         QSettings settings;
         settings.setValue(kLanguageKey, m_currentLanguage);
         settings.sync();

@@ -13,6 +13,7 @@
 #include "app/crash_handlers.h"
 #include "app/language_manager.h"
 #include "app/logging.h"
+#include "app/settings_folder.h"
 
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
 
@@ -57,6 +58,13 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication app(argc, argv);
     tarvena_app::applyApplicationIdentity();
+    // Before the first QSettings (the language manager's) reads the file: a FIFO there would
+    // block that read for ever.
+    const QString notRegularSettings =
+        tarvena_app::settings_folder::useTemporaryStoreUnlessRegular();
+    if (!notRegularSettings.isEmpty())
+        qWarning().noquote() << "Settings file is not a regular file:" << notRegularSettings
+                             << "- settings are kept until the program closes";
     const QString icon = QStringLiteral(":/Tarvena/qml/assets/Gravitane_logo.png");
     if (QFile::exists(icon))
         QGuiApplication::setWindowIcon(QIcon(icon));

@@ -36,6 +36,7 @@
 #include "app/project_checks.h"
 #include "app/read_budget.h"
 #include "app/regular_file.h"
+#include "app/session/node_reach.h"
 
 namespace tarvena_app::project_file {
 
@@ -1065,6 +1066,31 @@ std::vector<CacheRow> cacheRowsOf(const Field &f, const NodeMetaTable *tree, std
     return all;
 }
 
+// Action statistics as the queries answer them: an equity or an EV written as null (NaN, the
+// figure of an action nobody takes) reads as NaN again, not as a null that reads as 0; and an
+// action that fewer than kReachedCombos combos take has neither, also in a file written before
+// such actions lost their figures.
+QVariantList actionStatsOf(const QVariant &value)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    QVariantList list = value.toList();
+    for (QVariant &entry : list) {
+        QVariantMap action = entry.toMap();
+        // The checks let only numbers and null through; a whole number reads as an integer.
+        const QVariant combos = action.value(QStringLiteral("combos"));
+        bool number = false;
+        const double count = combos.isValid() && !combos.isNull() ? combos.toDouble(&number) : 0.0;
+        const bool untaken = number && count < kReachedCombos;
+        for (const char *key : {"equity", "ev"}) {
+            const auto it = action.find(QLatin1String(key));
+            if (it != action.end() && (it->isNull() || untaken))
+                *it = kNaN;
+        }
+        entry = action;
+    }
+    return list;
+}
+
 // The caches of the nodes of `tree` on `board` (card codes); a later row of a node replaces an
 // earlier one.
 NodeCaches cachesOf(const Field &f, const NodeMetaTable *tree, std::uint64_t board,
@@ -1079,7 +1105,9 @@ NodeCaches cachesOf(const Field &f, const NodeMetaTable *tree, std::uint64_t boa
             cache.insert(row.node, row.value.value<Value>());
     };
     fill("handStrategyByNode", project_checks::CacheData::HandStrategy, c.handStrategy);
-    fill("actionStatsByNode", project_checks::CacheData::ActionStats, c.actionStats);
+    for (CacheRow &row : cacheRowsOf(member(object, f.where, "actionStatsByNode"), tree, board,
+                                     project_checks::CacheData::ActionStats, variants))
+        c.actionStats.insert(row.node, actionStatsOf(row.value));
     fill("handCombosByNode", project_checks::CacheData::HandCombos, c.handCombos);
     fill("handBucketsByNode", project_checks::CacheData::HandBuckets, c.handBuckets);
     for (CacheRow &row : cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), tree, board,

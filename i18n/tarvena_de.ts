@@ -1768,6 +1768,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Dieses Projekt speichert diesen Spot nicht: neu lösen, um von hier aus weiterzuspielen. Die Hand wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Die Hand kann von hier aus nicht weitergehen. Sie wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Dieses Projekt enthält hier nicht die Hände der Spieler: neu lösen, um diesen Spot zu spielen.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Keine Hand aus der Range von %1 kann hier ausgeteilt werden: Die bereits ausgegebenen Karten blockieren sie alle.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2367,30 +2387,6 @@
         <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Nicht bereit: der Startpot muss über 0 liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Nicht bereit: der effektive Stack muss über 0 liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Nicht bereit: das Iterationslimit muss mindestens 1 sein</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Nicht bereit: der Rake muss zwischen 0 und 100 % liegen</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Nicht bereit: das Rake-Cap muss mindestens 0 sein</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Nicht bereit: die Ziel-Exploitability muss mindestens 0 sein</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Startet...</translation>
     </message>
@@ -2421,10 +2417,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | Iter. %2 | Expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Nicht bereit: das Iterationslimit darf höchstens %1 sein</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2459,6 +2451,62 @@
             <numerusform>%n Kombinationsknoten</numerusform>
             <numerusform>%n Kombinationsknoten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>der Startpot muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>der Startpot darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>der effektive Stack muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>der effektive Stack darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>das Iterationslimit muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>das Iterationslimit darf höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>der Rake muss zwischen 0 und 100 % liegen</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>das Rake-Cap muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>die Ziel-Exploitability muss mindestens 0 sein</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>zuerst ein gültiges Board eingeben</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>in beiden Ranges mindestens eine Hand wählen</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>OOP- und IP-Sizing ausfüllen</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>das System konnte die Threads, die dieser Spot braucht, nicht starten</translation>
     </message>
 </context>
 </TS>

@@ -1768,6 +1768,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Este proyecto no guarda este spot: vuelve a resolver para seguir jugando desde aquí. La mano no se cuenta.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>La mano no puede seguir desde aquí. No se cuenta.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Este proyecto no contiene aquí las manos de los jugadores: vuelve a resolver para jugar este spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>No se puede repartir aquí ninguna mano del rango de %1: las cartas ya repartidas las bloquean todas.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2367,30 +2387,6 @@
         <translation>No listo: introduce primero un board válido</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>No listo: el bote inicial debe ser mayor que 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>No listo: el stack efectivo debe ser mayor que 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>No listo: el límite de iteraciones debe ser al menos 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>No listo: el rake debe estar entre 0 y 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>No listo: el tope de rake debe ser al menos 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>No listo: la explotabilidad objetivo debe ser al menos 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Iniciando...</translation>
     </message>
@@ -2421,10 +2417,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>No listo: el límite de iteraciones debe ser como máximo %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2459,6 +2451,62 @@
             <numerusform>%n nodo de combos</numerusform>
             <numerusform>%n nodos de combos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>el bote inicial debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>el bote inicial debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>el stack efectivo debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>el stack efectivo debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>el límite de iteraciones debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>el límite de iteraciones debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>el rake debe estar entre 0 y 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>el tope de rake debe ser al menos 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>la explotabilidad objetivo debe ser al menos 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>introduce primero un board válido</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>elige al menos una mano en ambos rangos</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>completa el sizing OOP e IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>el sistema no pudo iniciar los hilos que necesita este spot</translation>
     </message>
 </context>
 </TS>

@@ -1768,6 +1768,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Ce projet n&apos;enregistre pas ce spot : résolvez à nouveau pour continuer à jouer à partir d&apos;ici. La main n&apos;est pas comptée.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>La main ne peut pas continuer à partir d&apos;ici. Elle n&apos;est pas comptée.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Ce projet ne contient pas ici les mains des joueurs : résolvez à nouveau pour jouer ce spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Aucune main de la range de %1 ne peut être distribuée ici : les cartes déjà sorties les bloquent toutes.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2367,30 +2387,6 @@
         <translation>Pas prêt : saisissez d&apos;abord un board valide</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Pas prêt : le pot de départ doit être supérieur à 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Pas prêt : le tapis effectif doit être supérieur à 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au moins 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Pas prêt : le rake doit être compris entre 0 et 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Pas prêt : le plafond du rake doit être d&apos;au moins 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Pas prêt : l&apos;exploitabilité cible doit être d&apos;au moins 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Démarrage...</translation>
     </message>
@@ -2421,10 +2417,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | itér. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Pas prêt : la limite d&apos;itérations doit être d&apos;au plus %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2459,6 +2451,62 @@
             <numerusform>%n nœud de combos</numerusform>
             <numerusform>%n nœuds de combos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>le pot de départ doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>le pot de départ doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>le tapis effectif doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>le tapis effectif doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>la limite d&apos;itérations doit être d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>la limite d&apos;itérations doit être d&apos;au plus %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>le rake doit être compris entre 0 et 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>le plafond du rake doit être d&apos;au moins 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>l&apos;exploitabilité cible doit être d&apos;au moins 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>saisissez d&apos;abord un board valide</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>sélectionnez au moins une main dans chaque range</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>remplissez les sizings OOP et IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>le système n&apos;a pas pu lancer les threads dont ce spot a besoin</translation>
     </message>
 </context>
 </TS>

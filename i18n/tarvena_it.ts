@@ -1768,6 +1768,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Questo progetto non salva questo spot: risolvi di nuovo per continuare a giocare da qui. La mano non viene contata.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>La mano non può continuare da qui. Non viene contata.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Questo progetto non contiene qui le mani dei giocatori: risolvi di nuovo per giocare questo spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Nessuna mano del range di %1 può essere distribuita qui: le carte già uscite le bloccano tutte.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2367,30 +2387,6 @@
         <translation>Non pronto: inserisci prima un board valido</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Non pronto: il piatto iniziale deve essere maggiore di 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Non pronto: lo stack effettivo deve essere maggiore di 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Non pronto: il limite di iterazioni deve essere almeno 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Non pronto: il rake deve essere tra 0 e 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Non pronto: il cap del rake deve essere almeno 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Non pronto: l&apos;exploitability obiettivo deve essere almeno 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Avvio...</translation>
     </message>
@@ -2421,10 +2417,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Non pronto: il limite di iterazioni deve essere al massimo %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2459,6 +2451,62 @@
             <numerusform>%n nodo di combo</numerusform>
             <numerusform>%n nodi di combo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>il piatto iniziale deve essere maggiore di 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>il piatto iniziale deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>lo stack effettivo deve essere maggiore di 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>lo stack effettivo deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>il limite di iterazioni deve essere almeno 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>il limite di iterazioni deve essere al massimo %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>il rake deve essere tra 0 e 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>il cap del rake deve essere almeno 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>l&apos;exploitability obiettivo deve essere almeno 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>inserisci prima un board valido</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>seleziona almeno una mano in entrambi i range</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>compila il sizing OOP e IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>il sistema non è riuscito ad avviare i thread di cui questo spot ha bisogno</translation>
     </message>
 </context>
 </TS>

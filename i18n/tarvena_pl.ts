@@ -1775,6 +1775,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Ten projekt nie zapisuje tego spotu: rozwiąż ponownie, aby grać dalej od tego miejsca. Rozdanie nie jest liczone.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Rozdanie nie może być kontynuowane od tego miejsca. Nie jest liczone.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Ten projekt nie zawiera tutaj rąk graczy: rozwiąż ponownie, aby zagrać ten spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Nie można tu rozdać żadnej ręki z zakresu %1: karty, które już wyszły, blokują je wszystkie.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2374,30 +2394,6 @@
         <translation>Niegotowe: najpierw podaj poprawny board</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Niegotowe: pula początkowa musi być większa od 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Niegotowe: efektywny stack musi być większy od 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Niegotowe: limit iteracji musi wynosić co najmniej 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Niegotowe: rake musi mieścić się w zakresie 0–100%</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Niegotowe: limit rake&apos;u musi wynosić co najmniej 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Niegotowe: docelowa eksploatowalność musi wynosić co najmniej 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Uruchamianie...</translation>
     </message>
@@ -2428,10 +2424,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | ekspl.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Niegotowe: limit iteracji może wynosić co najwyżej %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2468,6 +2460,62 @@
             <numerusform>%n węzły kombinacji</numerusform>
             <numerusform>%n węzłów kombinacji</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>pula początkowa musi być większa od 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>pula początkowa może wynosić co najwyżej %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>efektywny stack musi być większy od 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>efektywny stack może wynosić co najwyżej %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>limit iteracji musi wynosić co najmniej 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>limit iteracji może wynosić co najwyżej %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>rake musi mieścić się w zakresie 0–100%</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>limit rake&apos;u musi wynosić co najmniej 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>docelowa eksploatowalność musi wynosić co najmniej 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>najpierw podaj poprawny board</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>wybierz co najmniej jedną rękę w obu range&apos;ach</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>uzupełnij sizing OOP i IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>system nie mógł uruchomić wątków potrzebnych dla tego spotu</translation>
     </message>
 </context>
 </TS>

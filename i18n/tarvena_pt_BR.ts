@@ -1768,6 +1768,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Este projeto não salva este spot: resolva de novo para continuar jogando a partir daqui. A mão não é contada.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>A mão não pode continuar a partir daqui. Ela não é contada.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Este projeto não contém aqui as mãos dos jogadores: resolva de novo para jogar este spot.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Nenhuma mão do range de %1 pode ser distribuída aqui: as cartas já distribuídas bloqueiam todas.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2367,30 +2387,6 @@
         <translation>Não pronto: informe primeiro um board válido</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Não pronto: o pote inicial deve ser maior que 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Não pronto: o stack efetivo deve ser maior que 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Não pronto: o limite de iterações deve ser pelo menos 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Não pronto: o rake deve estar entre 0 e 100%</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Não pronto: o cap do rake deve ser pelo menos 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Não pronto: a exploitabilidade alvo deve ser pelo menos 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Iniciando...</translation>
     </message>
@@ -2421,10 +2417,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Board %1 | iter. %2 | expl≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Não pronto: o limite de iterações deve ser no máximo %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2459,6 +2451,62 @@
             <numerusform>%n nó de combos</numerusform>
             <numerusform>%n nós de combos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>o pote inicial deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>o pote inicial deve ser no máximo %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>o stack efetivo deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>o stack efetivo deve ser no máximo %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>o limite de iterações deve ser pelo menos 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>o limite de iterações deve ser no máximo %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>o rake deve estar entre 0 e 100%</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>o cap do rake deve ser pelo menos 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>a exploitabilidade alvo deve ser pelo menos 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>informe primeiro um board válido</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>selecione ao menos uma mão nos dois ranges</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>preencha o sizing OOP e IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>o sistema não conseguiu iniciar as threads de que este spot precisa</translation>
     </message>
 </context>
 </TS>

@@ -1775,6 +1775,26 @@
     </message>
 </context>
 <context>
+    <name>ResultsPlaySession</name>
+    <message>
+        <source>This project does not store this spot: re-solve to play on from here. The hand is not counted.</source>
+        <translation>Этот проект не хранит эту ситуацию: пересчитайте, чтобы продолжить игру отсюда. Раздача не засчитывается.</translation>
+    </message>
+    <message>
+        <source>The hand cannot go on from here. It is not counted.</source>
+        <translation>Раздача не может продолжиться отсюда. Она не засчитывается.</translation>
+    </message>
+    <message>
+        <source>This project does not hold the players&apos; hands here: re-solve to play this spot.</source>
+        <translation>Этот проект не содержит здесь рук игроков: пересчитайте, чтобы сыграть эту ситуацию.</translation>
+    </message>
+    <message>
+        <source>No hand of %1&apos;s range can be dealt here: the cards already out block them all.</source>
+        <extracomment>%1 is the seat, OOP or IP.</extracomment>
+        <translation>Ни одну руку из диапазона %1 нельзя раздать здесь: уже открытые карты блокируют их все.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsPlayTable</name>
     <message>
         <source>Play vs. Solution</source>
@@ -2374,30 +2394,6 @@
         <translation>Не готово: сначала введите корректный борд</translation>
     </message>
     <message>
-        <source>Not ready: the starting pot must be above 0</source>
-        <translation>Не готово: стартовый банк должен быть больше 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the effective stack must be above 0</source>
-        <translation>Не готово: эффективный стек должен быть больше 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at least 1</source>
-        <translation>Не готово: лимит итераций должен быть не меньше 1</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake percent must be within 0 to 100</source>
-        <translation>Не готово: рейк должен быть от 0 до 100 %</translation>
-    </message>
-    <message>
-        <source>Not ready: the rake cap must be at least 0</source>
-        <translation>Не готово: кэп рейка должен быть не меньше 0</translation>
-    </message>
-    <message>
-        <source>Not ready: the target exploitability must be at least 0</source>
-        <translation>Не готово: целевая эксплуатируемость должна быть не меньше 0</translation>
-    </message>
-    <message>
         <source>Starting...</source>
         <translation>Запуск...</translation>
     </message>
@@ -2428,10 +2424,6 @@
     <message>
         <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
         <translation>Борд %1 | итер. %2 | экспл.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
-    </message>
-    <message>
-        <source>Not ready: the iteration limit must be at most %1</source>
-        <translation>Не готово: лимит итераций должен быть не больше %1</translation>
     </message>
     <message>
         <source>Not ready: %1</source>
@@ -2468,6 +2460,62 @@
             <numerusform>%n узла комбо</numerusform>
             <numerusform>%n узлов комбо</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the starting pot must be above 0</source>
+        <translation>стартовый банк должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>the starting pot must be at most %1</source>
+        <translation>стартовый банк должен быть не больше %1</translation>
+    </message>
+    <message>
+        <source>the effective stack must be above 0</source>
+        <translation>эффективный стек должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>the effective stack must be at most %1</source>
+        <translation>эффективный стек должен быть не больше %1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at least 1</source>
+        <translation>лимит итераций должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>the iteration limit must be at most %1</source>
+        <translation>лимит итераций должен быть не больше %1</translation>
+    </message>
+    <message>
+        <source>the rake percent must be within 0 to 100</source>
+        <translation>рейк должен быть от 0 до 100 %</translation>
+    </message>
+    <message>
+        <source>the rake cap must be at least 0</source>
+        <translation>кэп рейка должен быть не меньше 0</translation>
+    </message>
+    <message>
+        <source>the target exploitability must be at least 0</source>
+        <translation>целевая эксплуатируемость должна быть не меньше 0</translation>
+    </message>
+    <message>
+        <source>enter a valid board first</source>
+        <translation>сначала введите корректный борд</translation>
+    </message>
+    <message>
+        <source>select at least one hand in both ranges</source>
+        <translation>выберите хотя бы одну руку в обоих диапазонах</translation>
+    </message>
+    <message>
+        <source>fill out both OOP and IP sizing</source>
+        <translation>заполните сайзинги OOP и IP</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>the system could not start the threads this spot needs</source>
+        <translation>система не смогла запустить потоки, нужные этому споту</translation>
     </message>
 </context>
 </TS>

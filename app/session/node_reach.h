@@ -7,7 +7,9 @@
 // the combos per action, the hand-class cells, the buckets, the hand-details weights) weighs a
 // hand by its reach there; values and equity are taken against the opponent's reach there (its
 // weights thinned the same way). An action's frequency is its share of the combos: the sum over
-// hands of reach x p(action | hand), divided by the sum over all actions.
+// hands of reach x p(action | hand), divided by the sum over all actions. An action's EV and
+// equity count deals, as the players' EVs do: each hand weighs reach x p(action | hand) x the
+// opponent's reach that shares no card with it.
 //
 // Not reached: a node where either seat arrives with less than kReachedCombos combos (the sum of
 // its reach over its hands). Discounted CFR's average strategy keeps tiny positive probabilities

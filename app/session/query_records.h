@@ -9,9 +9,9 @@
 namespace tarvena_app {
 
 // The hand categories a node's buckets are made of (result_queries.cpp names them); a
-// combination's tags are among them and the plain "pair", which has no bucket.
-inline constexpr std::size_t kHandBucketCount = 21;
-inline constexpr std::size_t kComboTagCount = kHandBucketCount + 1;
+// combination's tags are among them.
+inline constexpr std::size_t kHandBucketCount = 22;
+inline constexpr std::size_t kComboTagCount = kHandBucketCount;
 
 // One line per action of a decision node.
 struct ActionStats {
@@ -19,8 +19,11 @@ struct ActionStats {
     std::vector<std::string> types; // action types
     std::vector<float> frequencies; // how often the acting seat takes the action
     std::vector<double> combos;     // weighted combinations of the acting range taking it
-    std::vector<double> equity;     // their showdown equity in [0, 1], or NaN
-    std::vector<double> ev;         // their expected value in chips
+    // Equity in [0, 1] and expected value in chips of the deals in which the action is taken
+    // (each hand weighs its reach x p(action | hand) x the opponent's reach sharing no card with
+    // it); NaN for an action taken by fewer than kReachedCombos combos, or without a deal.
+    std::vector<double> equity;
+    std::vector<double> ev;
 };
 
 // The acting range folded into the 169 hand classes.

@@ -52,7 +52,9 @@ const tarvena::GameNode *decisionNode(const tarvena::Game &game, std::uint64_t i
     return node.kind == tarvena::kNodeDecision ? &node : nullptr;
 }
 
-// Names of the 21 buckets in answer order; "pair" has none.
+// Names of the buckets in answer order: one per category the hand classifier gives. "pair" (a
+// pair of a board rank below the second) comes after "air", where a name outside the made hands
+// and draws of the order belongs; "air" holds only what no other category describes.
 constexpr const char *kBucketNames[] = {"straight flush",
                                         "quads",
                                         "full house",
@@ -73,7 +75,8 @@ constexpr const char *kBucketNames[] = {"straight flush",
                                         "gutter",
                                         "missed gutter",
                                         "back door flush draw",
-                                        "air"};
+                                        "air",
+                                        "pair"};
 static_assert(std::size(kBucketNames) == kHandBucketCount);
 
 int bucketOrder(const std::string &name)
@@ -179,10 +182,10 @@ std::uint64_t nodeAnswersBytes(std::uint64_t hands, std::uint64_t actions)
 {
     // Per combination row: the record (two card texts, a few category tags, a value and a
     // probability per action) and its map of seven entries with lists; per hand class the grid's
-    // label, weight, dominant type and probabilities; the 21 buckets and the action totals.
+    // label, weight, dominant type and probabilities; the 22 buckets and the action totals.
     const std::uint64_t rows = hands * (2048 + 160 * actions);
     const std::uint64_t grid = 169 * (1024 + 128 * actions);
-    const std::uint64_t buckets = 21 * (512 + 64 * actions);
+    const std::uint64_t buckets = 22 * (512 + 64 * actions);
     const std::uint64_t stats = 4096 + 512 * actions;
     return rows + grid + buckets + stats + 65536;
 }
@@ -460,7 +463,18 @@ ActionStats statsOf(const Decision &d, std::span<const std::vector<float>> after
     stats.frequencies = actionShares(combos, reached);
     stats.combos = combos;
 
-    // 2. EV per action, in chips against the opponent's reach at the node.
+    // 2. Which actions are taken: by at least as many combos as a node needs to count as
+    // reached (the node an action leads to is reached by the acting seat exactly then). An
+    // action nobody takes has no deals to average over: its EV and equity are NaN.
+    std::vector<bool> taken(actions);
+    for (std::size_t a = 0; a < actions; ++a)
+        taken[a] = combos[a] >= kReachedCombos;
+
+    // 3. EV per action, in chips against the opponent's reach at the node: the average over the
+    // deals in which the action is taken, as the players' EVs and the equity count deals. A hand
+    // weighs its reach x p(action | hand) x C(h), C(h) the opponent's reach at the node that
+    // shares no card with it; so the actions' EVs mixed by these weights give the node's EV, and
+    // an action every combo takes has it.
     const double total = context.total_pair_weight();
     const std::span<const tarvena::HandCode> ownHands = context.hands(d.seat);
     const CompatibleWeight compatible(d.opponentReach, context.hands(d.other),
@@ -471,41 +485,50 @@ ActionStats statsOf(const Decision &d, std::span<const std::vector<float>> after
     const double offset = potOffset(game, node);
     for (std::size_t a = 0; a < actions; ++a) {
         double sum = 0.0;
+        double deals = 0.0;
         for (std::size_t h = 0; h < hands; ++h) {
-            const double w = cleanOr0(d.ownReach[h]);
-            const double p = d.strategy[a * hands + h];
-            if (!(w > 0.0) || !positiveFinite(p))
+            const double w =
+                cleanOr0(d.ownReach[h]) * cleanOr0(d.strategy[a * hands + h]) * compatibleOf[h];
+            if (!positiveFinite(w))
                 continue;
             const double v = chipValue(after[a][h], total, compatibleOf[h]);
-            if (std::isfinite(v))
-                sum += p * w * v;
+            if (!std::isfinite(v))
+                continue;
+            sum += w * v;
+            deals += w;
         }
-        double ev = combos[a] > 0.0 ? sum / combos[a] : 0.0;
+        double ev = taken[a] && deals > 0.0 ? sum / deals : kNaN;
         if (std::isfinite(offset) && offset > 0.0 && std::isfinite(ev))
             ev += offset;
         stats.ev.push_back(ev);
     }
 
-    // 3. Equity against the opponent's reach: exact on a complete board, else sampled on one
-    // stream for all actions.
+    // 4. Equity against the opponent's reach, over the same deals: exact on a complete board
+    // (every pair of hands weighs its own reach x the opponent's), else sampled on one stream
+    // for the actions taken, each own hand drawn by its deals (reach x p x C(h)) and the
+    // opponent's hand then by its reach among the hands that share no card with it.
     const std::span<const tarvena::CardCode> spotBoard = context.board_cards();
     const std::span<const tarvena::CardCode> flop =
         spotBoard.subspan(0, std::min<std::size_t>(3, spotBoard.size()));
     EquityGenerator generator(static_cast<std::uint32_t>(d.index ^ 0xC0FFEEull));
     const std::uint64_t samples = node.turn != tarvena::kNoCard ? 4000 : 6000;
     std::vector<double> heroWeights(hands);
+    const bool sampled = node.turn == tarvena::kNoCard || node.river == tarvena::kNoCard;
     for (std::size_t a = 0; a < actions; ++a) {
+        if (!taken[a]) {
+            stats.equity.push_back(kNaN);
+            continue;
+        }
         for (std::size_t h = 0; h < hands; ++h) {
             const double w = cleanOr0(d.ownReach[h]);
             const double p = d.strategy[a * hands + h];
-            const double q = w > 0.0 && p > 0.0 ? p * w : 0.0;
+            const double q = w > 0.0 && p > 0.0 ? p * w * (sampled ? compatibleOf[h] : 1.0) : 0.0;
             heroWeights[h] = std::isfinite(q) ? q : 0.0;
         }
         const double e =
-            node.turn == tarvena::kNoCard || node.river == tarvena::kNoCard
-                ? estimateEquity(generator, flop, node.turn, node.river, ownHands, heroWeights,
-                                 context.hands(d.other), d.opponentReach, samples)
-                : exactEquity(context, node, d.seat, heroWeights, d.opponentReach);
+            sampled ? estimateEquity(generator, flop, node.turn, node.river, ownHands, heroWeights,
+                                     context.hands(d.other), d.opponentReach, samples)
+                    : exactEquity(context, node, d.seat, heroWeights, d.opponentReach);
         stats.equity.push_back(std::isfinite(e) ? std::clamp(e, 0.0, 1.0) : kNaN);
     }
     return stats;

@@ -118,8 +118,8 @@ double chipValue(double value, double totalPairWeight, double compatible);
 // so that they read as chips taken from that pot.
 double potOffset(const tarvena::Game &game, const tarvena::PlanNode &node);
 
-// Whether bucket `a` comes before bucket `b` in the answer's fixed order (a name outside the 21
-// buckets comes last).
+// Whether bucket `a` comes before bucket `b` in the answer's fixed order (a name that is not a
+// bucket comes last).
 bool bucketOrderLess(const std::string &a, const std::string &b);
 
 // The pot that sizes a node's action labels: the node's pot when at least 1, else the starting pot.

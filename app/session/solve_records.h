@@ -72,13 +72,30 @@ struct NodeAnswers {
     std::optional<std::vector<ComboRow>> handCombos;
 };
 
+// Why a request cannot be estimated or solved. A refusal of typed text (a range, a size list,
+// the starting street) keeps the reader's sentence, its pieces and where the text was
+// (tarvena::InputError), so that the application can translate it; running out of memory and a
+// thread the system would not start are kinds of their own (the library's texts for them are
+// not the user's words); anything else keeps only the engine's English message.
+struct RequestProblem {
+    enum class Kind { none, input, outOfMemory, threads, other };
+    Kind kind = Kind::none;
+    std::string message; // the English text, as the error said it
+    std::string sentence;
+    std::vector<std::string> args;
+    std::string place;
+
+    bool operator==(const RequestProblem &) const = default;
+};
+
 // Outcome of one solve. With ok true the root lists have one entry per root action and `nodes`
 // one entry per tree node (nodes[0] is the root); otherwise only error, board and the numbers
 // filled in before the solve stopped are meaningful. A large result is meant to be moved: the
 // node table of a flop tree holds tens of megabytes.
 struct ResultSnapshot {
     bool ok = false;
-    std::string error; // empty when ok; "Cancelled", the error message or "Unknown error"
+    std::string error;      // empty when ok; "Cancelled", the error message or "Unknown error"
+    RequestProblem problem; // why a solve that was not cancelled failed; none otherwise
     std::string board;
     std::int32_t startingPot = 0;
     std::int32_t effectiveStack = 0;
@@ -104,21 +121,6 @@ struct SolveProgress {
 
 // Result of a solve-memory estimate. When ok is false only the error text returned beside it is
 // meaningful.
-// Why a request cannot be estimated or solved. A refusal of typed text (a range, a size list,
-// the starting street) keeps the reader's sentence, its pieces and where the text was
-// (tarvena::InputError), so that the application can translate it; running out of memory is a
-// kind of its own; anything else keeps only the engine's English message.
-struct RequestProblem {
-    enum class Kind { none, input, outOfMemory, other };
-    Kind kind = Kind::none;
-    std::string message; // the English text, as the error said it
-    std::string sentence;
-    std::vector<std::string> args;
-    std::string place;
-
-    bool operator==(const RequestProblem &) const = default;
-};
-
 struct MemoryEstimate {
     std::uint64_t totalBytes = 0; // 1.1 x (cardContextBytes + treeBytes + strategyBytes)
     std::uint64_t cardContextBytes = 0;

@@ -553,19 +553,20 @@ void SolveSession::runWorker(std::shared_ptr<Shared> shared, SolveConfig config,
         }();
     } catch (const tarvena::SolveCancelled &) {
         cancelled = true;
-    } catch (const std::exception &error) {
-        solver.reset();
-        game.reset();
-        failed = true;
-        try {
-            failure = error.what();
-        } catch (...) {
-            failure.clear();
-        }
     } catch (...) {
         solver.reset();
         game.reset();
         failed = true;
+        // The kind of failure, for the application to say in the user's words; the message
+        // itself (a library's text, say "std::bad_alloc") stays in the report and the log.
+        try {
+            snapshot.problem = currentRequestProblem();
+            failure = snapshot.problem.message;
+        } catch (...) {
+            snapshot.problem = RequestProblem{};
+            snapshot.problem.kind = RequestProblem::Kind::outOfMemory; // while reporting
+            failure.clear();
+        }
     }
     {
         std::lock_guard lock(shared->stopMutex);

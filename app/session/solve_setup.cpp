@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "app/session/sizing_translation.h"
 #include "solver_engine/input_error.h"
@@ -51,6 +52,14 @@ RequestProblem currentRequestProblem()
     } catch (const std::bad_alloc &) {
         problem.kind = RequestProblem::Kind::outOfMemory;
         problem.message = "not enough memory";
+    } catch (const std::length_error &error) {
+        // A list asked to grow beyond what it can address: far beyond any memory.
+        problem.kind = RequestProblem::Kind::outOfMemory;
+        problem.message = error.what();
+    } catch (const std::system_error &error) {
+        // What the standard library throws when a thread cannot be started.
+        problem.kind = RequestProblem::Kind::threads;
+        problem.message = error.what();
     } catch (const std::exception &error) {
         problem.kind = RequestProblem::Kind::other;
         problem.message = error.what();

@@ -734,14 +734,22 @@ Item {
         return true
     }
 
-    // The two ranges, then the twelve size lists in the order the solve reads them.
-    function _firstTextProblem() {
+    // The first range text the reader refuses (OOP's, then IP's), or null.
+    function _firstRangeProblem() {
         const ranges = [["oop", oopRangeText], ["ip", ipRangeText]]
         for (const [player, text] of ranges) {
             const problem = InputReaders.rangeProblem(text)
             if (problem)
                 return InputReaders.at(problem, InputReaders.rangePlace(player))
         }
+        return null
+    }
+
+    // The two ranges, then the twelve size lists in the order the solve reads them.
+    function _firstTextProblem() {
+        const rangeProblem = _firstRangeProblem()
+        if (rangeProblem)
+            return rangeProblem
         const lists = [
             ["oop", "flop", oopFlopBetSizesText, oopFlopRaiseSizesText],
             ["oop", "turn", oopTurnBetSizesText, oopTurnRaiseSizesText],
@@ -769,6 +777,11 @@ Item {
             return qsTr("choose three to five board cards")
         if (!_hasSizingFilled())
             return qsTr("fill in all twelve size lists")
+        // A range the reader refuses says why, as the solve does ("'xyz!!' is not a hand"),
+        // rather than that it holds no hand.
+        const rangeProblem = _firstRangeProblem()
+        if (rangeProblem !== null)
+            return InputReaders.describe(rangeProblem)
         if (!_hasAnyHand(oopRangeText) || !_hasAnyHand(ipRangeText))
             return qsTr("select at least one hand in both ranges")
         if (_textProblem !== null)

@@ -160,15 +160,14 @@ Item {
         if (root._profilesRead)
             root.persistSettingsProfiles()
     }
-    // A list read in full is written back cleaned (an id made now is kept); one that could not
-    // be read in full stays as it is in the store until the user changes the list.
+    // Start-up reads the store and writes nothing: the list is written when the user changes it
+    // (ids made now for profiles without one are stored then). One that could not be read in
+    // full stays as it is in the store until then.
     Component.onCompleted: {
         const read = root._readStoredSettingsProfiles()
         root._profilesUnread = !read.complete
         root.settingsProfiles = read.profiles
         root._profilesRead = true
-        if (read.complete)
-            root.persistSettingsProfiles()
         const unread = read.complete ? [] : ["profiles"]
         Qt.callLater(() => root._tellUnreadSettings(unread))
     }
@@ -261,7 +260,8 @@ Item {
     }
 
     function _readStoredSettingsProfiles() {
-        return Profiles.read(settingsProfileStore.value("profilesJson", ""), root._newNodeId)
+        return Profiles.read(StoredLists.storedValue(settingsProfileStore, "profilesJson"),
+                             root._newNodeId)
     }
 
     function _loadPersistedSettingsProfiles() {
@@ -273,8 +273,9 @@ Item {
     // kept aside under a dated key.
     function persistSettingsProfiles() {
         const json = JSON.stringify(root._sanitizeSettingsProfiles(root.settingsProfiles))
-        if (String(settingsProfileStore.value("profilesJson", "")) === json)
+        if (StoredLists.storedValue(settingsProfileStore, "profilesJson") === json)
             return
+        StoredLists.beforeWrite(root._controller)
         if (root._profilesUnread) {
             StoredLists.keepAside(settingsProfileStore, "profilesJson", new Date())
             root._profilesUnread = false

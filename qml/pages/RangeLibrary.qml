@@ -69,8 +69,8 @@ Item {
         root.ipSelectedId = ""
         root.ipOpenFolderIds = ({})
     }
-    // Every assignment of a Custom tree is stored, after the load at start-up (which stores a
-    // tree only when it was read in full).
+    // Every assignment of a Custom tree is stored, after the load at start-up (which stores
+    // nothing).
     property bool _storing: false
     onOopCustomRangesChanged: {
         if (root._storing)
@@ -111,7 +111,7 @@ Item {
     // The reading of the stored list under `key` by `reader` (RangeTree.read or
     // BuiltinRanges.readOverrides); a reading that is not complete marks the key.
     function _readStored(key, reader) {
-        const read = reader(rangeSettings.value(key, ""))
+        const read = reader(StoredLists.storedValue(rangeSettings, key))
         if (!read.complete) {
             const unread = Object.assign({}, root._unreadKeys)
             unread[key] = true
@@ -123,6 +123,7 @@ Item {
     // Writes `text` under `key` at once, after keeping aside a stored text that could not be
     // read.
     function _writeStored(key, text) {
+        StoredLists.beforeWrite(root.controller)
         if (root._unreadKeys[key] === true) {
             StoredLists.keepAside(rangeSettings, key, new Date())
             const unread = Object.assign({}, root._unreadKeys)
@@ -239,17 +240,14 @@ Item {
         return tree.length > 0 ? tree : null
     }
 
-    // The stored trees become the Custom trees. A tree read in full is written back cleaned (an
-    // older layout is stored in the current one from then on); one that could not be read in
-    // full stays as it is in the store until the user changes that tree.
+    // The stored trees become the Custom trees; nothing is written (an older layout is stored in
+    // the current one when the user next changes that tree). A tree that could not be read in
+    // full stays as it is in the store until then.
     function loadCustomRanges() {
         for (const p of ["oop", "ip"]) {
             const tree = root._loadPersistedCustomRanges(p)
-            if (!tree)
-                continue
-            root[p + "CustomRanges"] = tree
-            if (root._unreadKeys[p + "CustomRangesJson"] !== true)
-                root.persistCustomRanges(p)
+            if (tree)
+                root[p + "CustomRanges"] = tree
         }
     }
 

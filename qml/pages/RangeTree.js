@@ -19,9 +19,23 @@ function isList(value) {
                                     && typeof value === "object" && typeof value.length === "number")
 }
 
+// The members of a node that this version reads; any other member (written by a later version,
+// or by hand) is kept as it is, after them.
+var _NODE_MEMBERS = { "id": true, "type": true, "name": true, "value": true, "children": true }
+
+// `out` with the members of `node` that are not read here appended.
+function _withOtherMembers(out, node) {
+    for (var key in node) {
+        if (!_NODE_MEMBERS.hasOwnProperty(key) && node[key] !== undefined)
+            out[key] = node[key]
+    }
+    return out
+}
+
 // Any value as a valid tree, order kept: nodes without a usable name are dropped with their
 // content, a missing id gets a new one, a node is a folder when its type says so or when it has
-// a children list, and every other field is dropped. Cleaning a clean tree keeps it equal.
+// a children list; a folder's value and a range's children are dropped, members this version
+// does not read are kept. Cleaning a clean tree keeps it equal.
 function sanitize(arr) {
     var out = []
     if (!isList(arr))
@@ -36,12 +50,12 @@ function sanitize(arr) {
         var id = node.id !== undefined && node.id !== null && String(node.id).trim().length > 0
                 ? String(node.id) : newNodeId()
         if (node.type === "folder" || isList(node.children)) {
-            out.push({ "id": id, "type": "folder", "name": name,
-                       "children": sanitize(node.children) })
+            out.push(_withOtherMembers({ "id": id, "type": "folder", "name": name,
+                                         "children": sanitize(node.children) }, node))
         } else {
-            out.push({ "id": id, "type": "range", "name": name,
-                       "value": node.value === undefined || node.value === null
-                                ? "" : String(node.value) })
+            out.push(_withOtherMembers({ "id": id, "type": "range", "name": name,
+                                         "value": node.value === undefined || node.value === null
+                                                  ? "" : String(node.value) }, node))
         }
     }
     return out
@@ -139,8 +153,9 @@ function removeNode(tree, id) {
                 continue
             }
             if (node.type === "folder") {
-                var copy = { "id": node.id, "type": "folder", "name": node.name,
-                             "children": walk(node.children) }
+                var copy = _withOtherMembers({ "id": node.id, "type": "folder",
+                                               "name": node.name,
+                                               "children": walk(node.children) }, node)
                 out.push(copy)
             } else {
                 out.push(node)
@@ -183,7 +198,8 @@ function flatten(tree, openIds, displayName) {
     return rows
 }
 
-// Compact JSON of a clean tree, keys in the order id, type, name, value or children.
+// Compact JSON of a clean tree, keys in the order id, type, name, value or children, then the
+// members this version does not read.
 function toJson(tree) {
     return JSON.stringify(sanitize(tree))
 }
@@ -215,8 +231,9 @@ function _usableNodes(nodes, state) {
             continue
         }
         if (node.type === "folder" || Array.isArray(node.children)) {
-            out.push({ "id": node.id, "type": "folder", "name": node.name,
-                       "children": _usableNodes(node.children || [], state) })
+            out.push(_withOtherMembers({ "id": node.id, "type": "folder", "name": node.name,
+                                         "children": _usableNodes(node.children || [], state) },
+                                       node))
         } else {
             out.push(node)
         }

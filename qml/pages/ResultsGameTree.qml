@@ -172,7 +172,13 @@ Card {
                             actionType: "chance"
                             player: level.meta.chanceDeal === "river" ? qsTr("Deal %1").arg(qsTr("River"))
                                                                       : qsTr("Deal %1").arg(qsTr("Turn"))
+                            // The card as the user took it (in the user's suits), which the
+                            // tree may list under another suit.
                             action: {
+                                const shown = root.page ? root.page.pathShownCards[level.index]
+                                                        : undefined
+                                if (typeof shown === "string" && shown !== "")
+                                    return shown
                                 const chosen = root.page ? root.page._safeActionAt(
                                                                level.baseActions,
                                                                level.selectedActionIndex) : null

@@ -28,8 +28,15 @@ Item {
     property var resultsGuard: null
     // The solved board; the base board of every path.
     property string boardText: ""
-    // The board of the current path: `boardText` followed by the cards chosen along it.
+    // The board of the current path: `boardText` followed by the cards chosen along it, as the
+    // user took them (a card the tree lists under another suit shows as the user's).
     property string treeBoardText: ""
+    // Suit of the user's cards to suit of the tree after the deals of the path (ResultsTree's
+    // relabelling), and per row of `treeLevels` the card shown there ("" at a row without one).
+    // Everything the page and the trainer show of the tree's hands at the current node is read
+    // through it; both are set with `treeBoardText` and change only with the path's cards.
+    property var pathSuitMap: ResultsTree.identitySuits()
+    property var pathShownCards: []
     property real rakePercent: 0.0
     property int rakeCap: 0 // chips; 0 means no cap
     property bool playMode: false
@@ -56,9 +63,8 @@ Item {
     // During a hand the hole cards dealt face down: they can be picked like any free card (the
     // picker must not give them away), which deals that seat another hand; "Random" avoids them.
     property var chancePickerHiddenCards: ({})
-    // Table suit to tree suit after the deals before the open picker's row: a card shown in place
-    // of a listed one swaps two absent suits between the table and the tree.
-    property var chancePickerSuitMap: Trainer.identitySuits()
+    // Table suit to tree suit after the deals before the open picker's row.
+    property var chancePickerSuitMap: ResultsTree.identitySuits()
     // Node index (as text) to the card last dealt there as the user clicked it; it stands in the
     // boards of every path through that node in place of the listed card it was mapped onto.
     property var chanceCardDisplayOverrideByNode: ({})
@@ -86,10 +92,14 @@ Item {
         return ResultsStrategy.currentActionEntries(meta, _queryList("nodeActionStats"),
                                                     root._actionsForNode(root.currentNodeIndex))
     }
-    readonly property var currentHandCombos: {
+    // The acting seat's hands at the current node as the tree lists them, and as the user sees
+    // them: in the suits of the path's cards.
+    readonly property var _treeHandCombos: {
         const epoch = root.controller ? root.controller.resultIterations : 0
         return _queryList("nodeHandCombos", epoch)
     }
+    readonly property var currentHandCombos: ResultsTree.tableCombos(root._treeHandCombos,
+                                                                     root.pathSuitMap)
     readonly property var currentHandBuckets: {
         const epoch = root.controller ? root.controller.resultIterations : 0
         return _queryList("nodeHandBuckets", epoch)
@@ -285,11 +295,16 @@ Item {
         return rows
     }
 
+    // The cards of the rows before `levelExclusive` (ResultsTree.pathCards): the board shown and
+    // the tree's, the relabelling after them and the card shown per row.
+    function _pathCards(levelExclusive) {
+        return ResultsTree.pathCards(root.boardText, _rows(), Math.max(0, levelExclusive),
+                                     _actionsForNode, _metaForNode,
+                                     root.chanceCardDisplayOverrideByNode)
+    }
+
     function _boardFromTreeSelectionsUpTo(levelExclusive) {
-        const rows = _rows()
-        return ResultsTree.boardOfRows(root.boardText, rows, Math.max(0, levelExclusive),
-                                       _actionsForNode, _metaForNode,
-                                       root.chanceCardDisplayOverrideByNode)
+        return _pathCards(levelExclusive).board
     }
 
     function _boardFromTreeSelections() {
@@ -309,29 +324,35 @@ Item {
 
     // ---- Navigation ----
     function rebuildBreadcrumbs() {
-        root.treeBoardText = _boardFromTreeSelections()
+        const path = _pathCards(treeLevels.count)
+        root.treeBoardText = path.board
+        if (!ResultsTree.sameSuits(path.suits, root.pathSuitMap))
+            root.pathSuitMap = path.suits
+        if (path.shown.join(",") !== root.pathShownCards.join(","))
+            root.pathShownCards = path.shown
     }
 
     function resetTreeToRoot() {
         treeLevels.clear()
         treeLevels.append({ "nodeIndex": 0, "selectedActionIndex": -1 })
+        rebuildBreadcrumbs()
         root.currentNodeIndex = 0
         _takePlayerOf(0)
-        rebuildBreadcrumbs()
     }
 
     function navigateToBreadcrumb(levelIndex) {
         const keep = Math.max(1, Number(levelIndex) + 1)
         while (treeLevels.count > keep)
             treeLevels.remove(treeLevels.count - 1)
+        if (treeLevels.count > 0)
+            treeLevels.setProperty(treeLevels.count - 1, "selectedActionIndex", -1)
+        // The path's cards first: the node's hands are read in the suits of the path.
+        rebuildBreadcrumbs()
         if (treeLevels.count > 0) {
-            const last = treeLevels.count - 1
-            treeLevels.setProperty(last, "selectedActionIndex", -1)
-            const node = treeLevels.get(last).nodeIndex
+            const node = treeLevels.get(treeLevels.count - 1).nodeIndex
             root.currentNodeIndex = node
             _takePlayerOf(node)
         }
-        rebuildBreadcrumbs()
     }
 
     function selectActionAtLevel(levelIndex, actionIndex) {
@@ -370,7 +391,7 @@ Item {
         const actions = _actionsForNode(nodeIndex)
         root.chancePickerActions = actions
         root.chancePickerBoardText = _boardFromTreeSelectionsUpTo(levelIndex)
-        root.chancePickerSuitMap = Trainer.suitRelabelling(_chanceDealsBefore(levelIndex))
+        root.chancePickerSuitMap = _pathCards(levelIndex).suits
         const inPlay = root.playMode && playSession.playSessionStarted
         root.chancePickerBlockedCards = inPlay ? Trainer.usedCards(playSession.visibleHoleCards())
                                                : ({})
@@ -390,26 +411,6 @@ Item {
         chancePicker.open()
     }
 
-    // Every chance deal of the first `levelExclusive` rows as {shown, listed}, root first: the
-    // card on the table and the listed card the tree follows.
-    function _chanceDealsBefore(levelExclusive) {
-        const deals = []
-        const overrides = root.chanceCardDisplayOverrideByNode || {}
-        const rows = _rows()
-        for (let k = 0; k < Math.min(levelExclusive, rows.length); ++k) {
-            const row = rows[k]
-            if (row.selectedActionIndex < 0 || _metaForNode(row.nodeIndex).nodeType !== "chance")
-                continue
-            const action = _safeActionAt(_actionsForNode(row.nodeIndex), row.selectedActionIndex)
-            if (!action || !ResultsTree.isCardName(action.name))
-                continue
-            const shown = overrides[String(row.nodeIndex)]
-            deals.push({ "shown": ResultsTree.isCardName(shown) ? shown : action.name,
-                         "listed": action.name })
-        }
-        return deals
-    }
-
     // The action a click on `cardText` (a card as on the table) takes at the open picker, -1 when
     // that card cannot be dealt: a blocked card (with `avoidHidden`, also a card dealt face
     // down), a card of the board, or one that reaches no listed card. Card and board are looked at
@@ -422,8 +423,8 @@ Item {
             return -1
         const map = root.chancePickerSuitMap
         const treeBoard = Trainer.boardCards(root.chancePickerBoardText)
-                .map(c => Trainer.toTreeCard(c, map)).join("")
-        return ResultsTree.chanceCardIndex(Trainer.toTreeCard(card, map),
+                .map(c => ResultsTree.toTreeCard(c, map)).join("")
+        return ResultsTree.chanceCardIndex(ResultsTree.toTreeCard(card, map),
                                            root.chancePickerIndexByCard, treeBoard)
     }
 
@@ -441,7 +442,7 @@ Item {
         if (display === "") {
             const action = _safeActionAt(root.chancePickerActions, actionIndex)
             display = action && ResultsTree.isCardName(action.name)
-                    ? Trainer.toTableCard(action.name, root.chancePickerSuitMap) : ""
+                    ? ResultsTree.toTableCard(action.name, root.chancePickerSuitMap) : ""
         }
         if (display === "" || _chanceCardIndexForSelection(display) !== Number(actionIndex))
             return
@@ -494,8 +495,8 @@ Item {
             return
         const r = Math.floor(Math.random() * available.length)
         const index = available[Math.min(r, available.length - 1)]
-        const own = Trainer.toTableCard(root.chancePickerActions[index].name,
-                                        root.chancePickerSuitMap)
+        const own = ResultsTree.toTableCard(root.chancePickerActions[index].name,
+                                            root.chancePickerSuitMap)
         chooseChanceCard(index, _chanceCardIndexForSelection(own, true) === index ? own
                                                                                : shownFor[index])
     }
@@ -506,10 +507,10 @@ Item {
         while (treeLevels.count > levelIndex + 1)
             treeLevels.remove(treeLevels.count - 1)
         treeLevels.setProperty(levelIndex, "selectedActionIndex", -1)
+        rebuildBreadcrumbs()
         const node = treeLevels.get(levelIndex).nodeIndex
         root.currentNodeIndex = node
         _takePlayerOf(node)
-        rebuildBreadcrumbs()
     }
 
     function _findChanceLevel(deal) {

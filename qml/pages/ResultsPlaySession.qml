@@ -33,6 +33,14 @@ Item {
     property string ipCard1: ""
     property string ipCard2: ""
     property bool playHandComplete: false
+    // Why the hand in play stopped before its end, "" otherwise: "noHands" (the project holds no
+    // hands to deal), "blocked" (no hand of `playHaltSeat`'s range can be dealt), "notStored" (a
+    // decision the project does not store) or "stuck" (nothing can be dealt or drawn). The table
+    // says it in `playHaltText`; such a hand is neither logged nor counted, and "Another hand"
+    // starts the next.
+    property string playHaltReason: ""
+    property string playHaltSeat: ""
+    readonly property string playHaltText: root._haltText(root.playHaltReason, root.playHaltSeat)
     property bool _internalPlayReset: false
     property string playLastActionActor: ""
     property string playLastActionText: ""
@@ -158,6 +166,45 @@ Item {
         return root.playRole === "BOTH" || (seat !== "" && seat === root.playRole)
     }
 
+    // Whether the controller has the node's answers (the hands' strategies and values): always
+    // with a solve on hand; in a reopened project only at the nodes the file stores.
+    function _nodeStored(nodeIndex) {
+        const c = root._controller
+        return !c || typeof c.nodeAnswersAvailable !== "function"
+                || c.nodeAnswersAvailable(nodeIndex) === true
+    }
+
+    // Ends the hand in play where it stands, unlogged and uncounted, for `reason` (see
+    // `playHaltReason`).
+    function _haltHand(reason, seat) {
+        tickTimer.stop()
+        root.playAwaitingUserAction = false
+        root.playHandComplete = true
+        root.playHaltSeat = seat === undefined ? "" : String(seat)
+        root.playHaltReason = reason
+    }
+
+    function _haltNotStored() {
+        _haltHand("notStored")
+    }
+
+    function _haltStuck() {
+        _haltHand("stuck")
+    }
+
+    function _haltText(reason, seat) {
+        if (reason === "notStored")
+            return qsTr("This project does not store this spot: re-solve to play on from here. The hand is not counted.")
+        if (reason === "stuck")
+            return qsTr("The hand cannot go on from here. It is not counted.")
+        if (reason === "noHands")
+            return qsTr("This project does not hold the players' hands here: re-solve to play this spot.")
+        if (reason === "blocked")
+            //: %1 is the seat, OOP or IP.
+            return qsTr("No hand of %1's range can be dealt here: the cards already out block them all.").arg(seat)
+        return ""
+    }
+
     // Whether `nodeIndex` is a decision the user is still to make in the hand in play (or the
     // drilled spot): the game tree keeps its frequencies hidden until the user has acted.
     function isUsersPendingDecision(nodeIndex) {
@@ -210,21 +257,14 @@ Item {
         }
     }
 
-    // Every chance deal of the page's path as {shown, listed}, root first.
-    function _chanceDeals() {
-        return root.page._chanceDealsBefore(_rows().length)
-    }
-
-    // Table suit to tree suit after the path's deals.
+    // Table suit to tree suit after the path's deals (the page's relabelling).
     function _suitMap() {
-        return root.page ? Trainer.suitRelabelling(_chanceDeals()) : Trainer.identitySuits()
+        return root.page ? root.page.pathSuitMap : ResultsTree.identitySuits()
     }
 
     // The board of the path in the cards the tree lists.
     function _treeBoard() {
-        const rows = _rows()
-        return ResultsTree.boardOfRows(root.page.boardText, rows, rows.length,
-                                       root.page._actionsForNode, root.page._metaForNode, {})
+        return root.page._pathCards(_rows().length).treeBoard
     }
 
     function _handTableAt(nodeIndex) {
@@ -242,7 +282,7 @@ Item {
     // The seat's hole cards in the tree's suits.
     function _treeCardsOf(seat) {
         const map = _suitMap()
-        return _seatCards(seat).map(c => Trainer.toTreeCard(c, map))
+        return _seatCards(seat).map(c => ResultsTree.toTreeCard(c, map))
     }
 
     // ---- Scheduling ----
@@ -285,6 +325,12 @@ Item {
             root.playAwaitingUserAction = false
             _autoHandleChanceNode()
         } else if (meta.nodeType === "decision") {
+            // Without the node's answers neither seat can play its own hand there, nor can the
+            // user's choice be judged: the hand stops rather than count a hand nobody judged.
+            if (!_nodeStored(root.playNodeIndex)) {
+                _haltNotStored()
+                return
+            }
             const actor = meta.player === undefined ? "" : String(meta.player)
             if (root.playRole === "BOTH" || actor === root.playRole) {
                 root.playAwaitingUserAction = true
@@ -293,7 +339,7 @@ Item {
                 _autoHandleOpponentDecision(actor)
             }
         } else {
-            root.playAwaitingUserAction = false
+            _haltStuck()
         }
     }
 
@@ -313,6 +359,7 @@ Item {
         root.playAwaitingUserAction = false
         root.playNodeIndex = root.page ? root.page.currentNodeIndex : -1
         root.playActionLine = ""
+        root.playHaltReason = ""
         _setLastAction("", "")
         root.oopCard1 = ""
         root.oopCard2 = ""
@@ -355,6 +402,7 @@ Item {
         root.playRole = ""
         root.playBoardText = ""
         root.playActionLine = ""
+        root.playHaltReason = ""
         root.oopCard1 = ""
         root.oopCard2 = ""
         root.ipCard1 = ""
@@ -368,36 +416,73 @@ Item {
         _endDrill()
     }
 
+    // Deals both seats at the current node and takes the first step; a hand that cannot be dealt
+    // in full is not played.
     function _startPlaySessionImpl() {
         const used = Trainer.usedCards([Trainer.boardCards(_treeBoard())])
-        if (root.playRole === "OOP" || root.playRole === "IP" || root.playRole === "BOTH") {
-            _dealToSeat("OOP", used)
-            _dealToSeat("IP", used)
+        if (root.playRole !== "OOP" && root.playRole !== "IP" && root.playRole !== "BOTH")
+            return
+        const node = root.page ? root.page.currentNodeIndex : -1
+        for (const seat of ["OOP", "IP"]) {
+            const range = _seatRange(node, seat)
+            if (range.length === 0) {
+                _haltHand("noHands")
+                return
+            }
+            if (!_dealToSeatAtNode(node, seat, used, range)) {
+                _haltHand("blocked", seat)
+                return
+            }
         }
         _schedulePlayTick(0)
     }
 
     // ---- Dealing hole cards ----
-    function _dealToSeat(seat, used) {
-        return _dealToSeatAtNode(root.page ? root.page.currentNodeIndex : -1, seat, used)
+
+    // The seat's hands at a node with their starting-range weights (the controller's, in the
+    // tree's suits). A reopened project holds them only where they were asked before it was
+    // saved; otherwise they are read from the hands the file stores at the seat's first decision
+    // (the root, or a decision right after it), which reach it with their range weights. [] when
+    // the file holds neither.
+    function _seatRange(nodeIndex, seat) {
+        const c = root._controller
+        if (!c || typeof c.nodeSeatHandCombos !== "function")
+            return []
+        const rows = c.nodeSeatHandCombos(nodeIndex, seat)
+        if (rows && rows.length > 0)
+            return rows
+        return _storedStartingRange(seat)
     }
 
-    // Deals `seat` at a node from `rows` (the controller's hands of the seat at the node when
-    // not given), weighted by their weight. `used` holds the tree's cards that may not be dealt
-    // and takes the dealt ones; the seat's cards are kept as on the table.
-    function _dealToSeatAtNode(nodeIndex, seat, used, rows) {
-        let list = rows
-        if (list === undefined) {
-            list = root._controller && typeof root._controller.nodeSeatHandCombos === "function"
-                    ? root._controller.nodeSeatHandCombos(nodeIndex, seat) : []
+    function _storedStartingRange(seat) {
+        const c = root._controller
+        if (!c || !root.page || typeof c.nodeHandCombos !== "function")
+            return []
+        const firsts = [0].concat(root.page._actionsForNode(0).map(a => Number(a.childIndex)))
+        for (const node of firsts) {
+            const meta = root.page._metaForNode(node)
+            if (meta.nodeType !== "decision" || meta.player !== seat)
+                continue
+            const rows = c.nodeHandCombos(node)
+            if (rows && rows.length > 0)
+                return rows
         }
+        return []
+    }
+
+    // Deals `seat` at a node from `rows` (the seat's range at the node when not given), weighted
+    // by their weight. `used` holds the tree's cards that may not be dealt and takes the dealt
+    // ones; the seat's cards are kept as on the table. False when nothing can be dealt.
+    function _dealToSeatAtNode(nodeIndex, seat, used, rows) {
+        const list = rows === undefined ? _seatRange(nodeIndex, seat) : rows
         const combo = Trainer.pickWeightedCombo(Trainer.eligibleCombos(list, used), _random())
         if (combo === null)
             return false
         used[combo.c1] = true
         used[combo.c2] = true
         const map = _suitMap()
-        setHoleCards(seat, [Trainer.toTableCard(combo.c1, map), Trainer.toTableCard(combo.c2, map)])
+        setHoleCards(seat, [ResultsTree.toTableCard(combo.c1, map),
+                            ResultsTree.toTableCard(combo.c2, map)])
         return true
     }
 
@@ -418,23 +503,22 @@ Item {
         const action = root.page._safeActionAt(root.page._actionsForNode(chanceNode), actionIndex)
         if (action === null || !ResultsTree.isCardName(action.name))
             return null
-        const map = Trainer.suitRelabelling(root.page._chanceDealsBefore(level).concat(
-                                                [{ "shown": shownCard, "listed": action.name }]))
-        const treeBoard = ResultsTree.boardOfRows(root.page.boardText, rows, level,
-                                                  root.page._actionsForNode,
-                                                  root.page._metaForNode, {}) + action.name
+        const before = root.page._pathCards(level)
+        const map = ResultsTree.withDeal(before.suits, shownCard, action.name)
+        const treeBoard = before.treeBoard + action.name
         const userCards = visibleHoleCards().map(cards => cards.map(
-                                                     c => Trainer.toTreeCard(c, map)))
+                                                     c => ResultsTree.toTreeCard(c, map)))
         const used = Trainer.usedCards([Trainer.boardCards(treeBoard)].concat(userCards))
         const child = action.childIndex === undefined ? -1 : Number(action.childIndex)
         let range = child >= 0 ? root._controller.nodeSeatHandCombos(child, seat) : []
         if (!range || range.length === 0)
-            range = root._controller.nodeSeatHandCombos(chanceNode, seat)
+            range = _seatRange(chanceNode, seat)
         const combo = Trainer.pickWeightedCombo(Trainer.eligibleCombos(range, used), _random())
         if (combo === null)
             return null
         return { "seat": seat,
-                 "cards": [Trainer.toTableCard(combo.c1, map), Trainer.toTableCard(combo.c2, map)] }
+                 "cards": [ResultsTree.toTableCard(combo.c1, map),
+                           ResultsTree.toTableCard(combo.c2, map)] }
     }
 
     // ---- Taking actions ----
@@ -443,7 +527,9 @@ Item {
                                         _seatCards("IP")])
         const pick = Trainer.dealPublicCard(_actionListAtPlayNode(), _treeBoard(), used, _suitMap(),
                                             _random())
-        if (pick !== null)
+        if (pick === null)
+            _haltStuck()
+        else
             _advancePlayByActionIndex(pick.actionIndex, pick.card)
     }
 
@@ -459,8 +545,10 @@ Item {
             index = Trainer.pickWeightedIndex(row.actionProbs, u)
         if (index < 0)
             index = Trainer.pickWeightedActionIndex(actions, null, u)
-        if (index < 0)
+        if (index < 0) {
+            _haltStuck()
             return
+        }
         if (!_isHeroSeat(actor))
             _setLastAction(actor, actions[index].name)
         _advancePlayByActionIndex(index)
@@ -476,8 +564,10 @@ Item {
         if (action === null)
             return
         const child = action.childIndex === undefined ? -1 : Number(action.childIndex)
-        if (!isFinite(child) || child < 0 || child >= Number(root._controller.treeNodeCount()))
+        if (!isFinite(child) || child < 0 || child >= Number(root._controller.treeNodeCount())) {
+            _haltStuck()
             return
+        }
         const meta = root.page._metaForNode(node)
         let stepName = String(action.name)
         if (ResultsTree.isCardName(action.name)) {
@@ -641,7 +731,8 @@ Item {
             return
         const node = root.playNode
         const meta = root.page._metaForNode(node)
-        if (meta.nodeType !== "decision" || (meta.player !== "OOP" && meta.player !== "IP"))
+        if (meta.nodeType !== "decision" || (meta.player !== "OOP" && meta.player !== "IP")
+                || !_nodeStored(node))
             return
         tickTimer.stop()
         nextTimer.stop()

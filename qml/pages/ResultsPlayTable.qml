@@ -152,6 +152,15 @@ Rectangle {
             }
         }
 
+        // Why the hand stopped before its end (it is neither logged nor counted).
+        ResultsNodeNotice {
+            objectName: "playHaltNotice"
+            Layout.fillWidth: true
+            visible: root._started && !!root.session && root.session.playHaltText !== ""
+            theme: root.theme
+            text: root.session ? root.session.playHaltText : ""
+        }
+
         RowLayout {
             objectName: "tableStage"
             Layout.fillWidth: true
@@ -300,6 +309,7 @@ Rectangle {
                             enabled: root.playMeta.nodeType === "decision"
                                      && (root.playMeta.player === "OOP"
                                          || root.playMeta.player === "IP")
+                                     && root.session._nodeStored(root.session.playNode)
                             theme: root.theme
                             text: root._drill ? qsTr("Stop drill") : qsTr("Drill spot")
                             x: painted.x + 10

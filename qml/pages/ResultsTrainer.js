@@ -4,9 +4,9 @@
 .import "../components/PokerWidgets.js" as PW
 
 // Pure helpers of the results page's trainer (play against the solution): weighted draws, the
-// deck of public cards, the suit relabelling between the cards on the table and the cards the
-// solved tree lists, the mistake test and the details of a logged hand. Every draw takes its
-// uniform number u in [0, 1) from the caller, so a test can script every deal.
+// deck of public cards (read into the tree's suits through ResultsTree's relabelling), the
+// mistake test and the details of a logged hand. Every draw takes its uniform number u in [0, 1)
+// from the caller, so a test can script every deal.
 
 const kLineSeparator = " → "
 const kSuits = ["s", "h", "d", "c"]
@@ -108,59 +108,6 @@ function pickWeightedActionIndex(actions, used, u) {
     return pickWeightedIndex(weights, u)
 }
 
-// ---- Suits of the table and suits of the tree ----
-//
-// A chance node lists one card per group of cards that only differ by suits absent from the
-// board. When the card on the table is not the listed one, the hand goes on in the tree as if
-// two absent suits were swapped; the hole cards are looked up in the tree under that swap. A
-// relabelling is a map from a table suit to a tree suit (a permutation of s, h, d, c).
-
-function identitySuits() {
-    return { "s": "s", "h": "h", "d": "d", "c": "c" }
-}
-
-// The relabelling after a path: `deals` holds, root first, every chance deal as {shown, listed}
-// (the card on the table, the listed card the tree follows).
-function suitRelabelling(deals) {
-    const map = identitySuits()
-    for (const deal of deals) {
-        const shown = ResultsTree.normalizeCardText(deal.shown)
-        const listed = ResultsTree.normalizeCardText(deal.listed)
-        if (shown === "" || listed === "")
-            continue
-        const have = map[shown.charAt(1)]
-        const want = listed.charAt(1)
-        if (have === undefined || map[want] === undefined || have === want)
-            continue
-        // Swap the tree suits `have` and `want` in the image.
-        for (const s of kSuits) {
-            if (map[s] === have)
-                map[s] = want
-            else if (map[s] === want)
-                map[s] = have
-        }
-    }
-    return map
-}
-
-function toTreeCard(card, map) {
-    const c = ResultsTree.normalizeCardText(card)
-    if (c === "" || !map || map[c.charAt(1)] === undefined)
-        return c
-    return c.charAt(0) + map[c.charAt(1)]
-}
-
-function toTableCard(card, map) {
-    const c = ResultsTree.normalizeCardText(card)
-    if (c === "" || !map)
-        return c
-    for (const s of kSuits) {
-        if (map[s] === c.charAt(1))
-            return c.charAt(0) + s
-    }
-    return c
-}
-
 // A public card dealt at a chance node: a card of the deck that is not `used` (board and hole
 // cards, as on the table), drawn uniformly among those that reach a listed card; each is
 // relabelled into the tree and mapped onto the listed card as the card picker maps a click.
@@ -178,8 +125,8 @@ function dealPublicCard(actions, treeBoard, used, suitMap, u) {
             const card = r + s
             if (used[card])
                 continue
-            const index = ResultsTree.chanceCardIndex(toTreeCard(card, suitMap), indexByCard,
-                                                      treeBoard)
+            const index = ResultsTree.chanceCardIndex(ResultsTree.toTreeCard(card, suitMap),
+                                                      indexByCard, treeBoard)
             if (index >= 0)
                 candidates.push({ "actionIndex": index, "card": card })
         }
@@ -308,21 +255,26 @@ function stackText(meta, seat) {
 
 // ---- Hand details ----
 
-// The rake taken from `pot`: pot x rakePercent / 100, at most rakeCap when that is above 0;
-// 0 without a pot or a rake.
-function rakeTaken(pot, rakePercent, rakeCap) {
+// The rake taken from a hand that ended with `pot` in the middle, `investedOop` and `investedIp`
+// of it put in by the seats: as a cardroom takes it, the part of the last bet that nobody called
+// goes back first, and the rake is rakePercent / 100 of what stays, at most rakeCap. As the solver
+// takes it, a cap of 0 (or none) means no rake at all, as does a percent of 0. 0 without a pot.
+function rakeTaken(pot, investedOop, investedIp, rakePercent, rakeCap) {
     const p = _number(pot)
     const rp = _number(rakePercent)
-    if (!(p > 0) || !(rp > 0))
+    const cap = _number(rakeCap)
+    if (!(p > 0) || !(rp > 0) || !(cap > 0))
         return 0
-    const raw = p * rp / 100
-    const cap = isPositiveFinite(rakeCap) ? Number(rakeCap) : raw
-    return Math.min(raw, cap)
+    const a = _number(investedOop)
+    const b = _number(investedIp)
+    const uncalled = isFinite(a) && isFinite(b) ? Math.abs(a - b) : 0
+    return Math.min(cap, Math.max(0, p - uncalled) * rp / 100)
 }
 
 // The details of a logged hand: the board by street, the steps of each street, the winner, the
 // amount won and the rake. `showdown(board, oop, ip)` answers the controller's showdown map, or is
-// null. A hand ended by a mistake was not played out: it has no winner and no amount won.
+// null. A hand ended by a mistake was not played out: it has no winner, no amount won and no
+// rake.
 function handDetails(entry, rakePercent, rakeCap, showdown) {
     const e = entry || {}
     const board = _text(e.board)
@@ -396,8 +348,8 @@ function handDetails(entry, rakePercent, rakeCap, showdown) {
             else if (details.winner === "TIE")
                 details.wonAmount = 0
         }
+        details.rakeTaken = rakeTaken(e.pot, e.investedOop, e.investedIp, rakePercent, rakeCap)
     }
-    details.rakeTaken = rakeTaken(e.pot, rakePercent, rakeCap)
     return details
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Qt.labs.settings
 import Tarvena
+import "StoredLists.js" as StoredLists
 
 // The settings page: dark or light scheme, interface language, accent colour and the open-source
 // notices. Appearance changes act on the shared theme at once and are stored (group "ui") only by
@@ -85,6 +86,7 @@ Item {
     // reads it back.
     function saveSettings() {
         const override = !!root.theme && root.theme.useAccentOverride === true
+        StoredLists.beforeWrite(root._controller)
         uiSettings.setValue("darkMode", root.darkMode === true)
         uiSettings.setValue("accentHex", override ? String(root.theme.accentOverride) : "")
         if (typeof uiSettings.sync === "function")

@@ -76,8 +76,13 @@ function _emptyLike(value) {
     return value === undefined || value === null || value === false || value === 0 || value === ""
 }
 
-// The stored list cleaned: only elements with a name, each with exactly id, name, createdAt and
-// data; an element without a usable id gets one from `makeId`.
+// The members of a profile that this version reads; any other member (written by a later
+// version, or by hand) is kept as it is, after them.
+var _PROFILE_MEMBERS = { "id": true, "name": true, "createdAt": true, "data": true }
+
+// The stored list cleaned: only elements with a name, each with id, name, createdAt and data
+// followed by the members this version does not read; an element without a usable id gets one
+// from `makeId`.
 function sanitize(arr, makeId) {
     if (!Array.isArray(arr))
         return []
@@ -90,12 +95,17 @@ function sanitize(arr, makeId) {
         if (name === "")
             continue
         var id = _has(element, "id") ? _text(element.id) : ""
-        out.push({
+        var profile = {
             "id": id.trim() !== "" ? id : makeId(),
             "name": name,
             "createdAt": _has(element, "createdAt") ? _text(element.createdAt) : "",
             "data": _emptyLike(element.data) ? {} : element.data
-        })
+        }
+        for (var key in element) {
+            if (!_PROFILE_MEMBERS.hasOwnProperty(key) && element[key] !== undefined)
+                profile[key] = element[key]
+        }
+        out.push(profile)
     }
     return out
 }

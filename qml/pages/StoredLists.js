@@ -2,9 +2,35 @@
 
 // Lists that the settings store keeps as JSON text: the settings profiles, the Custom range trees
 // and the range overrides. A stored text is read for every entry that can be used; what cannot be
-// read (a text cut short, a value of another kind, single entries of the wrong shape) is never
-// written over. It stays in its key until the user changes that list, and is then copied under a
-// dated key of its own (`keepAside`) before the new list is written.
+// read (a text cut short, a value of another kind or none, single entries of the wrong shape) is
+// never written over. It stays in its key until the user changes that list, and is then copied
+// under a dated key of its own (`keepAside`) before the new list is written. A value the store
+// reads as something other than text is copied by the controller instead, with the text of its
+// line, before anything is written to the store (`beforeWrite`). Nothing is written at start-up.
+
+// What `storedValue` answers for a key that is there but holds no value the store can read
+// ("@Invalid()", or a "@Variant(...)" it cannot decode): not text, so `parse` finds it unreadable.
+var UNREADABLE_VALUE = { "unreadable": true }
+
+var _ABSENT = "\u0000absent\u0000"
+
+// The value of `key` in the settings element `settings`: undefined when the key is not there,
+// UNREADABLE_VALUE when it is there without a value that can be read.
+function storedValue(settings, key) {
+    var value = settings.value(key, _ABSENT)
+    if (value === _ABSENT)
+        return undefined
+    if (value === undefined || value === null)
+        return UNREADABLE_VALUE
+    return value
+}
+
+// To be called before the interface writes to the settings store (`controller` the application
+// controller, or null).
+function beforeWrite(controller) {
+    if (controller && typeof controller.beforeSettingsWrite === "function")
+        controller.beforeSettingsWrite()
+}
 
 // A stored value read as JSON: { ok, value, whole }. A blank text is read as holding nothing (ok,
 // value undefined). A list or object whose text is not JSON as a whole (cut short, or damaged
@@ -113,20 +139,14 @@ function stamp(date) {
             + _two(date.getSeconds())
 }
 
-// Copies the value of `key` in the settings element `settings` to the key `key` + "_keptAside_"
+// Copies the text of `key` in the settings element `settings` to the key `key` + "_keptAside_"
 // + the local date and time (with "_2", "_3", ... when that key is taken) and syncs the store.
-// A value that is not text is kept as text: a list of texts (an INI line without its quotes)
-// joined by ", " as the line read, since the settings element cannot store a script list.
-// Answers the key written, or "" when `key` holds nothing.
+// Answers the key written, or "" when `key` holds no text: a value of another kind has been
+// copied with its line's text by `beforeWrite` (the store's own reading of it has lost that).
 function keepAside(settings, key, date) {
     var value = settings.value(key)
-    if (isAbsent(value))
+    if (typeof value !== "string")
         return ""
-    if (typeof value !== "string") {
-        // A list of texts reaches script as a sequence, not as an Array.
-        value = typeof value === "object" && typeof value.length === "number"
-                ? Array.prototype.join.call(value, ", ") : String(value)
-    }
     var base = key + "_keptAside_" + stamp(date)
     var name = base
     for (var k = 2; !isAbsent(settings.value(name)); ++k)

@@ -55,6 +55,8 @@ std::vector<TextRefusal> textRefusals()
          "OOP turn bet sizes: size 0 is not a positive number"},
         {"a tiny exponent is a number", "oop_flop_bet_sizes", "1e-9, -3",
          "OOP flop bet sizes: size -3 is not a positive number"},
+        {"percentage above 100", "oop_range", "150%", "OOP range: percentage 150% is above 100%"},
+        {"no hand at all", "ip_range", "xyz!!", "IP range: 'xyz!!' is not a hand"},
     };
 }
 
@@ -219,6 +221,7 @@ private slots:
             "clearResults()",
             "requestSolveMemoryEstimate(QVariantMap)",
             "clearSolveMemoryEstimate()",
+            "beforeSettingsWrite()",
             "solveActivityGridLastYear()",
             "solvesToday()",
             "recordPlayVsSolutionHand(bool,double)",
@@ -296,8 +299,20 @@ private slots:
                                   << "Not ready: the starting pot must be above 0";
         QTest::newRow("pot not a number")
             << "starting_pot" << QVariant("lots") << "Not ready: the starting pot must be above 0";
+        QTest::newRow("pot NaN") << "starting_pot" << QVariant(qQNaN())
+                                 << "Not ready: the starting pot must be above 0";
+        // The setup page's largest pot and stack bound the request, whatever its source.
+        QTest::newRow("pot 1e12") << "starting_pot" << QVariant(1e12)
+                                  << "Not ready: the starting pot must be at most 100000";
+        QTest::newRow("pot one above the largest")
+            << "starting_pot" << QVariant(100001)
+            << "Not ready: the starting pot must be at most 100000";
+        QTest::newRow("infinite pot") << "starting_pot" << QVariant(qInf())
+                                      << "Not ready: the starting pot must be at most 100000";
         QTest::newRow("negative stack") << "effective_stack" << QVariant(-5)
                                         << "Not ready: the effective stack must be above 0";
+        QTest::newRow("stack 1e12") << "effective_stack" << QVariant(1e12)
+                                    << "Not ready: the effective stack must be at most 100000";
         QTest::newRow("no iterations") << "max_iterations" << QVariant(0)
                                        << "Not ready: the iteration limit must be at least 1";
         // Limits beyond the interface's largest are refused, not wrapped through 32 bits.
@@ -318,6 +333,8 @@ private slots:
         for (const auto &[tag, key, value, reason] : textRefusals())
             QTest::newRow(tag) << key << value << "Not ready: " + reason;
     }
+    // One refusal, one reason: the start shows it after "Not ready: ", the estimate of the same
+    // request gives it alone, and nothing is built for it.
     void refusesRequestsThatCannotBeSolved()
     {
         QFETCH(QString, key);
@@ -335,6 +352,11 @@ private slots:
         // The refused map is kept, so a re-solve retries it (and is refused the same way).
         controller.reSolveWithNodeLocks();
         QCOMPARE(controller.statusText(), status);
+
+        controller.requestSolveMemoryEstimate(cfg);
+        QCOMPARE(controller.memoryEstimatePending(), false);
+        QCOMPARE("Not ready: " + controller.solveEstimateProblem(), status);
+        QCOMPARE(controller.solveRequiredMemoryBytes(), 0ull);
     }
 
     // The estimate of a spot the readers refuse answers the reason instead of a figure, at once:

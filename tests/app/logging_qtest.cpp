@@ -305,32 +305,56 @@ private slots:
         QVERIFY(lines.contains("FATAL: C signal received sig=6"));
     }
 
-    // Settings that cannot be saved (their folder cannot be written) are told once, and the
-    // program starts and runs as usual.
+    // Settings that cannot be saved (their folder cannot be written, or what lies at the file's
+    // path is no regular file) are told once, and the program starts and runs as usual. What
+    // lies at the path is never opened: a FIFO there would hold the start for ever.
     void settingsThatCannotBeSavedAreToldOnce_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("folder below a file") << "file";
+        QTest::addColumn<QString>("told"); // below the settings folder
+        QTest::newRow("folder below a file") << "file" << "/Gravitane";
         if (::geteuid() != 0) // the superuser writes whatever the mode bits say
-            QTest::newRow("read-only folder") << "mode";
+            QTest::newRow("read-only folder") << "mode" << "/Gravitane";
+        QTest::newRow("fifo") << "fifo" << "/Gravitane/Gravitane.conf";
+        QTest::newRow("fifo with a reader") << "fifo+reader" << "/Gravitane/Gravitane.conf";
+        QTest::newRow("fifo as the organisation's file") << "orgfifo" << "/Gravitane.conf";
+        QTest::newRow("directory") << "directory" << "/Gravitane/Gravitane.conf";
+        QTest::newRow("device") << "device" << "/Gravitane/Gravitane.conf";
     }
     void settingsThatCannotBeSavedAreToldOnce()
     {
         QFETCH(QString, how);
+        QFETCH(QString, told);
         QTemporaryDir home;
         QString config = home.filePath(".config");
+        const QString file = config + "/Gravitane/Gravitane.conf";
+        int reader = -1;
         if (how == "file") {
             QFile(home.filePath("plain")).open(QIODevice::WriteOnly);
             config = home.filePath("plain/config");
         } else {
             QVERIFY(QDir().mkpath(config + "/Gravitane"));
+        }
+        if (how == "mode") {
             QVERIFY(QFile::setPermissions(config + "/Gravitane",
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (how.startsWith("fifo") || how == "orgfifo") {
+            const QString fifo = how == "orgfifo" ? config + "/Gravitane.conf" : file;
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            if (how.endsWith("reader")) {
+                reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+                QVERIFY(reader >= 0);
+            }
+        } else if (how == "directory") {
+            QVERIFY(QDir().mkpath(file));
+        } else if (how == "device") {
+            QVERIFY(QFile::link("/dev/null", file));
         }
         QProcess program;
         startProgram(program, home, config, "offscreen");
         QVERIFY(program.waitForStarted());
         const QString log = home.filePath(".local/state/Gravitane/gravitane.log");
+        // A start that hangs fails here, after 20 s, and the program is killed.
         QTRY_VERIFY_WITH_TIMEOUT(readText(log).contains("QML loaded. rootObjects= 1"), 20000);
         QTest::qWait(200);
         QCOMPARE(program.state(), QProcess::Running);
@@ -340,11 +364,28 @@ private slots:
             QFile::setPermissions(config + "/Gravitane", QFileDevice::ReadOwner |
                                                              QFileDevice::WriteOwner |
                                                              QFileDevice::ExeOwner);
-        const QStringList told = readText(log).split('\n').filter("Settings cannot be saved:");
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().contains(" [WARN] ") &&
-                     told.first().contains(config + "/Gravitane cannot be written"),
-                 qPrintable(told.first()));
+        const QStringList lines = readText(log).split('\n').filter("Settings cannot be saved:");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(" [WARN] ") &&
+                     lines.first().contains(config + told + " cannot be written"),
+                 qPrintable(lines.first()));
+        // What lay there is as it was: nothing was written into it, nothing made inside it.
+        struct stat info;
+        if (how.startsWith("fifo") || how == "orgfifo") {
+            const QString fifo = how == "orgfifo" ? config + "/Gravitane.conf" : file;
+            QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &info) == 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            if (reader >= 0) {
+                char byte = 0;
+                QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+                ::close(reader);
+            }
+        } else if (how == "directory") {
+            QCOMPARE(QDir(file).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
+        } else if (how == "device") {
+            QVERIFY(QFileInfo(file).isSymLink());
+        }
     }
 
 private:

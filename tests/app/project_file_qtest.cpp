@@ -407,8 +407,8 @@ QList<BoundCase> boundCases()
         {"hand categories",
          {{bucketRow, listOf(R"("data": [@])", "{}", buckets + 1)}},
          {{bucketRow, listOf(R"("data": [@])", "{}", buckets)}},
-         "Damaged project file: nodeCaches.handBucketsByNode[0].data has 22 entries, more than "
-         "the 21 hand categories"},
+         "Damaged project file: nodeCaches.handBucketsByNode[0].data has 23 entries, more than "
+         "the 22 hand categories"},
         {"tags of a hand",
          {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"buckets": [@]}]}])",
                           R"("air")", tags + 1)}},
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(caches["handCombosByNode"].toArray().size(), decisions);
         QCOMPARE(loaded.statusText(), QString("Loaded project (%1 strategy nodes, %1 combo nodes)")
                                           .arg(decisions));
-        QCOMPARE(observable(loaded, asked), nanAsNull(before).toList());
+        QCOMPARE(nanAsNull(observable(loaded, asked)).toList(), nanAsNull(before).toList());
 
         const QUrl second = QUrl::fromLocalFile(path("resaved.tarvenaproj"));
         QVERIFY(loaded.saveProject(second, again));
@@ -553,7 +553,7 @@ private slots:
         writeBytes(indented, QJsonDocument::fromJson(text).toJson(QJsonDocument::Indented));
         AppController older;
         QVERIFY(older.loadProject(QUrl::fromLocalFile(indented)).value("ok").toBool());
-        QCOMPARE(observable(older, asked), nanAsNull(before).toList());
+        QCOMPARE(nanAsNull(observable(older, asked)).toList(), nanAsNull(before).toList());
         const QUrl third = QUrl::fromLocalFile(path("from-indented.tarvenaproj"));
         QVERIFY(older.saveProject(third, again));
         QCOMPARE(readBytes(third.toLocalFile()), text);
@@ -563,6 +563,57 @@ private slots:
         QVERIFY(waitUntilIdle(loaded, 30000));
         QCOMPARE(loaded.statusText(), QString("Done"));
         QCOMPARE(loaded.resultIterations(), 40);
+    }
+
+    // An action nobody takes has no EV and no equity: the controller answers NaN for both, the
+    // file holds null, and the reopened project answers NaN again (not a null that reads as 0),
+    // also once saved a second time.
+    void anActionNobodyTakesHasNoFigureBeforeAndAfterAReopen()
+    {
+        AppController solved;
+        solved.startSolveWithConfig(riverRequest(5));
+        QVERIFY(waitUntilIdle(solved, 30000));
+        // Every class of OOP's range checks at the root: its bets have no combo there.
+        for (const char *label : {"JJ", "TT", "A5s"})
+            solved.setNodeLock(0, label, 0, 1.0);
+        solved.reSolveWithNodeLocks();
+        QVERIFY(waitUntilIdle(solved, 30000));
+        QCOMPARE(solved.statusText(), QString("Done"));
+
+        const auto checkRoot = [](const QVariantList &stats) {
+            QVERIFY(stats.size() > 2);
+            for (qsizetype a = 0; a < stats.size(); ++a) {
+                const QVariantMap action = stats[a].toMap();
+                const bool taken = a == 0;
+                QCOMPARE(action.value("combos").toDouble() > 0.0, taken);
+                for (const char *key : {"ev", "equity"}) {
+                    QCOMPARE(action.value(key).typeId(), int(QMetaType::Double));
+                    QVERIFY2(std::isfinite(action.value(key).toDouble()) == taken,
+                             qPrintable(QString("%1 of action %2").arg(key).arg(a)));
+                }
+            }
+        };
+        checkRoot(solved.nodeActionStats(0));
+        const QUrl first = QUrl::fromLocalFile(path("untaken.tarvenaproj"));
+        QVERIFY(solved.saveProject(first, {{"boardText", "Ks Qh 7d 4c 2s"}}));
+        QVERIFY(readBytes(first.toLocalFile()).contains(R"("equity":null,"ev":null)"));
+
+        AppController loaded;
+        QVERIFY(loaded.loadProject(first).value("ok").toBool());
+        checkRoot(loaded.nodeActionStats(0));
+        const QUrl second = QUrl::fromLocalFile(path("untaken-again.tarvenaproj"));
+        QVERIFY(loaded.saveProject(second, {{"boardText", "Ks Qh 7d 4c 2s"}}));
+        QCOMPARE(readBytes(second.toLocalFile()), readBytes(first.toLocalFile()));
+
+        // A file written before such actions lost their figures held the pot offset and an
+        // equity there: they read as no figure too.
+        QByteArray earlier = readBytes(first.toLocalFile());
+        earlier.replace(R"("equity":null,"ev":null)", R"("equity":0.684,"ev":90)");
+        const QString earlierPath = path("untaken-earlier.tarvenaproj");
+        writeBytes(earlierPath, earlier);
+        AppController older;
+        QVERIFY(older.loadProject(QUrl::fromLocalFile(earlierPath)).value("ok").toBool());
+        checkRoot(older.nodeActionStats(0));
     }
 
     // Results made by reach carry a mark in the file. A file without it (written before the
@@ -618,7 +669,7 @@ private slots:
         for (const int i : turnDecisions) {
             QVERIFY2(loaded.nodeAnswersAvailable(i), qPrintable(QString::number(i)));
             QVERIFY(!loaded.nodeHandStrategy(i).isEmpty());
-            QCOMPARE(QVariant(loaded.nodeActionStats(i)),
+            QCOMPARE(nanAsNull(loaded.nodeActionStats(i)),
                      nanAsNull(QVariant(solved.nodeActionStats(i))));
         }
         for (const int i : riverDecisions) {

@@ -239,6 +239,14 @@ private slots:
         QVERIFY(!button->isEnabled());
         screenshotOfTheTop("setup-refused-range-" + size + ".png");
 
+        // Text that is no range at all: the reader's reason, as the solve gives it, rather than
+        // that the range holds no hand.
+        QVERIFY(typeInto("oopRangeInput", "xyz!!"));
+        QTRY_COMPARE(header->property("badgeNote").toString(),
+                     QString("OOP range: 'xyz!!' is not a hand"));
+        QVERIFY(!button->isEnabled());
+        screenshotOfTheTop("setup-not-a-range-" + size + ".png");
+
         // 200 sizes on two lists: refused at once, with no tree built for them.
         shell->setProperty("oopRangeText", oopRange);
         QStringList sizes;

@@ -2,7 +2,10 @@
 // reference walks the path from the root to each decision node, multiplies each hand's range
 // weight by its average strategy at each of its own decisions on the way (0 for a hand holding a
 // card dealt on the way) and sums; the node table, the root list and every per-node query must
-// agree with it, at 1 and 4 threads, on a turn spot with locks and on a river spot.
+// agree with it, at 1 and 4 threads, on a turn spot with locks and on a river spot. An action's
+// EV and equity count deals: per own hand its reach x p(action) x the opponent's reach over the
+// hands sharing no card with it, enumerated pair by pair; the EVs are mixed from the per-hand
+// answers of the hand details, and at the root the mix is the players' EV in the header.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -40,6 +43,17 @@ SolveConfig riverSpot(int threads)
     config.targetExploitability = -1.0f;
     config.threadCount = static_cast<std::uint64_t>(threads);
     tarvena_app::testing_support::setAllSizing(config, "50,100", "60", false);
+    return config;
+}
+
+// A river spot where card removal decides: IP holds aces only, so an OOP hand with an ace meets
+// half of IP's combos or fewer, one without meets all six.
+SolveConfig cardRemovalRiverSpot()
+{
+    SolveConfig config = riverSpot(2);
+    config.oopRange = "AK,AQ,A5s,KQ,QJs,76s,JTs";
+    config.ipRange = "AA";
+    config.maxIterations = 200;
     return config;
 }
 
@@ -86,6 +100,7 @@ struct Naive {
     std::vector<float> strategy;  // A x H
     std::vector<double> combos;   // per action
     std::vector<double> frequencies;
+    std::vector<double> compatible; // per own hand, the opponent's reach sharing no card with it
     bool reached = false;
 };
 
@@ -157,6 +172,15 @@ public:
             ownTotal >= tarvena_app::kReachedCombos && opponentTotal >= tarvena_app::kReachedCombos;
         for (std::size_t a = 0; a < actions; ++a)
             n.frequencies.push_back(n.reached ? n.combos[a] / total : 0.0);
+        const tarvena::CardContext &context = m_game.context();
+        n.compatible.assign(hands, 0.0);
+        for (std::size_t h = 0; h < hands; ++h) {
+            const tarvena::CardMask mine = tarvena::hand_mask(context.hands(node.player)[h]);
+            for (std::size_t j = 0; j < n.opponent.size(); ++j) {
+                if (!(mine & tarvena::hand_mask(context.hands(1 - node.player)[j])))
+                    n.compatible[h] += n.opponent[j];
+            }
+        }
         return n;
     }
 
@@ -217,9 +241,9 @@ double exactShowdown(const tarvena::CardContext &context, tarvena::Seat seat,
     return total > 0.0 ? won / total : std::nan("");
 }
 
-// The figure the sampler estimates on a turn board, by enumeration of every river card: a hero
-// hand drawn by its weight, a villain hand by its reach among the hands that share no card with
-// it, then a river card uniformly among the cards left.
+// The figure the sampler estimates on a turn board, by enumeration of every river card: every
+// deal (a hero hand and a villain hand without a common card) weighs the product of their
+// weights, and a river card comes uniformly among the cards left.
 double enumeratedRiverEquity(const tarvena::CardContext &context, tarvena::Seat seat,
                              const std::vector<double> &hero, const std::vector<double> &villain,
                              const std::vector<tarvena::CardCode> &turnBoard)
@@ -257,10 +281,8 @@ double enumeratedRiverEquity(const tarvena::CardContext &context, tarvena::Seat 
             villainTotal += villain[j];
             share += villain[j] * won / cards;
         }
-        if (villainTotal > 0.0) {
-            heroTotal += hero[h];
-            equity += hero[h] * share / villainTotal;
-        }
+        heroTotal += hero[h] * villainTotal;
+        equity += hero[h] * share;
     }
     return heroTotal > 0.0 ? equity / heroTotal : std::nan("");
 }
@@ -270,9 +292,8 @@ double enumeratedRiverEquity(const tarvena::CardContext &context, tarvena::Seat 
 constexpr double kSampledEquityTolerance = 0.04;
 
 // Compares everything the session answers at one decision node with the reference.
-void checkNode(SolveSession &session, const tarvena::Game &game, tarvena::DiscountedCfr &solver,
-               const ReachReference &reference, const tarvena_app::ResultSnapshot &snapshot,
-               std::uint64_t index)
+void checkNode(SolveSession &session, const tarvena::Game &game, const ReachReference &reference,
+               const tarvena_app::ResultSnapshot &snapshot, std::uint64_t index)
 {
     SCOPED_TRACE("node " + std::to_string(index));
     const tarvena::GameNode &node = game.nodes()[index];
@@ -315,42 +336,77 @@ void checkNode(SolveSession &session, const tarvena::Game &game, tarvena::Discou
         }
     }
 
-    std::vector<float> opponentFloat(n.opponent.begin(), n.opponent.end());
-    const double total = context.total_pair_weight();
-    const double offset = (game.config().starting_pot + 2.0 * node.matched) / 2.0;
+    // EV and equity per action over the deals in which it is taken, from the per-hand answers
+    // of the hand details: every hand weighs reach x p(action) x its compatible opponent reach.
+    const auto rows = session.nodeHandCombos(index);
+    ASSERT_TRUE(rows);
+    std::map<std::string, const tarvena_app::ComboRow *> rowOf;
+    for (const tarvena_app::ComboRow &row : *rows)
+        rowOf[row.c1 + row.c2] = &row;
+    const auto cardsOf = [&](tarvena::Seat s, std::size_t h) {
+        const tarvena::HandCode hand = context.hands(s)[h];
+        return tarvena::card_to_string(tarvena::hand_low(hand)) +
+               tarvena::card_to_string(tarvena::hand_high(hand));
+    };
     const std::vector<tarvena::CardCode> board = boardAt(game, node);
+    double nodeValue = 0.0;
+    double nodeDeals = 0.0;
+    for (std::size_t h = 0; h < hands; ++h) {
+        const double deals = n.own[h] * n.compatible[h];
+        if (deals > 0.0) {
+            ASSERT_TRUE(rowOf.count(cardsOf(seat, h)));
+            nodeValue += deals * rowOf[cardsOf(seat, h)]->ev;
+            nodeDeals += deals;
+        }
+    }
+    double mixed = 0.0;
+    double mixedDeals = 0.0;
+    double untakenDeals = 0.0;
     for (std::size_t a = 0; a < actions; ++a) {
-        if (!(n.combos[a] > 1e-9))
-            continue;
-        const std::vector<float> values =
-            solver.node_cfvalues_for_reach(game, node.children[a], seat, opponentFloat);
-        double sum = 0.0;
+        SCOPED_TRACE("action " + std::to_string(a));
+        double value = 0.0;
+        double deals = 0.0;
         std::vector<double> hero(hands, 0.0);
         for (std::size_t h = 0; h < hands; ++h) {
-            const double q = n.own[h] * n.strategy[a * hands + h];
-            hero[h] = q;
-            if (!(q > 0.0))
+            hero[h] = n.own[h] * n.strategy[a * hands + h];
+            const double x = hero[h] * n.compatible[h];
+            if (!(x > 0.0))
                 continue;
-            double compatible = 0.0;
-            for (std::size_t j = 0; j < n.opponent.size(); ++j) {
-                if (!(tarvena::hand_mask(context.hands(seat)[h]) &
-                      tarvena::hand_mask(context.hands(1 - seat)[j])))
-                    compatible += n.opponent[j];
-            }
-            const double chips = compatible > 0.0 ? values[h] * total / compatible : values[h];
-            sum += q * chips;
+            value += x * rowOf[cardsOf(seat, h)]->actionEvs[a];
+            deals += x;
         }
-        expectClose(stats->ev[a], sum / n.combos[a] + offset, 1e-4,
-                    "ev of action " + std::to_string(a));
+        if (std::abs(n.combos[a] - tarvena_app::kReachedCombos) < 1e-6)
+            continue; // float and double sums may fall on either side
+        if (n.combos[a] < tarvena_app::kReachedCombos || !(deals > 0.0)) {
+            // Nobody takes the action: no figure.
+            EXPECT_TRUE(std::isnan(stats->ev[a])) << stats->ev[a];
+            EXPECT_TRUE(std::isnan(stats->equity[a])) << stats->equity[a];
+            untakenDeals += deals;
+            continue;
+        }
+        EXPECT_NEAR(stats->ev[a], value / deals, 0.01) << "ev";
+        mixed += deals * stats->ev[a];
+        mixedDeals += deals;
         if (board.size() == 5) {
             expectClose(stats->equity[a], exactShowdown(context, seat, hero, n.opponent, board),
-                        1e-5, "equity of action " + std::to_string(a));
+                        1e-5, "equity");
         } else {
             EXPECT_NEAR(stats->equity[a],
                         enumeratedRiverEquity(context, seat, hero, n.opponent, board),
                         kSampledEquityTolerance)
-                << "equity of action " << a;
+                << "equity";
         }
+    }
+    // The actions' EVs mixed by their deals give the node's EV (the deals of actions nobody
+    // takes are too few to move it).
+    if (mixedDeals > 0.0 && untakenDeals < 1e-6 * mixedDeals) {
+        EXPECT_NEAR(mixed / mixedDeals, nodeValue / nodeDeals, 0.01) << "node EV";
+    }
+    if (index == 0) {
+        ASSERT_GT(mixedDeals, 0.0);
+        const double header = (seat == tarvena::kSeatOop ? snapshot.evOop : snapshot.evIp) +
+                              game.config().starting_pot / 2.0;
+        EXPECT_NEAR(mixed / mixedDeals, header, 0.01) << "the header's EV";
     }
 
     // Matrix cells: per class the reach and the reach-weighted mix.
@@ -384,14 +440,7 @@ void checkNode(SolveSession &session, const tarvena::Game &game, tarvena::Discou
     for (std::size_t h = 0; h < hands; ++h) {
         if (!(n.own[h] > 0.0))
             continue;
-        std::vector<std::string> names;
-        for (const std::string &tag : tarvena::comboTags(board, context.hands(seat)[h])) {
-            if (tag != "pair")
-                names.push_back(tag);
-        }
-        if (names.empty())
-            names.push_back("air");
-        for (const std::string &name : names) {
+        for (const std::string &name : tarvena::comboTags(board, context.hands(seat)[h])) {
             bucketCombos[name] += n.own[h];
             bucketMix[name].resize(actions);
             for (std::size_t a = 0; a < actions; ++a)
@@ -410,8 +459,6 @@ void checkNode(SolveSession &session, const tarvena::Game &game, tarvena::Discou
     }
 
     // Hand details: every combo of the range, at its reach.
-    const auto rows = session.nodeHandCombos(index);
-    ASSERT_TRUE(rows);
     std::map<std::string, double> rowWeight;
     for (const tarvena_app::ComboRow &row : *rows)
         rowWeight[row.c1 + row.c2] = row.weight;
@@ -483,7 +530,7 @@ Solved solveAndCheck(SolveSession &session, const SolveConfig &config)
     const auto live = session.resultHandles();
     const ReachReference reference(*live.game, *live.solver);
     for (const std::uint64_t index : checkedNodes(*live.game))
-        checkNode(session, *live.game, *live.solver, reference, *final.result, index);
+        checkNode(session, *live.game, reference, *final.result, index);
     Solved solved{std::move(*final.result), {}};
     for (std::size_t i = 0; i < solved.snapshot.nodes.size(); ++i) {
         for (const auto &action : solved.snapshot.nodes.actions(i))
@@ -537,4 +584,28 @@ TEST(ReachAggregates, RiverSpotAgreesWithTheNaiveReference)
         EXPECT_LT(facingCombos, rootCombos - 1.0);
     }
     EXPECT_EQ(frequencies[0], frequencies[1]);
+}
+
+TEST(ReachAggregates, RiverSpotWhereCardRemovalDecidesCountsDeals)
+{
+    SolveSession session;
+    solveAndCheck(session, cardRemovalRiverSpot());
+
+    // The spot tells deals from combos: at the root some action's EV over its combos (every hand
+    // alike) stands well apart from its EV over its deals.
+    const auto stats = session.nodeActionStats(0);
+    const auto rows = session.nodeHandCombos(0);
+    ASSERT_TRUE(stats && rows);
+    double widest = 0.0;
+    for (std::size_t a = 0; a < stats->ev.size(); ++a) {
+        double value = 0.0;
+        double combos = 0.0;
+        for (const tarvena_app::ComboRow &row : *rows) {
+            value += row.weight * row.actionProbs[a] * row.actionEvs[a];
+            combos += row.weight * row.actionProbs[a];
+        }
+        if (combos >= tarvena_app::kReachedCombos)
+            widest = std::max(widest, std::abs(value / combos - stats->ev[a]));
+    }
+    EXPECT_GT(widest, 1.0);
 }

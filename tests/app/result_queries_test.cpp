@@ -1,6 +1,7 @@
 // The session's result queries over real solves: action statistics against a brute-force
 // showdown oracle, the class grid and the buckets against the solver's strategy and the hand
 // categories, and the seeded equity sampler.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/session/equity_sampling.h"
+#include "app/session/node_reach.h"
 #include "app/session/result_queries.h"
 #include "app/session/solve_session.h"
 #include "session_test_support.h"
@@ -42,37 +44,13 @@ protected:
     SolveSession m_session;
 };
 
-// Per own hand, its showdown equity against the opponent's compatible range on a full board,
-// ties half, counted pair by pair.
-std::vector<double> handEquities(const tarvena::CardContext &context, tarvena::Seat seat,
-                                 std::span<const tarvena::CardCode> board)
-{
-    const auto own = context.hands(seat);
-    const auto other = context.hands(1 - seat);
-    const auto weights = context.weights(1 - seat);
-    std::vector<double> equities(own.size(), 0.0);
-    for (std::size_t h = 0; h < own.size(); ++h) {
-        const tarvena::HandStrength mine = tarvena::evaluate_hand(own[h], board);
-        double total = 0.0;
-        double won = 0.0;
-        for (std::size_t j = 0; j < other.size(); ++j) {
-            if (tarvena::hand_mask(own[h]) & tarvena::hand_mask(other[j]))
-                continue;
-            const tarvena::HandStrength theirs = tarvena::evaluate_hand(other[j], board);
-            total += weights[j];
-            won += weights[j] * (mine > theirs ? 1.0 : mine == theirs ? 0.5 : 0.0);
-        }
-        equities[h] = total > 0.0 ? won / total : 0.0;
-    }
-    return equities;
-}
-
 } // namespace
 
 TEST_F(ResultQueries, ActionStatsOfACheckDownRiverMatchABruteForceShowdown)
 {
     // No sizes: both seats can only check, so the root's one action is worth the pot times the
-    // hand's showdown equity, and its equity is the range's exact showdown share.
+    // range's exact showdown share, which is its equity: both count every deal (pair of hands
+    // without a common card) by the product of its weights.
     solve(spot("Kd9s5c3h2d", "river", ""));
     const auto stats = m_session.nodeActionStats(0);
     ASSERT_TRUE(stats);
@@ -81,21 +59,16 @@ TEST_F(ResultQueries, ActionStatsOfACheckDownRiverMatchABruteForceShowdown)
 
     const auto live = m_session.resultHandles();
     const tarvena::CardContext &context = live.game->context();
-    const std::vector<double> equities = handEquities(context, 0, context.board_cards());
     const auto weights = context.weights(0);
     double combos = 0.0;
-    double ev = 0.0;
-    for (std::size_t h = 0; h < equities.size(); ++h) {
+    for (std::size_t h = 0; h < weights.size(); ++h)
         combos += weights[h];
-        ev += weights[h] * equities[h] * 100.0;
-    }
     EXPECT_NEAR(stats->combos[0], combos, 1e-6);
-    EXPECT_NEAR(stats->ev[0], ev / combos, 1e-3);
 
     double pairs = 0.0;
     double share = 0.0;
     const auto other = context.hands(1);
-    for (std::size_t h = 0; h < equities.size(); ++h) {
+    for (std::size_t h = 0; h < weights.size(); ++h) {
         for (std::size_t j = 0; j < other.size(); ++j) {
             if (tarvena::hand_mask(context.hands(0)[h]) & tarvena::hand_mask(other[j]))
                 continue;
@@ -108,6 +81,7 @@ TEST_F(ResultQueries, ActionStatsOfACheckDownRiverMatchABruteForceShowdown)
         }
     }
     EXPECT_NEAR(stats->equity[0], share / pairs, 1e-12);
+    EXPECT_NEAR(stats->ev[0], 100.0 * share / pairs, 1e-3);
 }
 
 TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
@@ -120,8 +94,8 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
         const tarvena::Game &game = *live.game;
         const tarvena::CardContext &context = game.context();
 
-        // Action statistics: frequencies sum to 1, equities are shares (NaN only for an action
-        // no combination takes), the same numbers twice.
+        // Action statistics: frequencies sum to 1, equities are shares (equity and EV NaN only
+        // for an action no combination takes), the same numbers twice.
         const auto stats = m_session.nodeActionStats(0);
         ASSERT_TRUE(stats);
         ASSERT_EQ(stats->names.size(), 2u);
@@ -129,9 +103,12 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
         const auto again = m_session.nodeActionStats(0);
         for (std::size_t a = 0; a < 2; ++a) {
             const double e = stats->equity[a];
-            EXPECT_TRUE((e >= 0.0 && e <= 1.0) || (std::isnan(e) && stats->combos[a] == 0.0)) << e;
+            const bool taken = stats->combos[a] >= tarvena_app::kReachedCombos;
+            EXPECT_TRUE((e >= 0.0 && e <= 1.0) || (std::isnan(e) && !taken)) << e;
+            EXPECT_EQ(std::isnan(stats->ev[a]), !taken) << stats->ev[a];
             EXPECT_TRUE(again->equity[a] == e || (std::isnan(e) && std::isnan(again->equity[a])));
-            EXPECT_EQ(again->ev[a], stats->ev[a]);
+            EXPECT_TRUE(again->ev[a] == stats->ev[a] ||
+                        (std::isnan(stats->ev[a]) && std::isnan(again->ev[a])));
         }
 
         // Grid: class weights are the combos' reach at the root (their range weights), dominant
@@ -162,20 +139,14 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
             EXPECT_NEAR(grid->actionProbs[c * 2 + best], probs[label][best] / weight[label], 1e-5);
         }
 
-        // Buckets: each holds the range weight of the combos whose tags name it.
+        // Buckets: each holds the range weight of the combos whose tags name it; every tag has
+        // its bucket.
         const auto buckets = m_session.nodeHandBuckets(0);
         ASSERT_TRUE(buckets);
         std::map<std::string, double> expected;
         for (std::size_t h = 0; h < hands.size(); ++h) {
-            bool placed = false;
-            for (const std::string &tag : tarvena::comboTags(context.board_cards(), hands[h])) {
-                if (tag != "pair") {
-                    expected[tag] += context.weights(0)[h];
-                    placed = true;
-                }
-            }
-            if (!placed)
-                expected["air"] += context.weights(0)[h];
+            for (const std::string &tag : tarvena::comboTags(context.board_cards(), hands[h]))
+                expected[tag] += context.weights(0)[h];
         }
         ASSERT_EQ(buckets->size(), expected.size());
         for (std::size_t b = 0; b < buckets->size(); ++b) {
@@ -202,6 +173,66 @@ TEST_F(ResultQueries, StatsGridAndBucketsDescribeTheSolvedStrategy)
                 break;
             }
         }
+    }
+}
+
+TEST_F(ResultQueries, APairOfALowBoardRankHasItsOwnBucketAfterAir)
+{
+    // A hand pairing a board rank below the second is a "pair": on the river it is not air, on
+    // the turn not only a draw. Its bucket comes after "air", and the hand details carry the name
+    // the bucket filter looks for.
+    struct Case {
+        const char *board;
+        const char *street;
+        const char *pairing; // a class whose every combo makes such a pair
+    };
+    for (const Case &c : {Case{"KdTh6c3s2d", "river", "65s"}, Case{"QsJh2h7c", "turn", "87s"},
+                          Case{"QsJh2h7c", "turn", "T7s"}}) {
+        SCOPED_TRACE(std::string(c.board) + " " + c.pairing);
+        SolveConfig config = spot(c.board, c.street, "50");
+        config.oopRange = "AA,KQ,A5s,65s,87s,T7s";
+        config.maxIterations = 5;
+        solve(config);
+        const auto live = m_session.resultHandles();
+        const tarvena::CardContext &context = live.game->context();
+        const auto hands = context.hands(0);
+
+        double pairing = 0.0;
+        double air = 0.0;
+        for (std::size_t h = 0; h < hands.size(); ++h) {
+            const std::vector<std::string> tags =
+                tarvena::comboTags(context.board_cards(), hands[h]);
+            if (tarvena::comboClassLabel(hands[h]) == c.pairing) {
+                EXPECT_NE(std::find(tags.begin(), tags.end(), "pair"), tags.end());
+                pairing += context.weights(0)[h];
+            }
+            if (tags == std::vector<std::string>{"air"})
+                air += context.weights(0)[h];
+        }
+        ASSERT_GT(pairing, 0.0);
+
+        const auto buckets = m_session.nodeHandBuckets(0);
+        ASSERT_TRUE(buckets);
+        ASSERT_GE(buckets->size(), 2u);
+        EXPECT_EQ(buckets->back().name, "pair");
+        EXPECT_GE(buckets->back().combos, pairing - 1e-9);
+        EXPECT_TRUE(tarvena_app::bucketOrderLess("air", "pair"));
+        EXPECT_TRUE(tarvena_app::bucketOrderLess("pair", "no such bucket"));
+        double airBucket = 0.0;
+        for (const tarvena_app::HandBucket &bucket : *buckets) {
+            if (bucket.name == "air")
+                airBucket = bucket.combos;
+        }
+        EXPECT_NEAR(airBucket, air, 1e-9);
+
+        const auto rows = m_session.nodeHandCombos(0);
+        ASSERT_TRUE(rows);
+        double tagged = 0.0;
+        for (const tarvena_app::ComboRow &row : *rows) {
+            if (std::find(row.buckets.begin(), row.buckets.end(), "pair") != row.buckets.end())
+                tagged += row.weight;
+        }
+        EXPECT_NEAR(tagged, buckets->back().combos, 1e-9);
     }
 }
 

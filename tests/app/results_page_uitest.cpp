@@ -1,7 +1,9 @@
 // The results page in the real window with the real controller: a tiny river spot is solved and
 // the page walks check, bet, call, showing the controller's figures; a hand is played against the
 // solution and counted.
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "main_window_harness.h"
@@ -83,6 +85,47 @@ QQuickItem *promptButton(MainWindowHarness &h, int index)
     return nullptr;
 }
 
+// The hands Hand Details lists at the current node, each as its two cards joined ("TcJc").
+QStringList listedHands(QQuickItem *page)
+{
+    QStringList hands;
+    for (const QVariant &entry : page->property("visibleHandCombos").toList()) {
+        const QVariantMap combo = entry.toMap();
+        hands << combo.value("c1").toString() + combo.value("c2").toString();
+    }
+    return hands;
+}
+
+// The listed hands that hold a card of `board` (cards joined, "QsJh2h").
+QStringList handsHoldingABoardCard(const QStringList &hands, const QString &board)
+{
+    QStringList holding;
+    for (const QString &hand : hands)
+        for (int i = 0; i + 1 < board.size(); i += 2)
+            if (hand.left(2) == board.mid(i, 2) || hand.mid(2, 2) == board.mid(i, 2))
+                holding << hand;
+    return holding;
+}
+
+// Opens the card picker on the chance row `level` by its deal box; the picker, or null.
+QObject *openPicker(MainWindowHarness &h, QQuickItem *page, int level)
+{
+    QObject *picker = page->findChild<QObject *>("chancePicker");
+    if (!picker || !h.click(h.item(QString("treeLevel%1Deal").arg(level))) ||
+        !QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 5000))
+        return nullptr;
+    return picker;
+}
+
+// Clicks `card` in the open picker and waits for it to close.
+bool pickCard(MainWindowHarness &h, QObject *picker, const QString &card)
+{
+    QQuickItem *cell = h.item("chanceCard_" + card);
+    if (!cell || cell->childItems().isEmpty() || !h.click(cell->childItems().first()))
+        return false;
+    return QTest::qWaitFor([&] { return !picker->property("visible").toBool(); }, 5000);
+}
+
 } // namespace
 
 class ResultsPageTest : public QObject
@@ -137,8 +180,43 @@ private slots:
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
+    // With every class of OOP's range locked to check at the root, its bets there are taken by
+    // no combo: the action bar shows no equity and no EV for them, the check its figures.
+    void anActionNobodyTakesShowsNoFigure()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c 2s", "river", 5));
+        QVERIFY(page);
+        auto &c = h.controller();
+        for (const char *label : {"JJ", "TT"})
+            c.setNodeLock(0, label, 0, 1.0);
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.running(), false, 30000);
+        QCOMPARE(c.statusText(), QString("Done"));
+        QCOMPARE(page->property("currentNodeIndex").toInt(), 0);
+
+        QQuickItem *bar = h.item("actionFrequencyBar");
+        const int actions = int(c.nodeActions(0).size());
+        QVERIFY(actions >= 2);
+        for (int a = 0; a < actions; ++a) {
+            QQuickItem *block = MainWindowHarness::itemBelow(bar, QString("labelBlock_%1").arg(a));
+            QVERIFY(block);
+            for (const char *field : {"equity", "ev"}) {
+                const QString text =
+                    MainWindowHarness::itemBelow(block, field)->property("text").toString();
+                QVERIFY2((text == QString("—")) == (a > 0),
+                         qPrintable(QString("%1 of action %2: %3").arg(field).arg(a).arg(text)));
+            }
+        }
+        h.saveScreenshot("results-untaken-actions.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
     // On Ks Qs 7d with ranges that treat hearts and clubs alike, the turn lists one card of each
-    // rank for the two suits: a click on the other suit deals the listed card and shows the click.
+    // rank for the two suits: a click on the other suit deals the listed card, and the board and
+    // the tree show the card clicked.
     void dealsAClickedTurnCardThroughItsListedTwin()
     {
         MainWindowHarness h;
@@ -157,9 +235,122 @@ private slots:
         const QString other = listed == "2h" ? "2c" : "2h";
         QVERIFY(h.click(h.item("chanceCard_" + other)->childItems().at(0)));
         QTRY_COMPARE(page->property("treeBoardText").toString(), "KsQs7d" + other);
-        QCOMPARE(h.item("treeLevel2Deal")->property("action").toString(), listed);
+        QCOMPARE(h.item("treeLevel2Deal")->property("action").toString(), other);
         QCOMPARE(path(page).size(), 4);
         h.saveScreenshot("results-turn-walk.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // On Qs Jh 2h clubs and diamonds play alike, and the turn lists one ten for both. After
+    // check, check the user takes the other ten, then on the river the seven of the suit the tree
+    // kept: the board, the tree's deal boxes and Hand Details show the user's cards, so no listed
+    // hand holds a card of the board shown, while the ten and jack of the suit the tree kept are
+    // listed. The same in the project saved and opened again.
+    void showsEveryHandInTheSuitsOfTheCardsTaken()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QVariantMap spot = tinySpot("Qs Jh 2h", "flop", 4);
+        spot.insert("oopRangeText", "JTs,T9s,77");
+        spot.insert("ipRangeText", "KK,A7s,65s");
+        QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
+        QVERIFY(page);
+
+        const auto walk = [&](const QString &shot) {
+            QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
+            QVERIFY(h.click(page_drivers::treeActionBox(h, 1, "Check")));
+            QObject *picker = openPicker(h, page, 2);
+            QVERIFY(picker);
+            const QVariantMap tens = page->property("chancePickerIndexByCard").toMap();
+            QCOMPARE(tens.contains("Tc") + tens.contains("Td"), 1);
+            const QString kept = tens.contains("Tc") ? "c" : "d";   // the tree's suit
+            const QString taken = kept == "c" ? "d" : "c";          // the user's ten's suit
+            QVERIFY(pickCard(h, picker, "T" + taken));
+            QString board = "QsJh2hT" + taken;
+            QTRY_COMPARE(page->property("treeBoardText").toString(), board);
+            QCOMPARE(h.item("treeLevel2Deal")->property("action").toString(), "T" + taken);
+            QVERIFY(h.controller().nodeAnswersAvailable(
+                page->property("currentNodeIndex").toInt()));
+            QStringList hands = listedHands(page);
+            QVERIFY(!hands.isEmpty());
+            QCOMPARE(handsHoldingABoardCard(hands, board), QStringList());
+            QVERIFY2(hands.contains("T" + kept + "J" + kept), qPrintable(hands.join(' ')));
+
+            QVERIFY(h.click(page_drivers::treeActionBox(h, 3, "Check")));
+            QVERIFY(h.click(page_drivers::treeActionBox(h, 4, "Check")));
+            picker = openPicker(h, page, 5);
+            QVERIFY(picker);
+            QVERIFY(pickCard(h, picker, "7" + kept));
+            board += "7" + kept;
+            QTRY_COMPARE(page->property("treeBoardText").toString(), board);
+            QCOMPARE(h.item("treeLevel5Deal")->property("action").toString(), "7" + kept);
+            QCOMPARE(h.item("headerBoard")->property("boardText").toString(), board);
+            hands = listedHands(page);
+            QVERIFY(!hands.isEmpty());
+            QCOMPARE(handsHoldingABoardCard(hands, board), QStringList());
+            QVERIFY2(hands.contains("T" + kept + "J" + kept), qPrintable(hands.join(' ')));
+            h.saveScreenshot(shot);
+        };
+        walk("results-suits-river.png");
+        if (QTest::currentTestFailed())
+            return;
+
+        // Saved (with the answers of the nodes just shown) and opened again.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QUrl file = QUrl::fromLocalFile(dir.filePath("suits.tarvenaproj"));
+        QQuickItem *home = h.item("homePage");
+        MainWindowHarness::call(home, "_saveProjectNow", file);
+        QVERIFY(QFileInfo::exists(file.toLocalFile()));
+        MainWindowHarness::call(home, "_openProjectNow", file);
+        QTRY_VERIFY(h.controller().statusText().startsWith("Loaded project"));
+        QVERIFY(h.click(h.item("tab3")));
+        walk("results-suits-reopened.png");
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
+
+    // A turn project saved without its seats' hands and opened again: the trainer deals both
+    // seats from the hands the file stores at their first decisions, plays the turn, and stops
+    // the hand at the river, whose answers the file does not hold, saying why; the hand is
+    // neither logged nor counted.
+    void aReopenedTurnProjectsTrainerDealsAndStopsWhereTheFileEnds()
+    {
+        MainWindowHarness h;
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page =
+            page_drivers::solveAndOpenResults(h, tinySpot("Ks Qh 7d 4c", "turn", 10));
+        QVERIFY(page);
+        auto &c = h.controller();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QUrl file = QUrl::fromLocalFile(dir.filePath("turn.tarvenaproj"));
+        QQuickItem *home = h.item("homePage");
+        MainWindowHarness::call(home, "_saveProjectNow", file);
+        MainWindowHarness::call(home, "_openProjectNow", file);
+        QTRY_VERIFY(c.statusText().startsWith("Loaded project"));
+        QVERIFY(c.nodeSeatHandCombos(0, "OOP").isEmpty());
+        QVERIFY(h.click(h.item("tab3")));
+        const int handsBefore = c.playVsSolutionStats().value("totalHands").toInt();
+
+        QObject *trainer = startPlaying(h, page, "playAsBothButton");
+        QVERIFY(trainer);
+        QStringList dealt;
+        for (const char *card : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
+            dealt << trainer->property(card).toString();
+        for (const QString &card : dealt)
+            QVERIFY2(card.size() == 2, qPrintable(dealt.join(' ')));
+        for (int step = 0; step < 2; ++step) {
+            QTRY_VERIFY(trainer->property("playAwaitingUserAction").toBool());
+            QVERIFY(h.click(promptButtonNamed(h, "Check")));
+        }
+        QTRY_VERIFY(trainer->property("playHandComplete").toBool());
+        QCOMPARE(page->property("playBoardText").toString().size(), 10);
+        QVERIFY(!trainer->property("playHaltText").toString().isEmpty());
+        QVERIFY(h.item("playHaltNotice")->isVisible());
+        QVERIFY(h.item("anotherHandButton")->isVisible());
+        QCOMPARE(page->property("playHandLog").value<QObject *>()->property("count").toInt(), 0);
+        QCOMPARE(c.playVsSolutionStats().value("totalHands").toInt(), handsBefore);
+        h.saveScreenshot("results-reopened-trainer-stops.png");
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 
@@ -439,7 +630,7 @@ private slots:
         QVERIFY2(h.load(), qPrintable(h.loadError()));
         QVariantMap spot = tinySpot("Ks Qh 7d 4c 2s", "river", 40);
         spot.insert("oopRangeText", "AA,JJ,TT,AKs,AKo,KQs,QJs,98s,65s");
-        spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s");
+        spot.insert("ipRangeText", "KK,QQ,77,AQs,KJs,T9s,A5s,43s");
         QQuickItem *page = page_drivers::solveAndOpenResults(h, spot);
         QVERIFY(page);
         QVERIFY(h.click(page_drivers::treeActionBox(h, 0, "Check")));
@@ -465,6 +656,25 @@ private slots:
         const QStringList drawn = page->property("handWeights").toMap().keys();
         QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()), classes);
         h.saveScreenshot("results-strategy-bucket.png");
+
+        // 43s pairs the 4, a board rank below the second: its own bucket, listed last after
+        // "air", and the filter finds exactly its combos.
+        const int last = int(buckets.size()) - 1;
+        QCOMPARE(buckets.at(last).toMap().value("name").toString(), QString("pair"));
+        QCOMPARE(buckets.at(last - 1).toMap().value("name").toString(), QString("air"));
+        QQuickItem *pairRow = MainWindowHarness::itemBelow(page, QString("bucketRow%1").arg(last));
+        QCOMPARE(MainWindowHarness::itemBelow(pairRow, "bucketName")->property("text").toString(),
+                 QString("pair"));
+        QVERIFY(page_drivers::clickScrolledTo(h, pairRow));
+        QCOMPARE(page->property("selectedBucket").toString(), QString("pair"));
+        QSet<QString> pairClasses;
+        for (const QVariant &entry : page->property("visibleHandCombos").toList()) {
+            const QVariantMap combo = entry.toMap();
+            pairClasses.insert(MainWindowHarness::call(page, "_handClassFromCards",
+                                                       combo.value("c1"), combo.value("c2"))
+                                   .toString());
+        }
+        QCOMPARE(pairClasses, QSet<QString>{"43s"});
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
 };

@@ -137,6 +137,92 @@ private slots:
 
         QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
     }
+
+    // A settings file edited by hand: the profiles hold "@Invalid()" (Qt reads no value), OOP's
+    // Custom ranges are JSON on a line without the INI's quotes (Qt reads a list of texts and
+    // drops the quotes inside), IP's are read in full and carry a member this version does not
+    // read. Start-up writes nothing and tells once. The first change (a range saved for IP)
+    // keeps the two lines that the store could not write back as they stand under dated keys,
+    // with the text the file held, and IP's list keeps its member; the profiles, changed later,
+    // are not kept aside a second time.
+    void linesTheStoreCannotWriteBackAreKeptAsideWithTheirText()
+    {
+        MainWindowHarness h;
+        const QByteArray oopLine =
+            R"([{"id":"a","type":"range","name":"BTN open","value":"AA, KK"}, )"
+            R"({"id":"b","type":"range","name":"CO","value":"QQ"}])";
+        QString path;
+        {
+            QSettings settings;
+            settings.setValue("ranges/ipCustomRangesJson",
+                              R"([{"id":"c","type":"range","name":"SB","value":"JJ",)"
+                              R"("note":"from my coach"}])");
+            settings.setValue("ui/accentHex", "#58A6FF");
+            settings.sync();
+            path = settings.fileName();
+        }
+        QByteArray bytes = readFile(path);
+        const qsizetype ranges = bytes.indexOf("[ranges]\n");
+        QVERIFY(ranges >= 0);
+        bytes.insert(ranges + 9, "oopCustomRangesJson=" + oopLine + "\n");
+        bytes += "\n[settings_profiles]\nprofilesJson=@Invalid()\n";
+        QVERIFY(writeFile(path, bytes));
+        {
+            QSettings settings;
+            QVERIFY(settings.contains("settings_profiles/profilesJson"));
+            QVERIFY(!settings.value("settings_profiles/profilesJson").isValid());
+            QCOMPARE(settings.value("ranges/oopCustomRangesJson").typeId(), QMetaType::QStringList);
+        }
+
+        QVERIFY2(h.load(), qPrintable(h.loadError()));
+        QQuickItem *page = h.item("projectPage");
+        QObject *message = page->findChild<QObject *>("keptAsideDialog");
+        QTRY_VERIFY(message->property("visible").toBool());
+        QCOMPARE(message->property("text").toString(),
+                 QString("Some saved settings profiles could not be read and were kept aside.\n\n"
+                         "Some saved custom ranges could not be read and were kept aside."));
+        QObject *library = page->property("rangeLibrary").value<QObject *>();
+        QCOMPARE(page->property("settingsProfiles").toList().size(), 0);
+        QCOMPARE(library->property("oopCustomRanges").toList().size(), 0);
+        QCOMPARE(namesOf(library->property("ipCustomRanges").toList()), QStringList{"SB"});
+        QCOMPARE(readFile(path), bytes);
+        QVERIFY(h.click(page_drivers::overlayButton(h, "OK")));
+        QTRY_VERIFY(!message->property("visible").toBool());
+        QCOMPARE(readFile(path), bytes);
+
+        QVERIFY(QMetaObject::invokeMethod(library, "saveRange", Q_ARG(QVariant, "ip"),
+                                          Q_ARG(QVariant, "Mine"), Q_ARG(QVariant, "TT")));
+        const auto keptAside = [](const QString &key) {
+            QSettings settings;
+            QStringList values;
+            for (const QString &name : settings.allKeys())
+                if (name.startsWith(key + "_keptAside_"))
+                    values << settings.value(name).toString();
+            return values;
+        };
+        QCOMPARE(keptAside("ranges/oopCustomRangesJson"), QStringList{QString(oopLine)});
+        QCOMPARE(keptAside("settings_profiles/profilesJson"), QStringList{"@Invalid()"});
+        QCOMPARE(keptAside("ranges/ipCustomRangesJson"), QStringList());
+        QSettings after;
+        QVERIFY(!after.value("settings_profiles/profilesJson").isValid()); // still unchanged
+        const QJsonArray ip =
+            QJsonDocument::fromJson(after.value("ranges/ipCustomRangesJson").toByteArray()).array();
+        QCOMPARE(ip.size(), 2);
+        QCOMPARE(ip[0].toObject().value("note").toString(), QString("from my coach"));
+        QCOMPARE(ip[1].toObject().value("name").toString(), QString("Mine"));
+
+        // The profiles' own change replaces their line; it was kept aside once already.
+        MainWindowHarness::call(page, "_saveProfile", "Deep");
+        QTRY_COMPARE(namesOf(page->property("settingsProfiles").toList()), QStringList{"Deep"});
+        QCOMPARE(keptAside("settings_profiles/profilesJson"), QStringList{"@Invalid()"});
+        QCOMPARE(QJsonDocument::fromJson(
+                     QSettings().value("settings_profiles/profilesJson").toByteArray())
+                     .array()
+                     .size(),
+                 1);
+        QVERIFY(!message->property("visible").toBool()); // told once
+        QVERIFY2(h.qmlWarnings().isEmpty(), qPrintable(h.qmlWarnings().join('\n')));
+    }
 };
 
 QTEST_MAIN(SettingsKeptAsideTest)

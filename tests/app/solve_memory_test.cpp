@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTest>
+
 #include "app/app_controller.h"
 #include "app/session/background_release.h"
 #include "app/session/solve_session.h"
@@ -241,11 +244,14 @@ TEST(SolveMemory, AllocationFailureEndsTheSolveWithAnErrorReport)
         })));
         const SolveProgress final = report.wait();
         g_failFrom = 0;
-        EXPECT_EQ(final.status, "Error: std::bad_alloc") << threads;
+        // The library's "std::bad_alloc" is no report of ours: the kind travels with the result,
+        // for the application to say in the user's words.
+        EXPECT_EQ(final.status, "Error: not enough memory") << threads;
         EXPECT_EQ(final.progress, 0.0);
         ASSERT_TRUE(final.result);
         EXPECT_FALSE(final.result->ok);
-        EXPECT_EQ(final.result->error, "std::bad_alloc");
+        EXPECT_EQ(final.result->error, "not enough memory");
+        EXPECT_EQ(final.result->problem.kind, tarvena_app::RequestProblem::Kind::outOfMemory);
         EXPECT_FALSE(session.isRunning());
         EXPECT_FALSE(session.resultHandles().game);
 
@@ -254,4 +260,36 @@ TEST(SolveMemory, AllocationFailureEndsTheSolveWithAnErrorReport)
         ASSERT_TRUE(session.start(config, next.callback()));
         EXPECT_EQ(next.wait().status, "Done");
     }
+}
+
+TEST(SolveMemory, ASpotTooLargeForMemoryHasOneReasonForTheSolveAndTheEstimate)
+{
+    // Ten sizes on every list at the largest stack: a tree whose node list alone is far beyond
+    // this program's memory, which here ends at 64 MiB a block. The estimate and the solve both
+    // stop while the tree is counted, before its list is made, and say so in the same words.
+    SolveConfig config = spot("QsJh2h", "flop");
+    config.effectiveStack = 100000;
+    config.targetExploitability = 0.0f;
+    config.threadCount = 2;
+    const char *ten = "10, 20, 30, 40, 50, 60, 70, 80, 90, 100";
+    tarvena_app::testing_support::setAllSizing(config, ten, ten, true);
+    const QVariantMap request = tarvena_app::testing_support::requestMapOf(config);
+    const std::string reason = "not enough memory to set up this spot";
+
+    tarvena_app::AppController controller;
+    g_failFrom = std::size_t(64) << 20;
+    QElapsedTimer clock;
+    clock.start();
+    controller.requestSolveMemoryEstimate(request);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller.memoryEstimatePending(); }, 120000));
+    const qint64 estimateMs = clock.restart();
+    EXPECT_EQ(controller.solveEstimateProblem().toStdString(), reason);
+    EXPECT_FALSE(tarvena_app::testing_support::solveThroughController(controller, request));
+    const qint64 solveMs = clock.elapsed();
+    g_failFrom = 0;
+    EXPECT_EQ(controller.statusText().toStdString(), "Error: " + reason);
+    EXPECT_EQ(controller.resultsSummary().toStdString(), "Solve failed: " + reason);
+    EXPECT_EQ(controller.resultIterations(), 0);
+    std::printf("refused for memory: estimate after %lld ms, solve after %lld ms\n",
+                static_cast<long long>(estimateMs), static_cast<long long>(solveMs));
 }

@@ -138,6 +138,11 @@ TestCase {
             { "tag": "negative EV", "entry": { "ev": -0.5 }, "field": "ev", "text": "-0.50 EV" },
             { "tag": "EV rounded", "entry": { "ev": 1.234 }, "field": "ev", "text": "1.23 EV" },
             { "tag": "EV not a number", "entry": { "ev": "abc" }, "field": "ev", "text": "—" },
+            { "tag": "no EV for an action nobody takes", "entry": { "combos": 0, "ev": NaN },
+              "field": "ev", "text": "—" },
+            { "tag": "no equity for an action nobody takes",
+              "entry": { "combos": 0, "equity": NaN }, "field": "equity", "text": "—" },
+            { "tag": "no EV kept in a file", "entry": { "ev": null }, "field": "ev", "text": "—" },
             { "tag": "name", "entry": { "name": "Bet 33%" }, "field": "name", "text": "Bet 33%" },
             { "tag": "missing name", "entry": {}, "field": "name", "text": "" }
         ]

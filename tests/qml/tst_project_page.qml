@@ -502,7 +502,14 @@ TestCase {
             { tag: "a size of 0", field: "oopTurnRaiseSizesText", text: "60, 0",
               note: "OOP turn raise sizes: size 0 is not a positive number" },
             { tag: "a relative raise among bets", field: "oopRiverBetSizesText", text: "2.5x",
-              note: "OOP river bet sizes: relative raise 2.5x is only allowed among raise sizes" }
+              note: "OOP river bet sizes: relative raise 2.5x is only allowed among raise sizes" },
+            // The reader's reason, as the solve gives it, before "select at least one hand".
+            { tag: "percentage above 100", field: "oopRangeText", text: "150%",
+              note: "OOP range: percentage 150% is above 100%" },
+            { tag: "no hand at all", field: "ipRangeText", text: "xyz!!",
+              note: "IP range: 'xyz!!' is not a hand" },
+            { tag: "a range of no weight", field: "ipRangeText", text: "0%",
+              note: "select at least one hand in both ranges" }
         ]
     }
 

@@ -226,37 +226,47 @@ TestCase {
         compare(shell.boardText, "QsJh2h", "the board is no part of a profile")
     }
 
-    // A stored list read in full is cleaned at start-up and written back; an id made then is
-    // kept. (Lists that cannot be read in full are left as they are: tst_stored_lists.qml.)
-    function test_startUpRewritesTheStore_data() {
+    // Start-up reads the stored list and writes nothing. The user's first change writes the
+    // list cleaned, each profile with the members this version reads first and those it does not
+    // read after them, as they were; an id made at start-up is stored then and kept by the next
+    // start. (Lists that cannot be read in full: tst_stored_lists.qml.)
+    function test_startUpWritesNothingAndAChangeKeepsOtherMembers_data() {
         return [
             { tag: "blank", stored: "   ", want: [] },
             { tag: "elements cleaned", stored: JSON.stringify([
                     { "id": "k1", "name": "  Kept ", "createdAt": "2026-01-01T00:00:00.000Z",
-                      "data": { "rake_cap": 3 }, "extra": 1 },
+                      "data": { "rake_cap": 3 }, "note": "from my coach", "extra": [1, 2] },
                     null, 0, "", { "name": "New id" },
                     { "id": " ", "name": "Blank id", "data": 0 }]),
               want: [{ "id": "k1", "name": "Kept", "createdAt": "2026-01-01T00:00:00.000Z",
-                       "data": { "rake_cap": 3 } },
+                       "data": { "rake_cap": 3 }, "note": "from my coach", "extra": [1, 2] },
                      { "name": "New id", "createdAt": "", "data": {} },
                      { "name": "Blank id", "createdAt": "", "data": {} }] }
         ]
     }
 
-    function test_startUpRewritesTheStore(data) {
+    function test_startUpWritesNothingAndAChangeKeepsOtherMembers(data) {
         writeStore(data.stored)
+        const fileBefore = settingsProbe.settingsFileText()
         const page = makePage()
+        compare(store.value("profilesJson", ""), data.stored)
+        compare(settingsProbe.settingsFileText(), fileBefore)
+
+        page._saveProfile("Added")
         const stored = store.value("profilesJson", "")
         compare(stored, JSON.stringify(page.settingsProfiles), "compact JSON of the list")
         const list = JSON.parse(stored)
-        compare(list.length, data.want.length)
-        for (let i = 0; i < list.length; ++i) {
-            compare(Object.keys(list[i]), ["id", "name", "createdAt", "data"])
+        compare(list.length, data.want.length + 1)
+        compare(list[list.length - 1].name, "Added")
+        for (let i = 0; i < data.want.length; ++i) {
+            const known = ["id", "name", "createdAt", "data"]
+            compare(Object.keys(list[i]),
+                    known.concat(Object.keys(data.want[i]).filter(k => known.indexOf(k) < 0)))
             verify(String(list[i].id).trim() !== "")
             for (const key in data.want[i])
                 compare(list[i][key], data.want[i][key], key)
         }
-        // A second start keeps the ids made by the first.
+        // A second start keeps the ids stored with the change.
         const again = makePage()
         compare(again.settingsProfiles.map(p => p.id), list.map(p => p.id))
     }

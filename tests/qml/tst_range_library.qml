@@ -111,15 +111,21 @@ TestCase {
         compare(JSON.stringify(lib._sanitizeCustomTree(clean)), JSON.stringify(clean))
     }
 
-    function test_legacyStoredTreeIsRewrittenOnLoad() {
-        store.setValue("oopCustomRangesJson", JSON.stringify([{ "name": "BTN open", "value": "AA, KK" }]))
+    // A tree stored in an older layout is read as it is and written in the current one when the
+    // user next changes it; a member this version does not read stays with its node.
+    function test_legacyStoredTreeIsRewrittenAtTheNextChange() {
+        const legacy = JSON.stringify([{ "name": "BTN open", "value": "AA, KK", "note": "wide" }])
+        store.setValue("oopCustomRangesJson", legacy)
         store.sync()
         const lib = makePage().library
         compare(lib.oopCustomRanges.length, 1)
         const id = lib.oopCustomRanges[0].id
         verify(/^n_[0-9a-z]+_[0-9a-z]{1,6}$/.test(id), id)
-        compare(stored("oop"),
-                '[{"id":"' + id + '","type":"range","name":"BTN open","value":"AA, KK"}]')
+        compare(stored("oop"), legacy)
+        lib.saveRange("oop", "CO open", "QQ")
+        compare(JSON.stringify(JSON.parse(stored("oop"))[0]),
+                '{"id":"' + id + '","type":"range","name":"BTN open","value":"AA, KK",'
+                + '"note":"wide"}')
         compare(lib.ipCustomRanges, [])
     }
 

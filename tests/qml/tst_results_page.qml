@@ -293,7 +293,7 @@ TestCase {
         compare(rows(page), [[0, 0], [1, 0], [3, 0], [8, -1]])
         compare(page.treeBoardText, "AhKhQd7c")
         compare(findChild(page, "headerBoard").boardText, "AhKhQd7c")
-        compare(findChild(page, "treeLevel2Deal").action, "7s", "the tree names the listed card")
+        compare(findChild(page, "treeLevel2Deal").action, "7c", "the tree names the card taken")
         compare(page.selectedPlayer, "OOP")
 
         // On to the river: the turn card shown is part of the board there.
@@ -308,6 +308,189 @@ TestCase {
         page.chooseChanceCard(1, "2h")
         compare(page.treeBoardText, "AhKhQd7c2h")
         compare(rows(page)[5], [13, -1])
+    }
+
+    // ---- Suits of the user's cards and of the tree ----
+    //
+    // A tree on Qs Jh 2h, where diamonds and clubs are absent and play alike, built as the solver
+    // lists its deals: OOP checks (0), IP checks (1), the turn (2) lists Ts, Th and Tc, the last
+    // standing for Td too. After each turn OOP checks into the river, which lists 7s, 7h and 7c
+    // where two suits are still absent and all four sevens after Tc. After the river IP acts with
+    // every hand of sevens, tens and jacks (all suits: a deck as far as suits go) that misses the
+    // flop: weight 0 for a hand holding the turn or river card, and an EV that names the hand.
+    readonly property var suitRanks: "23456789TJQKA"
+    readonly property var suitOrder: "cdhs"
+
+    function code(card) {
+        return suitRanks.indexOf(card.charAt(0)) * 4 + suitOrder.indexOf(card.charAt(1))
+    }
+
+    // The sevens, tens and jacks in the order of their codes.
+    function deck() {
+        const cards = []
+        for (const r of ["7", "T", "J"])
+            for (const su of suitOrder.split(""))
+                cards.push(r + su)
+        return cards
+    }
+
+    // Every two-card hand of the deck, lower card first, without the given cards.
+    function handsWithout(cards) {
+        const d = deck().filter(c => cards.indexOf(c) < 0)
+        const out = []
+        for (let i = 0; i < d.length; ++i)
+            for (let j = i + 1; j < d.length; ++j)
+                out.push([d[i], d[j]])
+        return out
+    }
+
+    function handEv(a, b) {
+        return code(a) < code(b) ? code(a) * 100 + code(b) : code(b) * 100 + code(a)
+    }
+
+    property var _suitTree: null
+
+    function suitTree() {
+        if (_suitTree === null)
+            _suitTree = buildSuitTree()
+        return _suitTree
+    }
+
+    function buildSuitTree() {
+        const meta = { 0: decision("OOP", 100, 0, 0), 1: decision("IP", 100, 0, 0),
+                       2: chance("turn", 100) }
+        const actions = { 0: [act("Check", "check", 1, 1)], 1: [act("Check", "check", 1, 2)],
+                          2: [] }
+        const combos = {}
+        let next = 3
+        const terminalNode = next++
+        meta[terminalNode] = terminal(100)
+        for (const turn of ["Ts", "Th", "Tc"]) {
+            const turnDecision = next++
+            const river = next++
+            actions[2].push(card(turn, turnDecision))
+            meta[turnDecision] = decision("OOP", 100, 0, 0)
+            actions[turnDecision] = [act("Check", "check", 1, river)]
+            meta[river] = chance("river", 100)
+            actions[river] = []
+            for (const seven of turn === "Tc" ? ["7s", "7h", "7d", "7c"] : ["7s", "7h", "7c"]) {
+                const riverDecision = next++
+                actions[river].push(card(seven, riverDecision))
+                meta[riverDecision] = decision("IP", 100, 0, 0)
+                actions[riverDecision] = [act("Check", "check", 1, terminalNode)]
+                combos[riverDecision] = handsWithout(["Qs", "Jh", "2h"]).map(([a, b]) => {
+                    const dead = [a, b].indexOf(turn) >= 0 || [a, b].indexOf(seven) >= 0
+                    return { "c1": a, "c2": b, "weight": dead ? 0 : 1, "ev": handEv(a, b),
+                             "actionEvs": [handEv(a, b)], "buckets": ["air"],
+                             "actionProbs": [1] }
+                })
+            }
+        }
+        return { "count": next, "meta": meta, "actions": actions, "combos": combos }
+    }
+
+    // The suit maps (user's suit to tree suit) that keep the flop and take each shown card to
+    // the card the tree lists for it.
+    function suitMapsBetween(shown, listed) {
+        const maps = []
+        const perms = []
+        const permute = (rest, done) => {
+            if (rest.length === 0)
+                perms.push(done)
+            for (let i = 0; i < rest.length; ++i)
+                permute(rest.slice(0, i) + rest.slice(i + 1), done + rest.charAt(i))
+        }
+        permute("shdc", "")
+        for (const p of perms) {
+            const map = { "s": p.charAt(0), "h": p.charAt(1), "d": p.charAt(2), "c": p.charAt(3) }
+            const image = c => c.charAt(0) + map[c.charAt(1)]
+            if (["Qs", "Jh", "2h"].every(c => image(c) === c)
+                    && shown.every((c, i) => image(c) === listed[i]))
+                maps.push(map)
+        }
+        return maps
+    }
+
+    // Each suit of the ten at the turn, then each suit of the seven at the river, on one page.
+    function test_everyShownCardAndHandIsInTheUsersSuits() {
+        const tree = suitTree()
+        const fake = createTemporaryObject(fakeComponent, testCase)
+        fake.cannedTreeNodeCount = tree.count
+        fake.cannedNodeMeta = tree.meta
+        fake.cannedNodeActions = tree.actions
+        fake.cannedNodeHandCombos = tree.combos
+        const theme = createTemporaryObject(themeComponent, testCase)
+        const page = createTemporaryObject(pageComponent, testCase, { controller: fake, theme: theme,
+                                                                      boardText: "Qs Jh 2h" })
+        page.selectActionAtLevel(0, 0)
+        page.selectActionAtLevel(1, 0)
+        for (const turn of ["Ts", "Th", "Td", "Tc"]) {
+            for (const river of ["7s", "7h", "7d", "7c"])
+                checkTurnAndRiver(page, tree, turn, river)
+        }
+    }
+
+    function checkTurnAndRiver(page, tree, turn, river) {
+        const tag = turn + " then " + river + ": "
+        page.navigateToBreadcrumb(2)
+        page.openChancePicker(2, 2)
+        const turnIndex = page._chanceCardIndexForSelection(turn)
+        verify(turnIndex >= 0, tag + "every ten can be dealt")
+        page.chooseChanceCard(turnIndex, turn)
+        page.selectActionAtLevel(3, 0)
+        const riverNode = rows(page)[4][0]
+        page.openChancePicker(4, riverNode)
+        const riverIndex = page._chanceCardIndexForSelection(river)
+        verify(riverIndex >= 0, tag + "every seven off the board can be dealt")
+        page.chooseChanceCard(riverIndex, river)
+        compare(rows(page).length, 6, tag + "the path")
+
+        // The board and both deal boxes show the cards taken.
+        compare(page.treeBoardText, "QsJh2h" + turn + river, tag + "the board")
+        wait(0)
+        compare(findChild(page, "treeLevel2Deal").action, turn, tag + "the turn's deal box")
+        compare(findChild(page, "treeLevel4Deal").action, river, tag + "the river's deal box")
+
+        // The tree goes on with its own cards, the user's read through one suit map that keeps
+        // the flop.
+        const listed = [tree.actions[2][turnIndex].name, tree.actions[riverNode][riverIndex].name]
+        const maps = suitMapsBetween([turn, river], listed)
+        verify(maps.length > 0, tag + "the tree's cards are the user's under a change of suits")
+
+        // The hands listed are exactly those of the deck that miss the board shown (J♣T♣ when
+        // T♦ is on it, never T♦J♦), each with the value of the tree's hand it stands for.
+        const want = handsWithout(["Qs", "Jh", "2h", turn, river]).map(h => h.join("")).sort()
+        const listedHands = page.visibleHandCombos
+        compare(listedHands.map(c => c.c1 + c.c2).sort(), want, tag + "the hands listed")
+        verify(listedHands.every(c => code(c.c1) < code(c.c2)), tag + "the lower card first")
+        const image = (map, c) => c.charAt(0) + map[c.charAt(1)]
+        verify(maps.some(map => listedHands.every(
+                             c => c.ev === handEv(image(map, c.c1), image(map, c.c2)))),
+               tag + "every EV is that of the tree's hand")
+
+        // The search reads the user's cards.
+        page.handSearchText = "J" + turn.charAt(1) + turn
+        compare(page.visibleHandCombos.length, 0, tag + "a ten on the board is in no hand")
+        page.handSearchText = "JT"
+        compare(page.visibleHandCombos.length, want.filter(h => /^T.J.$/.test(h)).length,
+                tag + "the search")
+    }
+
+    // A card kept for a chance node shows only where it can stand for the card the node deals
+    // on the path: another card taken there (by the trainer, or at a node of new results) is
+    // shown as it is listed.
+    function test_aKeptCardShowsOnlyForTheCardItStandsFor() {
+        const { page } = makePage()
+        page.selectActionAtLevel(0, 0)
+        page.selectActionAtLevel(1, 0)
+        page.openChancePicker(2, 3)
+        page.chooseChanceCard(0, "7c")
+        compare(page.treeBoardText, "AhKhQd7c")
+        page.navigateToBreadcrumb(2)
+        page.selectActionAtLevel(2, 3) // 2s
+        compare(page.treeBoardText, "AhKhQd2s")
+        compare(page.pathShownCards[2], "2s")
+        compare(page.pathSuitMap, { "s": "s", "h": "h", "d": "d", "c": "c" })
     }
 
     function test_closingThePickerLeavesThePath() {

@@ -114,6 +114,7 @@ TestCase {
     function makePage(draws, solved) {
         const fake = createTemporaryObject(fakeComponent, testCase)
         if (solved !== false) {
+            fake.resultIterations = 40
             fake.cannedTreeNodeCount = 16
             fake.cannedNodeMeta = fixtureMeta
             fake.cannedNodeActions = fixtureActions
@@ -282,6 +283,8 @@ TestCase {
         compare(s.playBoardText, "AhKhQd" + data.shown)
         compare(page.treeBoardText, "AhKhQd" + data.shown)
         compare(page.chanceCardDisplayOverrideByNode["3"], data.shown)
+        wait(0)
+        compare(findChild(page, "treeLevel2Deal").action, data.shown, "the tree names it too")
         compare(s.playActionLine, "OOP: Check → IP: Check → Chance: " + data.shown)
         compare(rows(page).length, 4)
     }
@@ -337,6 +340,92 @@ TestCase {
         compare(s.playBoardText, "AhKhQd7c2s")
         compare(rows(page).map(r => r[0]), [0, 1, 3, 8, 12, 13])
         compare(page.treeLevels.get(4).selectedActionIndex, 0, "the river deals the listed 2c")
+    }
+
+    // A reopened project that stored no seat's hands at the root deals from the hands it stores
+    // at each seat's first decision (OOP at the root, IP after OOP's check), by their weight.
+    function test_dealsFromTheStoredHandsOfTheFirstDecisions() {
+        const { page, fake, s } = makePage([0.81, 0.6])
+        fake.cannedSeatHandCombos = {}
+        fake.cannedNodeHandCombos = {
+            0: [row("Js", "Td", [1, 2]), Object.assign(row("Ts", "Tc", [1, 2]), { "weight": 0.25 }),
+                Object.assign(row("As", "Ah", [1, 2]), { "weight": 1 })],
+            1: [row("8s", "8c", [1, 2]), row("6h", "5h", [1, 2])]
+        }
+        s.startPlaySession("BOTH")
+        compare([s.oopCard1 + s.oopCard2, s.ipCard1 + s.ipCard2], ["TsTc", "6h5h"])
+        compare(s.playHaltText, "")
+        tryCompare(s, "playAwaitingUserAction", true)
+    }
+
+    // A hand that cannot be dealt is not played: the table says why, nothing is logged or
+    // counted, and "Another hand" tries again.
+    function test_aHandThatCannotBeDealtIsNotPlayed_data() {
+        return [
+            { tag: "no hands stored", seats: {}, want: "This project does not hold the players' "
+              + "hands here: re-solve to play this spot." },
+            { tag: "every hand blocked", seats: { 0: { "OOP": [combo("As", "Ah", 1)],
+                                                     "IP": [combo("8s", "8c", 1)] } },
+              want: "No hand of OOP's range can be dealt here: the cards already out block them "
+              + "all." },
+        ]
+    }
+
+    function test_aHandThatCannotBeDealtIsNotPlayed(data) {
+        const { page, fake, s } = makePage([])
+        fake.cannedSeatHandCombos = data.seats
+        fake.cannedNodeHandCombos = {}
+        s.startPlaySession("OOP")
+        compare(s.playHaltText, data.want)
+        compare([s.playHandComplete, s.playAwaitingUserAction], [true, false])
+        wait(20)
+        compare(s.playHandLog.count, 0)
+        compare(fake.recordedTrainerHands.length, 0)
+        compare(item(page, "playHaltNotice").visible, true)
+        compare(item(page, "playHaltNotice").text, data.want)
+        verify(item(page, "anotherHandButton").visible)
+        verify(!item(page, "drillButton").visible)
+        mouseClick(item(page, "anotherHandButton"))
+        compare(s.playHaltText, data.want)
+        compare(s.playHandLog.count, 0)
+    }
+
+    // Played into a decision whose answers the project does not store (the river of a reopened
+    // turn project, say), the hand stops there, whoever is to act: it is neither judged, logged
+    // nor counted, and the table says why. The next hand starts as usual.
+    function test_aSpotTheProjectDoesNotStoreStopsTheHandUncounted_data() {
+        return [
+            { tag: "the user's decision", role: "BOTH", choices: 2 },
+            { tag: "the opponent's decision", role: "IP", choices: 1 },
+        ]
+    }
+
+    function test_aSpotTheProjectDoesNotStoreStopsTheHandUncounted(data) {
+        // Draws: both hands, OOP's check where drawn, the turn 7s.
+        const { page, fake, s } = makePage(data.role === "IP" ? [0, 0, 0.1, 0] : [0, 0, 0])
+        fake.cannedUnavailableNodes = [8]
+        s.startPlaySession(data.role)
+        for (let i = 0; i < data.choices; ++i)
+            choose(page, 0) // Check
+        tryCompare(s, "playHandComplete", true)
+        compare(s.playNodeIndex, 8)
+        compare(s.playHaltText, "This project does not store this spot: re-solve to play on "
+                + "from here. The hand is not counted.")
+        compare(s.playAwaitingUserAction, false)
+        wait(20)
+        compare(s.playHandLog.count, 0)
+        compare(fake.recordedTrainerHands.length, 0)
+        verify(item(page, "playHaltNotice").visible)
+        verify(!item(page, "playActionPrompt").visible)
+        // A drill cannot start there either.
+        s.startDrillSpot()
+        compare(s.playDrillMode, false)
+
+        mouseClick(item(page, "anotherHandButton"))
+        compare(s.playHaltText, "")
+        verify(!item(page, "playHaltNotice").visible)
+        compare(s.playHandComplete, false)
+        tryCompare(s, "playAwaitingUserAction", true)
     }
 
     // The mistake test: tolerance max(1e-6, 1% of the larger EV magnitude); the best action is
@@ -940,12 +1029,25 @@ TestCase {
         verify(last.mapToItem(panel, 0, last.height).y <= panel.height, "the summary's last line")
     }
 
+    // The rake of a hand that ended at a node with `pot`, of which each seat put in its part
+    // beyond the starting pot: the uncalled part of a bet goes back before the rake; the cap
+    // limits it, and as in the solve a cap of 0 means no rake; a hand stopped at a mistake has
+    // none ("—").
     function test_rake_data() {
         return [
-            { tag: "capped", pot: 100, percent: 5, cap: 3, want: 3 },
-            { tag: "no cap", pot: 100, percent: 5, cap: 0, want: 5 },
-            { tag: "no rake", pot: 100, percent: 0, cap: 3, want: 0 },
-            { tag: "no pot", pot: 0, percent: 5, cap: 3, want: 0 },
+            { tag: "showdown, capped", pot: 100, oop: 0, ip: 0, percent: 5, cap: 3, want: 3 },
+            { tag: "showdown under the cap", pot: 368, oop: 134, ip: 134, percent: 5, cap: 30,
+              want: 18.4, shown: "18" },
+            { tag: "uncalled bet goes back first", pot: 570, oop: 134, ip: 336, percent: 5,
+              cap: 30, want: 18.4, shown: "18" },
+            { tag: "uncalled bet of OOP", pot: 150, oop: 50, ip: 0, percent: 10, cap: 30,
+              want: 10 },
+            { tag: "cap 0: no rake, as in the solve", pot: 100, oop: 0, ip: 0, percent: 5, cap: 0,
+              want: 0 },
+            { tag: "no rake", pot: 100, oop: 0, ip: 0, percent: 0, cap: 3, want: 0 },
+            { tag: "no pot", pot: 0, oop: 0, ip: 0, percent: 5, cap: 3, want: 0 },
+            { tag: "stopped at a mistake", pot: 368, oop: 134, ip: 134, percent: 5, cap: 30,
+              mistake: true, want: NaN, shown: "—" },
         ]
     }
 
@@ -953,10 +1055,17 @@ TestCase {
         const { page, s } = makePage([])
         page.rakePercent = data.percent
         page.rakeCap = data.cap
-        s.playHandLog.insert(0, logEntry({ "pot": data.pot }))
+        const fields = { "pot": data.pot, "investedOop": data.oop, "investedIp": data.ip }
+        if (data.mistake)
+            Object.assign(fields, { "endedReason": "suboptimal", "evLoss": 2, "isMistake": true })
+        s.playHandLog.insert(0, logEntry(fields))
         s.selectPlayLog(0)
-        compare(s.playSelectedDetails.rakeTaken, data.want)
-        compare(item(page, "detailsRake").text, "Rake: " + data.want)
+        if (isNaN(data.want))
+            verify(isNaN(s.playSelectedDetails.rakeTaken))
+        else
+            fuzzyCompare(s.playSelectedDetails.rakeTaken, data.want, 1e-9)
+        compare(item(page, "detailsRake").text,
+                "Rake: " + (data.shown === undefined ? String(data.want) : data.shown))
     }
 
     function test_selectionStaysOnItsHand() {

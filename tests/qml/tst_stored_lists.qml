@@ -7,9 +7,10 @@ import "qrc:/Tarvena/qml/pages/StoredLists.js" as StoredListsHelper
 
 // The lists the settings store keeps as JSON text (settings profiles, Custom ranges, range
 // overrides), read by the real project page inside the shell when stored damaged: what reads is
-// used, the stored text is left as it is and nothing else is written, the user is told once, and
-// the first change of that list keeps the text aside under a dated key before the new list is
-// written.
+// used, nothing is written at start-up, the user is told once, and the first change of that list
+// keeps the text aside under a dated key before the new list is written. A value the store reads
+// as something other than text is kept aside by the controller (here through the settings probe),
+// with its line's text, before the store is written.
 TestCase {
     id: testCase
     name: "StoredLists"
@@ -79,6 +80,7 @@ TestCase {
     }
 
     function makePage() {
+        settingsProbe.noteListsNotText() // as the controller does at start-up
         const fake = createTemporaryObject(fakeComponent, testCase)
         const shell = createTemporaryObject(shellComponent, testCase,
                                             { "controller": fake, "estimateDebounceMs": 20 })
@@ -170,11 +172,21 @@ TestCase {
               stored: '{"id":"p1","name":"Deep 200bb"}', want: [], note: profilesNote },
             { tag: "profiles not JSON", list: "profiles", key: "settings_profiles/profilesJson",
               stored: "Deep 200bb", want: [], note: profilesNote },
-            // What an INI line edited by hand without its quotes reads as.
+            // What an INI line edited by hand without its quotes reads as: kept aside with the
+            // line's text.
             { tag: "profiles stored as a list of texts", list: "profiles",
               key: "settings_profiles/profilesJson",
               stored: ['[{"id":"p1"', '"name":"Deep 200bb"}]'], want: [], note: profilesNote,
-              aside: '[{"id":"p1", "name":"Deep 200bb"}]' },
+              aside: "line" },
+            // "@Invalid()", or a "@Variant(...)" the store cannot decode: no value at all.
+            { tag: "profiles of no value", list: "profiles", key: "settings_profiles/profilesJson",
+              stored: null, want: [], note: profilesNote, aside: "@Invalid()" },
+            { tag: "custom ranges of no value", list: "oopCustom",
+              key: "ranges/oopCustomRangesJson", stored: null, want: [], note: rangesNote,
+              aside: "@Invalid()" },
+            { tag: "overrides of no value", list: "oopOverrides",
+              key: "ranges/oopStandardOverridesJson", stored: null, want: {},
+              note: overridesNote, aside: "@Invalid()" },
             { tag: "profiles with bad entries", list: "profiles",
               key: "settings_profiles/profilesJson",
               stored: JSON.stringify([profile("p1", "Deep 200bb", { "starting_pot": 200 }),
@@ -236,12 +248,19 @@ TestCase {
         const store = category === "settings_profiles" ? profileStore : rangeStore
         if (Array.isArray(data.stored)) {
             settingsProbe.setTextList(data.key, data.stored)
+        } else if (data.stored === null) {
+            settingsProbe.setNoValue(data.key)
         } else {
             store.setValue(key, data.stored)
             store.sync()
         }
         const before = settingsProbe.allSettings()
         const fileBefore = settingsProbe.settingsFileText()
+        // The text after "name=" on the damaged list's line, as the file holds it.
+        const name = key + "="
+        const line = fileBefore.split("\n").find(l => l.startsWith(name))
+        const aside = data.aside === "line" ? line.substring(name.length)
+                                            : data.aside || data.stored
 
         // Start-up: what reads is in use, nothing is written, the user is told.
         let s = makePage()
@@ -262,7 +281,7 @@ TestCase {
         verify(/^[a-z_A-Z]+\/[A-Za-z]+_keptAside_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d$/.test(diff.added[0]),
                diff.added[0])
         verify(diff.added[0].startsWith(data.key + "_keptAside_"))
-        compare(after[diff.added[0]], data.aside || data.stored, "the damaged text, as it was")
+        compare(after[diff.added[0]], aside, "the damaged text, as it was")
         compare(storedList(data.list), inUse(s, data.list), "the new list is stored")
         verify(!s.dialog.visible, "told once")
 
@@ -272,7 +291,7 @@ TestCase {
         compare(inUse(s, data.list), newList)
         compare(s.page._unreadAtStart, [])
         verify(!s.dialog.visible)
-        compare(settingsProbe.allSettings()[diff.added[0]], data.aside || data.stored)
+        compare(settingsProbe.allSettings()[diff.added[0]], aside)
     }
 
     // Several damaged lists at start-up: one message names them all; each list is kept aside only
@@ -328,21 +347,32 @@ TestCase {
                 ["earlier", "not a list", "later"])
     }
 
-    // Lists read in full are written back cleaned at start-up, as before, and tell nothing.
-    function test_readableListsAreNotTold() {
+    // Lists read in full (in older layouts too) are used, tell nothing, and stay as they were
+    // stored until the user changes them. A changed Custom tree keeps the members of its nodes
+    // that this version does not read.
+    function test_readableListsAreNotToldNorWritten() {
         profileStore.setValue("profilesJson", JSON.stringify([{ "name": "No id" }, null, 0, ""]))
         profileStore.sync()
-        rangeStore.setValue("oopCustomRangesJson", JSON.stringify([{ "name": "BTN", "value": "AA" }]))
+        rangeStore.setValue("oopCustomRangesJson", JSON.stringify([
+            { "name": "BTN", "value": "AA", "note": "wide" },
+            { "id": "f", "name": "3bet", "children": [], "color": "#f00" }]))
         rangeStore.setValue("oopStandardOverridesJson",
                             JSON.stringify([{ "key": utg, "value": "AA" }, { "key": hj, "value": "" }]))
         rangeStore.sync()
+        const fileBefore = settingsProbe.settingsFileText()
         const s = makePage()
         compare(s.page._unreadAtStart, [])
         verify(!s.dialog.visible)
         compare(s.page.settingsProfiles.map(p => p.name), ["No id"])
-        compare(JSON.parse(profileStore.value("profilesJson"))[0].id, s.page.settingsProfiles[0].id)
-        compare(JSON.parse(rangeStore.value("oopCustomRangesJson"))[0].type, "range")
         compare(s.library.oopStandardOverrides, { [utg]: "AA" })
+        compare(settingsProbe.settingsFileText(), fileBefore)
+
+        s.library.saveRange("oop", "New", "KK")
+        const stored = JSON.parse(rangeStore.value("oopCustomRangesJson"))
+        compare(stored.map(n => [n.type, n.name]), [["range", "BTN"], ["folder", "3bet"],
+                                                     ["range", "New"]])
+        compare([stored[0].note, stored[1].color], ["wide", "#f00"])
+        compare(Object.keys(stored[0]), ["id", "type", "name", "value", "note"])
         compare(Object.keys(settingsProbe.allSettings()).filter(k => k.includes("_keptAside_")), [])
     }
 }

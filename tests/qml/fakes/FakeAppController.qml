@@ -253,6 +253,13 @@ QtObject {
         solveRequiredMemoryChanged()
     }
 
+    // The real copying aside of stored lists, through the test's settings probe.
+    function beforeSettingsWrite() {
+        _record("beforeSettingsWrite", [])
+        if (typeof settingsProbe !== "undefined")
+            settingsProbe.keepAsideBeforeWrite()
+    }
+
     function clearSolveMemoryEstimate() {
         _record("clearSolveMemoryEstimate", [])
         ++_estimateSeq // an answer still to come is dropped

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "app/stored_lists.h"
+
 Q_IMPORT_QML_PLUGIN(TarvenaPlugin)
 
 // `settingsProbe`: the whole settings store as the program's QSettings sees it, and the bytes of
@@ -43,12 +45,28 @@ public:
         settings.sync();
     }
 
+    // Stores a value the store reads as none at all (its line holds "@Invalid()").
+    Q_INVOKABLE void setNoValue(const QString &key) const
+    {
+        QSettings settings;
+        settings.setValue(key, QVariant());
+        settings.sync();
+    }
+
     // Empties the store.
     Q_INVOKABLE void clearAll() const
     {
         QSettings settings;
         settings.clear();
         settings.sync();
+    }
+
+    // What the controller does with the stored lists at start-up and before a write
+    // (app/stored_lists.h).
+    Q_INVOKABLE void noteListsNotText() const { tarvena_app::stored_lists::noteListsNotText(); }
+    Q_INVOKABLE QStringList keepAsideBeforeWrite() const
+    {
+        return tarvena_app::stored_lists::keepAsideBeforeWrite();
     }
 
     // The settings file's text; empty when there is no file.
