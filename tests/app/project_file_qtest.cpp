@@ -435,8 +435,8 @@ QByteArray writtenBytes(const tarvena_app::project_file::Contents &contents)
     return bytes;
 }
 
-// The address space this process holds, in bytes (VmSize).
-std::uint64_t addressSpaceInUse()
+// The address space this process holds, in bytes (VmSize). Not used under the sanitizers.
+[[maybe_unused]] std::uint64_t addressSpaceInUse()
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
