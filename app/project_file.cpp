@@ -1325,7 +1325,15 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents, qint64 maxFileBy
         return outcome;
     }
     // What the reader would refuse is not written: the user keeps the project and is told why.
-    if (const QString problem = saveProblem(contents); !problem.isEmpty()) {
+    QString problem;
+    try {
+        problem = saveProblem(contents);
+    } catch (const std::bad_alloc &) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
+                            .arg(file_errors::reason(ENOMEM));
+        return outcome;
+    }
+    if (!problem.isEmpty()) {
         qWarning().noquote() << "saveProject: would not open again:" << path << problem;
         outcome.error = message(QT_TRANSLATE_NOOP("AppController",
                                                   "The project was not saved, as the file "
