@@ -333,8 +333,8 @@ QString boardProblem(const NodeMetaTable &tree, const QString &board, const QStr
                 return problem;
             dealtHere |= std::uint64_t(1) << code;
             if (action.childIndex >= 0)
-                stack.push_back({std::size_t(action.childIndex),
-                                 frame.dealt | (std::uint64_t(1) << code)});
+                stack.push_back(
+                    {std::size_t(action.childIndex), frame.dealt | (std::uint64_t(1) << code)});
         }
         // Every card left is dealt, or one a swap of two suits makes of it that leaves the cards
         // out (board and line) as they are: suits holding the same ranks among them.
@@ -427,13 +427,14 @@ const std::vector<Key> kActionStatsKeys = {{"name", Type::Text, Type::Text},
                                            {"combos", Type::Number, Type::Number},
                                            {"equity", Type::Number, Type::Number},
                                            {"ev", Type::Number, Type::Number}};
-const std::vector<Key> kHandCombosKeys = {{"c1", Type::Text, Type::Text},
-                                          {"c2", Type::Text, Type::Text},
-                                          {"weight", Type::Number, Type::Number},
-                                          {"ev", Type::Number, Type::Number},
-                                          {"actionEvs", Type::List, Type::Number, Limit::Actions},
-                                          {"buckets", Type::List, Type::Text, Limit::Tags},
-                                          {"actionProbs", Type::List, Type::Number, Limit::Actions}};
+const std::vector<Key> kHandCombosKeys = {
+    {"c1", Type::Text, Type::Text},
+    {"c2", Type::Text, Type::Text},
+    {"weight", Type::Number, Type::Number},
+    {"ev", Type::Number, Type::Number},
+    {"actionEvs", Type::List, Type::Number, Limit::Actions},
+    {"buckets", Type::List, Type::Text, Limit::Tags},
+    {"actionProbs", Type::List, Type::Number, Limit::Actions}};
 const std::vector<Key> kHandBucketsKeys = {
     {"name", Type::Text, Type::Text},
     {"combos", Type::Number, Type::Number},
@@ -579,8 +580,9 @@ QString comboBoardProblem(const JsonValue &data, std::uint64_t board)
         for (const char *card : {"c1", "c2"}) {
             const int code = cardCode(combo.member(card).utf8());
             if (code >= 0 && ((board >> code) & 1u))
-                return QStringLiteral("[%1].%2 is a card of the board").arg(i).arg(
-                    QLatin1String(card));
+                return QStringLiteral("[%1].%2 is a card of the board")
+                    .arg(i)
+                    .arg(QLatin1String(card));
         }
     }
     return QString();
@@ -699,7 +701,8 @@ QString requestTextProblem(std::string_view key, std::string_view text, const QS
                                                                      : kMaxSizingTextBytes;
     if (text.size() <= most)
         return QString();
-    return where + QStringLiteral(" is longer than such a text can be (at most %1 bytes)").arg(most);
+    return where +
+           QStringLiteral(" is longer than such a text can be (at most %1 bytes)").arg(most);
 }
 
 QString iterationLimitProblem(const JsonValue &limit, const QString &where)

@@ -867,9 +867,8 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
         const JsonValue list = arrayOf(listField);
         // More actions than the node's kind may have are refused before any is read.
         if (std::size_t(list.size()) > project_checks::kMaxDecisionActions)
-            refuseIf(project_checks::actionCountProblem(part.texts[node.nodeType],
-                                                        std::size_t(list.size()),
-                                                        listField.where.text()));
+            refuseIf(project_checks::actionCountProblem(
+                part.texts[node.nodeType], std::size_t(list.size()), listField.where.text()));
         if (part.actions.size() + std::size_t(list.size()) >
             std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("node table too large");
@@ -980,10 +979,9 @@ Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
     if (!r.boardText.isEmpty() && !project_checks::isBoardText(r.boardText))
         damaged(board.where, "is not a board");
     r.tree = treeOf(object, f.where, &r.effectiveStack, kept);
-    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"),
-                                  r.tree ? r.tree->node(0).actionCount
-                                         : project_checks::kMaxDecisionActions,
-                                  variants);
+    r.rootActions = rootActionsOf(
+        member(object, f.where, "rootActions"),
+        r.tree ? r.tree->node(0).actionCount : project_checks::kMaxDecisionActions, variants);
     return r;
 }
 
@@ -1028,8 +1026,8 @@ std::vector<CacheRow> cacheRowsOf(const Field &f, const NodeMetaTable *tree, std
             if (node < 0 || node >= nodeCount)
                 continue;
             refuseIf(project_checks::cacheDataBoundsProblem(
-                kind, data.value, tree->node(std::size_t(node)).actionCount),
-                data.where);
+                         kind, data.value, tree->node(std::size_t(node)).actionCount),
+                     data.where);
             if (combos)
                 refuseIf(project_checks::comboBoardProblem(data.value, board), data.where);
             part.charge.add(variantCost(data.value));
@@ -1100,8 +1098,7 @@ NodeCaches cachesOf(const Field &f, const NodeMetaTable *tree, std::uint64_t boa
     NodeCaches c;
     const auto fill = [&](const char *key, project_checks::CacheData kind, auto &cache) {
         using Value = typename std::decay_t<decltype(cache)>::mapped_type;
-        for (CacheRow &row :
-             cacheRowsOf(member(object, f.where, key), tree, board, kind, variants))
+        for (CacheRow &row : cacheRowsOf(member(object, f.where, key), tree, board, kind, variants))
             cache.insert(row.node, row.value.value<Value>());
     };
     fill("handStrategyByNode", project_checks::CacheData::HandStrategy, c.handStrategy);
@@ -1159,8 +1156,8 @@ QVariantMap requestOf(const Field &f, BudgetCharge &variants)
         if (value.isArray() || value.isObject())
             damaged(Where{&f.where, object.keyAt(i)}, "is not a plain value");
         if (value.isString())
-            refuseIf(project_checks::requestTextProblem(
-                object.keyAt(i), value.utf8(), Where{&f.where, object.keyAt(i)}.text()));
+            refuseIf(project_checks::requestTextProblem(object.keyAt(i), value.utf8(),
+                                                        Where{&f.where, object.keyAt(i)}.text()));
     }
     return object.toVariant().toMap();
 }
@@ -1245,19 +1242,18 @@ QString saveProblem(const Contents &c)
             if (!w.finish())
                 return QStringLiteral("the project record cannot be written");
         }
-        const std::optional<JsonTree> document =
-            JsonTree::parse(std::string_view(text.constData(), std::size_t(text.size())),
-                            &fileKeep());
+        const std::optional<JsonTree> document = JsonTree::parse(
+            std::string_view(text.constData(), std::size_t(text.size())), &fileKeep());
         if (!document)
             return QStringLiteral("the project record is not valid JSON once written");
         BudgetCharge variants;
         const Where top;
-        const QVariantMap record = projectRecordOf(member(document->root(), top, "project"),
-                                                   variants);
+        const QVariantMap record =
+            projectRecordOf(member(document->root(), top, "project"), variants);
         const Field request = member(document->root(), top, "lastUiCfg");
         requestOf(request, variants);
-        refuseIf(project_checks::iterationLimitProblem(
-            request.value.member("max_iterations"), QStringLiteral("lastUiCfg.max_iterations")));
+        refuseIf(project_checks::iterationLimitProblem(request.value.member("max_iterations"),
+                                                       QStringLiteral("lastUiCfg.max_iterations")));
 
         if (c.hasResults) {
             const NodeMetaTable *tree = c.results.tree.get();
@@ -1335,10 +1331,10 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents, qint64 maxFileBy
     }
     if (!problem.isEmpty()) {
         qWarning().noquote() << "saveProject: would not open again:" << path << problem;
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController",
-                                                  "The project was not saved, as the file "
-                                                  "would not open again: %1"))
-                            .arg(problem);
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "The project was not saved, as the file "
+                                                       "would not open again: %1"))
+                .arg(problem);
         return outcome;
     }
     // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
@@ -1438,8 +1434,7 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
             c.results.boardText = checked.board;
             board = project_checks::boardCards(checked.board);
         }
-        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.tree.get(), board,
-                            variants);
+        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.tree.get(), board, variants);
         c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get(), kept);
         const Field request = member(root, top, "lastUiCfg");
         c.lastUiCfg = requestOf(request, variants);
@@ -1466,7 +1461,8 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
     } catch (const std::system_error &) {
         // What the system could not give (the reading does without threads it cannot start).
         outcome = ReadOutcome();
-        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
     } catch (const std::length_error &) {
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));

@@ -22,10 +22,10 @@
 // counts no spot can have come at their own sizes: a range text of 3 MB, a node of 2,000 to
 // 200,000 actions, an action-statistics row of 20,000 entries; so do texts that are not JSON.
 //
-// With --generated it makes a flop tree of about THOUSANDS x 1000 nodes without solving (check lines to a
-// turn and a river card of every kind, then lines of bets on each river), saves it into FOLDER
-// through the project writer, opens it through the controller, and prints the file's size, both
-// times and the peak resident size: a tree of 6 million nodes (--generated 6000) saves above
+// With --generated it makes a flop tree of about THOUSANDS x 1000 nodes without solving (check
+// lines to a turn and a river card of every kind, then lines of bets on each river), saves it into
+// FOLDER through the project writer, opens it through the controller, and prints the file's size,
+// both times and the peak resident size: a tree of 6 million nodes (--generated 6000) saves above
 // 1 GiB. --keep leaves the file at FILE.
 #include "bench/bench_support.h"
 #include "bench/controller_spot.h"
@@ -265,16 +265,14 @@ std::vector<Hostile> hostileFiles()
         {"a node of 200,000 actions", [](qint64) { return rootOfActions(200000); }},
         {"an action-statistics row of 20,000 entries",
          [](qint64) {
-             return riverProject(R"("data":[{"name":"Check","frequency":0.5},)",
-                                 R"("data":[)" +
-                                     copies(R"({"name":"Check","frequency":0.5})", 20000 - 1) +
-                                     ",");
+             return riverProject(
+                 R"("data":[{"name":"Check","frequency":0.5},)",
+                 R"("data":[)" + copies(R"({"name":"Check","frequency":0.5})", 20000 - 1) + ",");
          }},
         {"an escape of a letter (\\q)",
          [](qint64) { return riverProject("SUMMARY", "Board \\q"); }},
-        {"a backslash before byte 0x9B", [](qint64) {
-             return riverProject("SUMMARY", "Board \\" + QByteArray::fromHex("9b"));
-         }},
+        {"a backslash before byte 0x9B",
+         [](qint64) { return riverProject("SUMMARY", "Board \\" + QByteArray::fromHex("9b")); }},
     };
 }
 
@@ -344,8 +342,8 @@ tarvena_app::project_file::Contents generatedProject(qint64 nodes)
     std::uint32_t cardText[52];
     for (int c = 0; c < 52; ++c)
         cardText[c] = table->intern(std::string{ranks[c / 4], suits[c % 4]});
-    const std::uint64_t board = (1ull << (11 * 4 + 3)) | (1ull << (10 * 4 + 2)) |
-                                (1ull << (5 * 4 + 1)); // Ks Qh 7d
+    const std::uint64_t board =
+        (1ull << (11 * 4 + 3)) | (1ull << (10 * 4 + 2)) | (1ull << (5 * 4 + 1)); // Ks Qh 7d
 
     std::vector<NodeMetaTable::Node> list;
     std::vector<std::vector<NodeMetaTable::Action>> actionsOf;

@@ -111,13 +111,12 @@ TEST_P(NotJson, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     JsonTree, NotJson,
-    ::testing::Values(R"(["a\qb"])", R"(["\x"])", R"(["\'"])", "[\"\\\x9b\"]",
-                      "[\"\\\xc3\xa9\"]", "[\"tab\tin\"]", std::string("[\"\x01\"]"),
-                      "[\"a\\n\x1f\"]", "[1.]", "[.5]", "[-.5]", "[1.e5]", "[1e5.]", "[-]",
-                      "[--1]", "[0x10]", "[1E]",
+    ::testing::Values(R"(["a\qb"])", R"(["\x"])", R"(["\'"])", "[\"\\\x9b\"]", "[\"\\\xc3\xa9\"]",
+                      "[\"tab\tin\"]", std::string("[\"\x01\"]"), "[\"a\\n\x1f\"]", "[1.]", "[.5]",
+                      "[-.5]", "[1.e5]", "[1e5.]", "[-]", "[--1]", "[0x10]", "[1E]",
                       // the same below the depth kept lazily, and in a member's name
-                      R"([[[["\q"]]]])", "[[[[\"\\\x9b\"]]]]", "[[[[1.]]]]",
-                      "[[[[\"\t\"]]]]", R"({"\q": 1})"));
+                      R"([[[["\q"]]]])", "[[[[\"\\\x9b\"]]]]", "[[[[1.]]]]", "[[[[\"\t\"]]]]",
+                      R"({"\q": 1})"));
 
 // An escaped surrogate that is not half of a pair (JSON's grammar has it, but it stands for no
 // character) reads as U+FFFD: every text read is valid UTF-8.
@@ -127,8 +126,9 @@ TEST(JsonTree, ReadsALoneEscapedSurrogateAsTheReplacementCharacter)
         JsonTree::parse(R"(["\ud800", "a\udc00b", "\ud83d\u0041", "\ud83d\ude00"])");
     ASSERT_TRUE(tree.has_value());
     EXPECT_EQ(tree->root().at(0).utf8(), "\xef\xbf\xbd");
-    EXPECT_EQ(tree->root().at(1).utf8(), "a\xef\xbf\xbd" "b");
-    EXPECT_EQ(tree->root().at(2).utf8(), "\xef\xbf\xbd" "A");
+    const std::string replacement = "\xef\xbf\xbd"; // U+FFFD
+    EXPECT_EQ(tree->root().at(1).utf8(), "a" + replacement + "b");
+    EXPECT_EQ(tree->root().at(2).utf8(), replacement + "A");
     EXPECT_EQ(tree->root().at(3).utf8(), "\xf0\x9f\x98\x80");
 }
 
@@ -290,7 +290,7 @@ TEST(JsonTree, ChargesAContainerReadLaterWhileItIsHeld)
 
 } // namespace
 
-// --- threads --------------------------------------------------------------------------------------
+// --- threads ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -306,7 +306,8 @@ public:
         return [this](std::function<void()> work) {
             ++m_asked;
             if (m_allowed-- <= 0)
-                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
             return std::thread(std::move(work));
         };
     }

@@ -37,7 +37,7 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define TARVENA_ADDRESS_LIMIT_WORKS 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
     __has_feature(memory_sanitizer)
 #define TARVENA_ADDRESS_LIMIT_WORKS 0
 #endif
@@ -221,9 +221,12 @@ QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
         const QByteArray pot = i == badPotAt || i == secondBadPotAt
                                    ? QByteArray("\"x\"")
                                    : QByteArray::number(100 + i % 7);
-        meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") +
-                (last ? "terminal" : "decision") + R"(","player":")" +
-                (last ? "" : i % 2 ? "IP" : "OOP") + R"(","pot":)" + pot + "}";
+        meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") + (last ? "terminal" : "decision") +
+                R"(","player":")" +
+                (last    ? ""
+                 : i % 2 ? "IP"
+                         : "OOP") +
+                R"(","pot":)" + pot + "}";
         actions += (i ? "," : "") +
                    (last ? QByteArray("[]")
                          : R"([{"name":"Bet )" + QByteArray::number(i % 5) +
@@ -231,8 +234,8 @@ QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
                                QByteArray::number(i + 1) + "}]");
     }
     return R"({"format":"tarvena_project","version":1,"project":{"boardText":"Ks Qh 7d 4c 2s"},)"
-           R"("hasResults":true,"results":{"treeNodeMeta":[)" + meta +
-           R"(],"treeNodeActions":[)" + actions + "]}}";
+           R"("hasResults":true,"results":{"treeNodeMeta":[)" +
+           meta + R"(],"treeNodeActions":[)" + actions + "]}}";
 }
 
 // A project record as the interface exports it: every field, with the values of the shell's
@@ -339,7 +342,8 @@ QList<BoundCase> boundCases()
     const int tags = int(tarvena_app::kComboTagCount);
     const QByteArray record = R"("maxIterations": 50})";
     const QByteArray request = R"("max_iterations": 50})";
-    const QByteArray rootActions = R"({"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],)";
+    const QByteArray rootActions =
+        R"({"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],)";
     const QByteArray rootList = R"("frequency": 0.25, "childIndex": 2}])";
     const QByteArray node1Actions = "[], []]}";
     const QByteArray node1Meta = R"("nodeType": "terminal", "chanceDeal": "")";
@@ -375,7 +379,9 @@ QList<BoundCase> boundCases()
          {},
          "Damaged project file: results.treeNodeActions[1] has 50 actions, more than the cards a "
          "chance node can deal (49)"},
-        {"actions at a terminal", {{node1Actions, listOf("[@], []]}", "{}", deals + 1)}}, {},
+        {"actions at a terminal",
+         {{node1Actions, listOf("[@], []]}", "{}", deals + 1)}},
+         {},
          "Damaged project file: results.treeNodeActions[1] has 50 actions, more than any node "
          "can have (49)"},
         {"root actions",
@@ -399,8 +405,8 @@ QList<BoundCase> boundCases()
          "Damaged project file: nodeCaches.handStrategyByNode[0].data.weights has 170 entries, "
          "more than the 169 hand classes"},
         {"hands at a node",
-         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}",
-                          hands + 1)}},
+         {{combos,
+           listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}", hands + 1)}},
          {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}", hands)}},
          "Damaged project file: nodeCaches.handCombosByNode[0].data has 1177 entries, more than "
          "the 1176 hands a node can list"},
@@ -417,8 +423,10 @@ QList<BoundCase> boundCases()
          "Damaged project file: nodeCaches.handCombosByNode[0].data[0].buckets has 23 entries, "
          "more than the 22 tags a hand can have"},
         {"a hand with a card of the board",
-         {{combos, R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Ks"}]}])"}},
-         {{combos, R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Kh"}]}])"}},
+         {{combos,
+           R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Ks"}]}])"}},
+         {{combos,
+           R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Kh"}]}])"}},
          "Damaged project file: nodeCaches.handCombosByNode[0].data[0].c2 is a card of the "
          "board"},
     };
@@ -752,8 +760,8 @@ private slots:
             << "AA:1:0.6" << 2 << 2;
         // A file without the results' board text: the tree's board is the record's.
         QTest::newRow("results without their board's text")
-            << QByteArray(R"("resultBoardText": "KsQh7d4c2s",)") << QByteArray() << "AA:1:0.6"
-            << 2 << 1;
+            << QByteArray(R"("resultBoardText": "KsQh7d4c2s",)") << QByteArray() << "AA:1:0.6" << 2
+            << 1;
         QTest::newRow("members in another order")
             << QByteArray(R"("format": "tarvena_project", "version": 1,)")
             << QByteArray(R"("version": 1, "format": "tarvena_project",)") << "AA:1:0.6" << 2
@@ -1246,8 +1254,9 @@ private slots:
             const bool last = i + 1 == kNodes;
             QCOMPARE(QString::fromStdString(tree.text(node.nodeType)),
                      QString(last ? "terminal" : "decision"));
-            QCOMPARE(QString::fromStdString(tree.text(node.player)),
-                     QString(last ? "" : i % 2 ? "IP" : "OOP"));
+            QCOMPARE(QString::fromStdString(tree.text(node.player)), QString(last    ? ""
+                                                                             : i % 2 ? "IP"
+                                                                                     : "OOP"));
             QCOMPARE(node.pot, 100 + i % 7);
             QCOMPARE(tree.actions(std::size_t(i)).size(), last ? 0u : 1u);
             if (!last) {
@@ -1306,7 +1315,7 @@ private slots:
                 const pf::ReadOutcome read = pf::parse(text);
                 ::_exit(read.ok ? (read.contents.results.nodeCount() == kLargeTreeNodes ? 0 : 3)
                         : read.error == "Not enough memory to open file" ? 1
-                                                                          : 2);
+                                                                         : 2);
             }
             int status = 0;
             ::waitpid(child, &status, 0);
@@ -1334,8 +1343,8 @@ private slots:
             const char *board;
             const char *street;
         };
-        const QList<Spot> spots = {{"Qs Jh 2h 8d", "turn"}, {"Ks Qs 7s 4s", "turn"},
-                                   {"Ks Qh 7d 4c 2s", "river"}};
+        const QList<Spot> spots = {
+            {"Qs Jh 2h 8d", "turn"}, {"Ks Qs 7s 4s", "turn"}, {"Ks Qh 7d 4c 2s", "river"}};
         QHash<QString, QJsonObject> saved;
         for (const Spot &spot : spots) {
             AppController solved;
@@ -1348,7 +1357,8 @@ private slots:
             const QUrl url = QUrl::fromLocalFile(path("board-spot.tarvenaproj"));
             QVERIFY2(solved.saveProject(url, {{"boardText", spot.board}}),
                      qPrintable(solved.lastProjectError()));
-            saved.insert(spot.board, QJsonDocument::fromJson(readBytes(url.toLocalFile())).object());
+            saved.insert(spot.board,
+                         QJsonDocument::fromJson(readBytes(url.toLocalFile())).object());
         }
         struct Case {
             const char *results; // the spot solved
