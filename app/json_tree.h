@@ -11,8 +11,8 @@
 // a whole value within 64 bits is kept as an integer; where an object names a member twice the
 // last one counts. An escaped surrogate that is not half of a pair (JSON's grammar allows it, but
 // it stands for no character) reads as U+FFFD, so that every text read is valid UTF-8 and writes
-// back as it reads. Containers nest at most kMaxDepth deep. Whatever a JSON writer that escapes
-// as JSON does (the project writer, the platform document's) writes of valid text reads back.
+// back as it reads. Containers nest at most kMaxDepth deep. So what a JSON writer makes of valid
+// text (the project writer, the platform document) reads back, and nothing else does.
 //
 // A reader may say what it keeps (JsonKeep): what it never reads is checked but never built, so a
 // document padded with values nobody reads costs its text and no more. The structures built are
