@@ -12,7 +12,7 @@
 // last one counts. An escaped surrogate that is not half of a pair (JSON's grammar allows it, but
 // it stands for no character) reads as U+FFFD, so that every text read is valid UTF-8 and writes
 // back as it reads. Containers nest at most kMaxDepth deep. So what a JSON writer makes of valid
-// text (the project writer, the platform document) reads back, and nothing else does.
+// text (the project writer, the platform document) reads back; what is not JSON does not.
 //
 // A reader may say what it keeps (JsonKeep): what it never reads is checked but never built, so a
 // document padded with values nobody reads costs its text and no more. The structures built are
