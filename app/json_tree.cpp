@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
+
+#include "app/parallel_parts.h"
 
 namespace tarvena_app {
 
@@ -364,8 +364,8 @@ private:
     }
 
     // One escape sequence after its backslash, appended to `out` unescaped (when there is one);
-    // an unknown one stands for its letter. A surrogate that is not half of a pair becomes
-    // U+FFFD.
+    // false for anything but JSON's eight and \u with four hex digits. A surrogate that is not
+    // half of a pair becomes U+FFFD.
     bool escape(std::string *out)
     {
         if (m_p == m_end)
@@ -390,9 +390,13 @@ private:
             break;
         case 'u':
             break;
-        default: // '"', '\\', '/', and an unknown escape, as the platform document reads it
+        case '"':
+        case '\\':
+        case '/':
             plain = c;
             break;
+        default: // no other escape is JSON (a backslash before another byte, "\q")
+            return false;
         }
         if (c != 'u') {
             if (out) {
@@ -440,6 +444,8 @@ private:
             }
             if (c == '\\')
                 return escapedString(start);
+            if (c < 0x20) // a control character is written as an escape
+                return false;
             if (c < 0x80)
                 ++m_p;
             else if (!multiByte())
@@ -472,6 +478,8 @@ private:
                 ++m_p;
                 if (!escape(pool))
                     return false;
+            } else if (c < 0x20) {
+                return false;
             } else if (c < 0x80) {
                 if (pool) {
                     makeRoom(*pool, 1, m_tree.m_charge);
@@ -493,31 +501,31 @@ private:
 
     static bool digit(char c) { return c >= '0' && c <= '9'; }
 
-    // A number as the platform document scans it: a sign, an integer part (possibly empty), a
-    // fraction and an exponent (possibly without digits), the whole then read as a double; so
-    // "1." and ".5" are numbers and "1e" is not. A whole value within 64 bits is kept as an
-    // integer, as there.
+    // A number as JSON writes it: a minus sign or none, an integer part without leading zeros,
+    // a fraction and an exponent each with at least one digit ("1." and ".5" are not numbers),
+    // read as a double. A whole value within 64 bits is kept as an integer, as the platform
+    // document keeps it.
     bool number()
     {
         const char *start = m_p;
         if (*m_p == '-')
             ++m_p;
-        const char *digitsFrom = m_p;
-        if (m_p != m_end && *m_p == '0') {
+        if (m_p == m_end || !digit(*m_p))
+            return false;
+        if (*m_p == '0') {
             ++m_p;
         } else {
             while (m_p != m_end && digit(*m_p))
                 ++m_p;
         }
-        bool someDigit = m_p != digitsFrom;
         bool integer = true;
         if (m_p != m_end && *m_p == '.') {
             ++m_p;
-            while (m_p != m_end && digit(*m_p)) {
-                integer = false;
-                someDigit = true;
+            if (m_p == m_end || !digit(*m_p))
+                return false;
+            while (m_p != m_end && digit(*m_p))
                 ++m_p;
-            }
+            integer = false;
         }
         const bool exponent = m_p != m_end && (*m_p == 'e' || *m_p == 'E');
         if (exponent) {
@@ -525,12 +533,14 @@ private:
             ++m_p;
             if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
                 ++m_p;
+            if (m_p == m_end || !digit(*m_p))
+                return false;
             while (m_p != m_end && digit(*m_p))
                 ++m_p;
         }
         // Unrecorded, a number needs reading only when it might not fit a double: a short one
-        // with a digit and without exponent always does.
-        if (!m_recording && someDigit && m_p - start <= 20 && !exponent)
+        // without exponent always does.
+        if (!m_recording && m_p - start <= 20 && !exponent)
             return true;
         Entry &entry = add(Kind::Number);
         if (integer) {
@@ -572,7 +582,7 @@ private:
 std::optional<JsonTree> JsonTree::parse(std::string_view text, const JsonKeep *keep,
                                         ReadBudget *budget)
 {
-    if (text.size() >= std::size_t(std::numeric_limits<std::uint32_t>::max()))
+    if (text.size() > kMaxTextBytes)
         throw std::length_error("JSON text of 4 GiB or more");
     std::optional<JsonTree> tree(JsonTree{});
     tree->m_text = text;
@@ -587,31 +597,22 @@ std::optional<JsonTree> JsonTree::parse(std::string_view text, const JsonKeep *k
     BudgetCharge lazyCharge(budget);
     lazyCharge.add(lazy.capacity() * sizeof(std::uint32_t));
 
-    // The texts of the lazy containers, checked in parts on several threads: the document is
-    // valid when the text around them is (checked above) and each of them is. Each byte is read
-    // once more here, whatever lies below.
+    // The texts of the lazy containers, checked in parts on several threads (fewer, down to this
+    // one, when no more can be started): the document is valid when the text around them is
+    // (checked above) and each of them is. Each byte is read once more here, whatever lies below.
     constexpr std::size_t kLazyPerPart = 4096;
-    const std::size_t parts =
-        std::clamp<std::size_t>(std::min(std::thread::hardware_concurrency(), 8u), 1,
-                                (lazy.size() + kLazyPerPart - 1) / kLazyPerPart);
+    const std::size_t parts = (lazy.size() + kLazyPerPart - 1) / kLazyPerPart;
     std::atomic<bool> valid = true;
-    const auto checkPart = [&](std::size_t k) {
-        const std::size_t end = lazy.size() * (k + 1) / parts;
-        for (std::size_t i = lazy.size() * k / parts; i < end && valid.load(); ++i) {
+    parallel_parts::runParts(parts, parallel_parts::readingThreads(), [&](std::size_t k) {
+        const std::size_t end = std::min(lazy.size(), (k + 1) * kLazyPerPart);
+        for (std::size_t i = k * kLazyPerPart; i < end && valid.load(); ++i) {
             const Entry &entry = tree->m_entries[lazy[i]];
             JsonParser check(*tree, text.substr(entry.first, entry.count), text.data(),
                              kEagerDepth);
             if (!check.checkLazy(kEagerDepth + 1))
                 valid = false;
         }
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < parts; ++k)
-        workers.emplace_back(checkPart, k);
-    if (!lazy.empty())
-        checkPart(0);
-    for (std::thread &worker : workers)
-        worker.join();
+    });
     if (!valid)
         return std::nullopt;
     const std::size_t before = tree->m_entries.capacity() * sizeof(Entry) +

@@ -3,12 +3,16 @@
 // megabytes is parsed without an allocation per value and any element or member is reached at
 // once. Read-only once parsed.
 //
-// It reads what the platform document reads (QJsonDocument::fromJson), with the same values:
-// RFC 8259 with that parser's leniencies (control characters inside strings, an unknown escape
-// standing for its letter, "1." and ".5" as numbers); the top value is an object or an array;
-// strings are valid UTF-8; a number that does not fit a double is refused, and one with a whole
-// value within 64 bits is kept as an integer; containers nest at most kMaxDepth deep. Where an
-// object names a member twice the last one counts.
+// It reads JSON as RFC 8259 has it, and nothing else: the top value is an object or an array;
+// strings are valid UTF-8 without raw control characters and escape only with JSON's escapes
+// (a backslash before any other byte is refused, not read as that byte); numbers have digits on
+// both sides of a decimal point. The values are those the platform document
+// (QJsonDocument::fromJson) gives: a number that does not fit a double is refused, and one with
+// a whole value within 64 bits is kept as an integer; where an object names a member twice the
+// last one counts. An escaped surrogate that is not half of a pair (JSON's grammar allows it, but
+// it stands for no character) reads as U+FFFD, so that every text read is valid UTF-8 and writes
+// back as it reads. Containers nest at most kMaxDepth deep. So what a JSON writer makes of valid
+// text (the project writer, the platform document) reads back; what is not JSON does not.
 //
 // A reader may say what it keeps (JsonKeep): what it never reads is checked but never built, so a
 // document padded with values nobody reads costs its text and no more. The structures built are
@@ -109,6 +113,8 @@ class JsonTree
 {
 public:
     static constexpr int kMaxDepth = 1024;
+    // The longest text parsed, in bytes: positions and lengths within it are held in 32 bits.
+    static constexpr std::size_t kMaxTextBytes = 0xFFFF'FFFEu;
     // Containers nested deeper than this (the top one at depth 1) are checked when the text is
     // parsed but kept as their text, and parsed again, alone and whole, when a value of them is
     // asked for: the large lists of a document (a project's tree, one element per node) then
@@ -118,9 +124,11 @@ public:
 
     // The tree of `text`, or nothing when it is not a valid JSON document. `text` must outlive
     // the tree (strings without escapes are read in place), and so must `keep` and `budget`.
-    // Throws std::bad_alloc, std::length_error for a text of 4 GiB or more, and
-    // ReadBudget::Exceeded when what is kept would pass the budget (also later, from a value
-    // of a lazily kept container that is asked for).
+    // The text is checked on a few threads when it is large (parallel_parts.h: a thread that
+    // cannot be started leaves its share to the others). Throws std::bad_alloc,
+    // std::length_error for a text longer than kMaxTextBytes, and ReadBudget::Exceeded when what
+    // is kept would pass the budget (also later, from a value of a lazily kept container that is
+    // asked for).
     static std::optional<JsonTree> parse(std::string_view text, const JsonKeep *keep = nullptr,
                                          ReadBudget *budget = nullptr);
 

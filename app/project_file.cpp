@@ -22,7 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +31,7 @@
 #include "app/file_errors.h"
 #include "app/file_location.h"
 #include "app/json_tree.h"
+#include "app/parallel_parts.h"
 #include "app/platform_info.h"
 #include "app/project_checks.h"
 #include "app/read_budget.h"
@@ -69,11 +70,18 @@ QString message(const char *source)
 
 // --- writing --------------------------------------------------------------------------------
 
-// Streams JSON text in the layout of QJsonDocument::Compact to a device, in chunks.
+// Streams JSON text in the layout of QJsonDocument::Compact to a device, in chunks, and stops
+// writing once the text would pass `maxBytes` (tooLarge then tells).
 class JsonWriter
 {
 public:
-    explicit JsonWriter(QIODevice &out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
+    explicit JsonWriter(QIODevice &out, qint64 maxBytes = std::numeric_limits<qint64>::max())
+        : m_out(out), m_maxBytes(maxBytes)
+    {
+        m_buffer.reserve(kChunk + 4096);
+    }
+
+    bool tooLarge() const { return m_tooLarge; }
 
     // A member of an object: its key and what writes its value.
     using Member = std::pair<QString, std::function<void()>>;
@@ -282,14 +290,22 @@ private:
 
     void flush()
     {
+        if (!m_failed && m_buffer.size() > m_maxBytes - m_written) {
+            m_tooLarge = true;
+            m_failed = true;
+        }
         if (!m_failed && !m_buffer.isEmpty() && m_out.write(m_buffer) != m_buffer.size())
             m_failed = true;
+        m_written += m_buffer.size();
         m_buffer.clear();
     }
 
     QIODevice &m_out;
+    const qint64 m_maxBytes;
+    qint64 m_written = 0;
     QByteArray m_buffer;
     bool m_failed = false;
+    bool m_tooLarge = false;
 };
 
 void writeNodeMeta(JsonWriter &w, const NodeMetaTable &tree, std::size_t i, int effectiveStack)
@@ -476,23 +492,21 @@ std::uint64_t memoryCap(std::uint64_t fileBytes)
     return kMemoryPerFileByte * fileBytes + kMemoryAnyFile;
 }
 
-// Why a file is refused; thrown inside the reader only.
+// Why a file is refused: the place and the problem, a technical detail that stays in English.
+// Thrown inside the reader only.
 struct Refusal {
-    QString error;
+    QString detail;
 };
 
-// `problem` is a technical detail and stays in English.
 [[noreturn]] void damaged(const QString &where, const char *problem)
 {
-    throw Refusal{message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
-                      .arg(where + QLatin1Char(' ') + QLatin1String(problem))};
+    throw Refusal{where + QLatin1Char(' ') + QLatin1String(problem)};
 }
 
-// `detail` names the place and the problem, in English.
+// `detail` names the place and the problem.
 [[noreturn]] void damaged(const QString &detail)
 {
-    throw Refusal{message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
-                      .arg(detail)};
+    throw Refusal{detail};
 }
 
 void refuseIf(const QString &problem)
@@ -526,6 +540,13 @@ struct Where {
 [[noreturn]] void damaged(const Where &where, const char *problem)
 {
     damaged(where.text(), problem);
+}
+
+// A problem whose place follows that of `where` ("[3].c1 is a card of the board").
+void refuseIf(const QString &problem, const Where &where)
+{
+    if (!problem.isEmpty())
+        damaged(where.text() + problem);
 }
 
 // A member of an object, or Undefined when it is missing.
@@ -729,27 +750,15 @@ float floatOf(const Field &f)
     return static_cast<float>(d);
 }
 
-// A board as the solver writes it: three to five distinct cards, rank upper-case, suit
-// lower-case, nothing else.
-bool isBoardText(const QString &text)
-{
-    static const QString ranks = QStringLiteral("23456789TJQKA");
-    static const QString suits = QStringLiteral("cdhs");
-    if (text.size() != 6 && text.size() != 8 && text.size() != 10)
-        return false;
-    for (qsizetype i = 0; i < text.size(); i += 2) {
-        if (!ranks.contains(text.at(i)) || !suits.contains(text.at(i + 1)))
-            return false;
-        for (qsizetype j = 0; j < i; j += 2)
-            if (text.mid(i, 2) == text.mid(j, 2))
-                return false;
-    }
-    return true;
-}
-
-QVariantList rootActionsOf(const Field &f, BudgetCharge &variants)
+// The root's actions as the results page lists them: no more than the root has (`most`).
+QVariantList rootActionsOf(const Field &f, std::size_t most, BudgetCharge &variants)
 {
     const JsonValue list = arrayOf(f);
+    if (std::size_t(list.size()) > most)
+        damaged(QStringLiteral("%1 has %2 entries, more than the root's %3 actions")
+                    .arg(f.where.text())
+                    .arg(list.size())
+                    .arg(most));
     variants.add(variantCost(list));
     QVariantList actions;
     actions.reserve(list.size());
@@ -777,29 +786,23 @@ QVariantList rootActionsOf(const Field &f, BudgetCharge &variants)
 template <typename Part, typename Read>
 std::vector<Part> readInParts(qsizetype count, qsizetype perPart, ReadBudget *budget, Read read)
 {
-    const qsizetype threads =
-        std::clamp<qsizetype>(std::min<qsizetype>(std::thread::hardware_concurrency(), 8), 1,
-                              std::max<qsizetype>((count + perPart - 1) / perPart, 1));
-    std::vector<Part> parts(static_cast<std::size_t>(threads));
+    const std::size_t partCount = std::clamp<std::size_t>(
+        parallel_parts::readingThreads(), 1,
+        std::size_t(std::max<qsizetype>((count + perPart - 1) / perPart, 1)));
+    const auto threads = static_cast<qsizetype>(partCount);
+    std::vector<Part> parts(partCount);
     for (qsizetype k = 0; k < threads; ++k) {
         parts[std::size_t(k)].charge = BudgetCharge(budget);
         parts[std::size_t(k)].begin = count * k / threads;
         parts[std::size_t(k)].end = count * (k + 1) / threads;
     }
-    const auto readPart = [&read](Part &part) {
+    parallel_parts::runParts(partCount, partCount, [&read, &parts](std::size_t k) {
         try {
-            read(part);
+            read(parts[k]);
         } catch (...) {
-            part.failure = std::current_exception();
+            parts[k].failure = std::current_exception();
         }
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(parts.size() - 1);
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        workers.emplace_back(readPart, std::ref(parts[k]));
-    readPart(parts[0]);
-    for (std::thread &worker : workers)
-        worker.join();
+    });
     for (const Part &part : parts) {
         if (part.failure)
             std::rethrow_exception(part.failure);
@@ -862,6 +865,10 @@ void readTreePart(TreePart &part, const JsonValue &metas, const Where &metasWher
         }
         const Field listField = element(actionLists, actionsWhere, i);
         const JsonValue list = arrayOf(listField);
+        // More actions than the node's kind may have are refused before any is read.
+        if (std::size_t(list.size()) > project_checks::kMaxDecisionActions)
+            refuseIf(project_checks::actionCountProblem(
+                part.texts[node.nodeType], std::size_t(list.size()), listField.where.text()));
         if (part.actions.size() + std::size_t(list.size()) >
             std::numeric_limits<std::uint32_t>::max())
             throw std::length_error("node table too large");
@@ -954,6 +961,8 @@ std::shared_ptr<const NodeMetaTable> treeOf(const JsonValue &results, const Wher
     return table;
 }
 
+// The results with their tree; the board is checked against the tree and the record apart
+// (project_checks::resultsBoard).
 Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
@@ -964,15 +973,15 @@ Results resultsOf(const Field &f, BudgetCharge &kept, BudgetCharge &variants)
     r.exploitability = numberOf(member(object, f.where, "resultExploitability"), 0.0);
     r.evOop = numberOf(member(object, f.where, "resultEvOop"), 0.0);
     r.evIp = numberOf(member(object, f.where, "resultEvIp"), 0.0);
-    r.rootActions = rootActionsOf(member(object, f.where, "rootActions"), variants);
     r.earlierVersion = !flagOf(member(object, f.where, "reachWeighted"));
     const Field board = member(object, f.where, "resultBoardText");
     r.boardText = textOf(board);
-    if (!r.boardText.isEmpty() && !isBoardText(r.boardText))
+    if (!r.boardText.isEmpty() && !project_checks::isBoardText(r.boardText))
         damaged(board.where, "is not a board");
     r.tree = treeOf(object, f.where, &r.effectiveStack, kept);
-    if (r.tree)
-        refuseIf(project_checks::boardProblem(*r.tree, r.boardText, board.where.text()));
+    r.rootActions = rootActionsOf(
+        member(object, f.where, "rootActions"),
+        r.tree ? r.tree->node(0).actionCount : project_checks::kMaxDecisionActions, variants);
     return r;
 }
 
@@ -993,12 +1002,16 @@ struct CacheRowsPart {
 };
 
 // The rows of one cache array, in order. Rows without a node index or with one outside the tree
-// are skipped. The answers of many rows are read on several threads, as the tree is.
-std::vector<CacheRow> cacheRowsOf(const Field &f, int nodeCount, project_checks::CacheData kind,
-                                  BudgetCharge &variants)
+// are skipped; a row kept holds no more entries than its node can have and no hand with a card
+// of the board (`board`, card codes). The answers of many rows are read on several threads, as
+// the tree is.
+std::vector<CacheRow> cacheRowsOf(const Field &f, const NodeMetaTable *tree, std::uint64_t board,
+                                  project_checks::CacheData kind, BudgetCharge &variants)
 {
+    const int nodeCount = tree ? static_cast<int>(tree->size()) : 0;
     const bool dataIsMap = kind == project_checks::CacheData::HandStrategy;
     const bool bySeat = kind == project_checks::CacheData::SeatHandCombos;
+    const bool combos = bySeat || kind == project_checks::CacheData::HandCombos;
     const JsonValue rows = arrayOf(f);
     const auto readPart = [&](CacheRowsPart &part) {
         part.rows.reserve(std::size_t(part.end - part.begin));
@@ -1012,6 +1025,11 @@ std::vector<CacheRow> cacheRowsOf(const Field &f, int nodeCount, project_checks:
                 damaged(data.where.text() + problem);
             if (node < 0 || node >= nodeCount)
                 continue;
+            refuseIf(project_checks::cacheDataBoundsProblem(
+                         kind, data.value, tree->node(std::size_t(node)).actionCount),
+                     data.where);
+            if (combos)
+                refuseIf(project_checks::comboBoardProblem(data.value, board), data.where);
             part.charge.add(variantCost(data.value));
             CacheRow read{node, CacheSeat::None, QVariant()};
             if (dataIsMap) {
@@ -1071,23 +1089,25 @@ QVariantList actionStatsOf(const QVariant &value)
     return list;
 }
 
-// The caches; a later row of a node replaces an earlier one.
-NodeCaches cachesOf(const Field &f, int nodeCount, BudgetCharge &variants)
+// The caches of the nodes of `tree` on `board` (card codes); a later row of a node replaces an
+// earlier one.
+NodeCaches cachesOf(const Field &f, const NodeMetaTable *tree, std::uint64_t board,
+                    BudgetCharge &variants)
 {
     const JsonValue object = objectOf(f);
     NodeCaches c;
     const auto fill = [&](const char *key, project_checks::CacheData kind, auto &cache) {
         using Value = typename std::decay_t<decltype(cache)>::mapped_type;
-        for (CacheRow &row : cacheRowsOf(member(object, f.where, key), nodeCount, kind, variants))
+        for (CacheRow &row : cacheRowsOf(member(object, f.where, key), tree, board, kind, variants))
             cache.insert(row.node, row.value.value<Value>());
     };
     fill("handStrategyByNode", project_checks::CacheData::HandStrategy, c.handStrategy);
-    for (CacheRow &row : cacheRowsOf(member(object, f.where, "actionStatsByNode"), nodeCount,
+    for (CacheRow &row : cacheRowsOf(member(object, f.where, "actionStatsByNode"), tree, board,
                                      project_checks::CacheData::ActionStats, variants))
         c.actionStats.insert(row.node, actionStatsOf(row.value));
     fill("handCombosByNode", project_checks::CacheData::HandCombos, c.handCombos);
     fill("handBucketsByNode", project_checks::CacheData::HandBuckets, c.handBuckets);
-    for (CacheRow &row : cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), nodeCount,
+    for (CacheRow &row : cacheRowsOf(member(object, f.where, "seatHandCombosByNode"), tree, board,
                                      project_checks::CacheData::SeatHandCombos, variants)) {
         if (row.seat == CacheSeat::Oop)
             c.seatHandCombosOop.insert(row.node, row.value.toList());
@@ -1135,6 +1155,9 @@ QVariantMap requestOf(const Field &f, BudgetCharge &variants)
         const JsonValue value = object.valueAt(i);
         if (value.isArray() || value.isObject())
             damaged(Where{&f.where, object.keyAt(i)}, "is not a plain value");
+        if (value.isString())
+            refuseIf(project_checks::requestTextProblem(object.keyAt(i), value.utf8(),
+                                                        Where{&f.where, object.keyAt(i)}.text()));
     }
     return object.toVariant().toMap();
 }
@@ -1172,11 +1195,11 @@ bool versionIsOne(const JsonValue &version)
     return false;
 }
 
-} // namespace
-
-bool write(QIODevice &out, const Contents &c)
+// The file's text of `c` to `out`, no more than `maxBytes` of it (`*tooLarge` tells when it would
+// be more); false when that or a write failed.
+bool writeWithin(QIODevice &out, const Contents &c, qint64 maxBytes, bool *tooLarge)
 {
-    JsonWriter w(out);
+    JsonWriter w(out, maxBytes);
     const int nodeCount = c.hasResults ? c.results.nodeCount() : 0;
     std::vector<JsonWriter::Member> m;
     m.reserve(8);
@@ -1191,10 +1214,83 @@ bool write(QIODevice &out, const Contents &c)
     m.emplace_back("nodeLocks", [&] { writeLocks(w, c.locks, nodeCount); });
     m.emplace_back("lastUiCfg", [&] { w.value(QJsonValue::fromVariant(c.lastUiCfg)); });
     w.object(std::move(m));
-    return w.finish();
+    const bool written = w.finish();
+    *tooLarge = w.tooLarge();
+    return written;
 }
 
-SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
+} // namespace
+
+// What the reader says of the project record, the last request and the board of the results,
+// run on them before a byte is written (the record and the request hold texts the user typed,
+// which the reader holds to their bounds), and the bounds of the tree and the locks. The tree
+// and the per-node answers come from a solve or from a file the reader took, and hold to the
+// game's bounds by their making; the tree is checked all the same, the answers are not.
+QString saveProblem(const Contents &c)
+{
+    try {
+        // The record and the request, written and read as the file will be.
+        QByteArray text;
+        {
+            QBuffer buffer(&text);
+            buffer.open(QIODevice::WriteOnly);
+            JsonWriter w(buffer);
+            w.object({{QStringLiteral("lastUiCfg"),
+                       [&] { w.value(QJsonValue::fromVariant(c.lastUiCfg)); }},
+                      {QStringLiteral("project"),
+                       [&] { w.value(QJsonValue::fromVariant(c.project)); }}});
+            if (!w.finish())
+                return QStringLiteral("the project record cannot be written");
+        }
+        const std::optional<JsonTree> document = JsonTree::parse(
+            std::string_view(text.constData(), std::size_t(text.size())), &fileKeep());
+        if (!document)
+            return QStringLiteral("the project record is not valid JSON once written");
+        BudgetCharge variants;
+        const Where top;
+        const QVariantMap record =
+            projectRecordOf(member(document->root(), top, "project"), variants);
+        const Field request = member(document->root(), top, "lastUiCfg");
+        requestOf(request, variants);
+        refuseIf(project_checks::iterationLimitProblem(request.value.member("max_iterations"),
+                                                       QStringLiteral("lastUiCfg.max_iterations")));
+
+        if (c.hasResults) {
+            const NodeMetaTable *tree = c.results.tree.get();
+            refuseIf(project_checks::resultsBoard(tree, c.results.boardText,
+                                                  record.value(QStringLiteral("boardText")),
+                                                  QStringLiteral("results.resultBoardText"),
+                                                  QStringLiteral("project.boardText"))
+                         .problem);
+            if (tree && !tree->empty()) {
+                refuseIf(project_checks::actionBoundsProblem(*tree, QStringLiteral("results")));
+                if (std::size_t(c.results.rootActions.size()) > tree->node(0).actionCount)
+                    damaged(QStringLiteral("results.rootActions has more entries than the "
+                                           "root's actions"));
+            }
+        }
+        const int nodeCount = c.hasResults ? c.results.nodeCount() : 0;
+        for (auto node = c.locks.cbegin(); node != c.locks.cend(); ++node) {
+            if (node.key() < 0 || node.key() >= nodeCount)
+                continue; // not written
+            for (auto hand = node->cbegin(); hand != node->cend(); ++hand)
+                if (!isHandClassLabel(QString::fromUtf8(hand.key())))
+                    damaged(QStringLiteral("nodeLocks: %1 is not a hand class")
+                                .arg(QString::fromUtf8(hand.key())));
+        }
+    } catch (const Refusal &refusal) {
+        return refusal.detail;
+    }
+    return QString();
+}
+
+bool write(QIODevice &out, const Contents &c)
+{
+    bool tooLarge = false;
+    return writeWithin(out, c, std::numeric_limits<qint64>::max(), &tooLarge);
+}
+
+SaveOutcome save(const QUrl &fileUrl, const Contents &contents, qint64 maxFileBytes)
 {
     SaveOutcome outcome;
     const QString path = file_location::localPath(fileUrl);
@@ -1224,6 +1320,23 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
                      record.trimmed().isEmpty() ? QStringLiteral("—") : record.trimmed());
         return outcome;
     }
+    // What the reader would refuse is not written: the user keeps the project and is told why.
+    QString problem;
+    try {
+        problem = saveProblem(contents);
+    } catch (const std::bad_alloc &) {
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Failed to save file: %1"))
+                            .arg(file_errors::reason(ENOMEM));
+        return outcome;
+    }
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "saveProject: would not open again:" << path << problem;
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "The project was not saved, as the file "
+                                                       "would not open again: %1"))
+                .arg(problem);
+        return outcome;
+    }
     // The atomic save would put a regular file in the place of a FIFO, a device or a folder.
     if (file_location::targetAt(path) == file_location::Target::NotRegular) {
         qWarning().noquote() << "saveProject: not a regular file:" << path;
@@ -1241,12 +1354,23 @@ SaveOutcome save(const QUrl &fileUrl, const Contents &contents)
         return outcome;
     }
     bool saved = false;
+    bool tooLarge = false;
     int error = 0;
     try {
-        saved = write(file, contents) && file.commit();
+        saved = writeWithin(file, contents, maxFileBytes, &tooLarge) && file.commit();
         error = file.error();
     } catch (const std::bad_alloc &) {
         error = ENOMEM;
+    }
+    if (tooLarge) {
+        // Not committed: the new file is removed and the earlier one stays.
+        qWarning().noquote() << "saveProject: larger than a project file may be:" << path;
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController",
+                                      "The project was not saved: its file would be larger than "
+                                      "%1, the most a project file can hold"))
+                .arg(QLocale().formattedDataSize(maxFileBytes));
+        return outcome;
     }
     if (!saved) {
         const QString reason = file_errors::reason(error);
@@ -1297,14 +1421,20 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
         const Where top;
         c.project = projectRecordOf(member(root, top, "project"), variants);
         c.hasResults = flagOf(member(root, top, "hasResults"));
+        std::uint64_t board = 0;
         if (c.hasResults) {
             c.results = resultsOf(member(root, top, "results"), kept, variants);
-            // The results belong to the spot the record describes.
-            refuseIf(project_checks::boardMismatchProblem(
-                c.project.value(QStringLiteral("boardText")), c.results.boardText,
-                QStringLiteral("project.boardText")));
+            // The results belong to the spot the record describes: the tree's own board. A file
+            // without the results' board text has it from the record, once the tree agrees.
+            const project_checks::ResultsBoard checked = project_checks::resultsBoard(
+                c.results.tree.get(), c.results.boardText,
+                c.project.value(QStringLiteral("boardText")),
+                QStringLiteral("results.resultBoardText"), QStringLiteral("project.boardText"));
+            refuseIf(checked.problem);
+            c.results.boardText = checked.board;
+            board = project_checks::boardCards(checked.board);
         }
-        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.nodeCount(), variants);
+        c.caches = cachesOf(member(root, top, "nodeCaches"), c.results.tree.get(), board, variants);
         c.locks = locksOf(member(root, top, "nodeLocks"), c.results.tree.get(), kept);
         const Field request = member(root, top, "lastUiCfg");
         c.lastUiCfg = requestOf(request, variants);
@@ -1314,7 +1444,8 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
         outcome.ok = true;
     } catch (const Refusal &refusal) {
         outcome = ReadOutcome();
-        outcome.error = refusal.error;
+        outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Damaged project file: %1"))
+                            .arg(refusal.detail);
     } catch (const ReadBudget::Exceeded &exceeded) {
         outcome = ReadOutcome();
         // Within the machine's memory, only a file of masses of tiny values in the places the
@@ -1327,6 +1458,11 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
     } catch (const std::bad_alloc &) {
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
+    } catch (const std::system_error &) {
+        // What the system could not give (the reading does without threads it cannot start).
+        outcome = ReadOutcome();
+        outcome.error =
+            message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
     } catch (const std::length_error &) {
         outcome = ReadOutcome();
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "File is too large"));
@@ -1335,7 +1471,7 @@ ReadOutcome parse(const QByteArray &json, std::uint64_t availableBytes)
     return outcome;
 }
 
-ReadOutcome load(const QUrl &fileUrl)
+ReadOutcome load(const QUrl &fileUrl, qint64 maxFileBytes)
 {
     ReadOutcome outcome;
     const QString path = file_location::localPath(fileUrl);
@@ -1352,13 +1488,13 @@ ReadOutcome load(const QUrl &fileUrl)
     const std::uint64_t available = platform::availablePhysicalMemory();
     const std::uint64_t limit = available > 0 ? available : std::numeric_limits<std::uint64_t>::max();
     if (const qint64 size = QFileInfo(path).size();
-        size > 0 && size <= kMaxFileBytes && std::uint64_t(size) > limit) {
+        size > 0 && size <= maxFileBytes && std::uint64_t(size) > limit) {
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
         return outcome;
     }
     regular_file::ReadResult file;
     try {
-        file = regular_file::read(path, kMaxFileBytes);
+        file = regular_file::read(path, maxFileBytes);
     } catch (const std::bad_alloc &) {
         outcome.error = message(QT_TRANSLATE_NOOP("AppController", "Not enough memory to open file"));
         return outcome;

@@ -178,6 +178,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>Die Datei ist zu groß (%1 Bytes).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>Das Projekt wurde nicht gespeichert, da sich die Datei nicht wieder öffnen ließe: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>Das Projekt wurde nicht gespeichert: Die Datei wäre größer als %1, das Höchste, was eine Projektdatei fassen kann</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

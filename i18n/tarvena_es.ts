@@ -178,6 +178,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>El archivo es demasiado grande (%1 bytes).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>El proyecto no se ha guardado, porque el archivo no se podría volver a abrir: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>El proyecto no se ha guardado: su archivo ocuparía más de %1, lo máximo que admite un archivo de proyecto</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -178,6 +178,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>Le fichier est trop volumineux (%1 octets).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>Le projet n’a pas été enregistré, car le fichier ne pourrait pas être rouvert : %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>Le projet n’a pas été enregistré : son fichier dépasserait %1, le maximum qu’un fichier de projet peut contenir</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -178,6 +178,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>Il file è troppo grande (%1 byte).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>Il progetto non è stato salvato, perché il file non si potrebbe riaprire: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>Il progetto non è stato salvato: il file supererebbe %1, il massimo che un file di progetto può contenere</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

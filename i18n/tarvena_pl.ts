@@ -179,6 +179,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>Plik jest za duży (bajtów: %1).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>Projekt nie został zapisany, ponieważ pliku nie dałoby się ponownie otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>Projekt nie został zapisany: plik byłby większy niż %1, czyli najwięcej, ile może mieć plik projektu</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

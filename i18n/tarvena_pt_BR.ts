@@ -178,6 +178,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>O arquivo é grande demais (%1 bytes).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>O projeto não foi salvo, pois o arquivo não poderia ser aberto de novo: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>O projeto não foi salvo: o arquivo teria mais de %1, o máximo que um arquivo de projeto comporta</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

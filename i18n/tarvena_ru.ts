@@ -179,6 +179,14 @@
         <source>File is too large (%1 bytes).</source>
         <translation>Файл слишком большой (байт: %1).</translation>
     </message>
+    <message>
+        <source>The project was not saved, as the file would not open again: %1</source>
+        <translation>Проект не сохранён: такой файл нельзя было бы открыть снова: %1</translation>
+    </message>
+    <message>
+        <source>The project was not saved: its file would be larger than %1, the most a project file can hold</source>
+        <translation>Проект не сохранён: файл был бы больше %1 — это предел для файла проекта</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -2,10 +2,16 @@
 // queries after it). Plain values; A is the node's action count, in the node's action order.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace tarvena_app {
+
+// The hand categories a node's buckets are made of (result_queries.cpp names them); a
+// combination's tags are among them.
+inline constexpr std::size_t kHandBucketCount = 22;
+inline constexpr std::size_t kComboTagCount = kHandBucketCount;
 
 // One line per action of a decision node.
 struct ActionStats {

@@ -77,6 +77,7 @@ constexpr const char *kBucketNames[] = {"straight flush",
                                         "back door flush draw",
                                         "air",
                                         "pair"};
+static_assert(std::size(kBucketNames) == kHandBucketCount);
 
 int bucketOrder(const std::string &name)
 {

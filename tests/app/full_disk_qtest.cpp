@@ -67,9 +67,17 @@ QVariantMap saveOntoAFullDisk(const QString &folder)
     const QByteArray earlierProject = readBytes(project);
     const bool earlierExported = writeBytes(ranges, R"({"oop": []})");
 
+    // A record above the disk's 64 KiB, each text within what a project may hold: both ranges
+    // and every list of sizes as long as such a text can be.
     const QString large(200000, QChar('A'));
-    const bool saved = c.saveProject(QUrl::fromLocalFile(project),
-                                     {{"boardText", "Ks Qh 7d"}, {"oopRangeText", large}});
+    QVariantMap record{{"boardText", "Ks Qh 7d"},
+                       {"oopRangeText", QString(32768, QChar('A'))},
+                       {"ipRangeText", QString(32768, QChar('A'))}};
+    for (const QString seat : {"oop", "ip"})
+        for (const QString street : {"Flop", "Turn", "River"})
+            for (const QString kind : {"Bet", "Raise"})
+                record.insert(seat + street + kind + "SizesText", QString(1024, QChar('5')));
+    const bool saved = c.saveProject(QUrl::fromLocalFile(project), record);
     const QVariantMap exported = c.saveTextFile(QUrl::fromLocalFile(ranges), large);
     return {{"earlier", earlierSaved && earlierExported && !earlierProject.isEmpty()},
             {"saved", saved},

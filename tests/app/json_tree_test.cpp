@@ -1,17 +1,24 @@
-// The project reader's JSON parser against the platform's own (QJsonDocument): every text that
-// one accepts the other accepts with the same values, types included, and every text that one
-// refuses the other refuses; numbers in the writer's shortest form read back to the same bits.
+// The project reader's JSON parser against the platform's own (QJsonDocument): every JSON text
+// that one accepts the other accepts with the same values, types included, and every text that
+// the platform refuses it refuses; what the platform takes although JSON does not (escapes of
+// other bytes, raw control characters, "1." and ".5") it refuses; numbers in the writer's
+// shortest form read back to the same bits. Where threads cannot be started, it reads on fewer.
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/json_tree.h"
+#include "app/parallel_parts.h"
 #include "controller_test_support.h"
 
 using tarvena_app::JsonTree;
@@ -64,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         R"({"a": 1, "b": 2, "a": 3})", R"({"k": {"x": 1}, "k": [2]})", nested(1024),
         // below the depth kept lazily (checked apart, read when asked for)
         R"([[[[{"a": [1, {"b": "\u00e9\\"}], "c": -2.5e3}], [], {}]], [[["]"]]]])",
-        // the platform parser's leniencies
-        "[1., .5, -.5, 1.e5, 2.50, 1.0]", R"(["\x", "a\qb"])", "[\"tab\tand\x01\"]"));
+        "[2.50, 1.0, -0.0e0, 0e+1]"));
 
 class Refused : public ::testing::TestWithParam<std::string>
 {
@@ -90,6 +96,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "[[[[1,]]]]", "[[[[01]]]]", R"([[[{"a" 1}]]])", R"([[[["\u12G4"]]]])",
                       "[[[[\"x]]]]", "[[[[1}]]]", "[[[[1]]]", "[[[[1e400]]]]", "[1e400]",
                       "[-1e400]", nested(1025), std::string("[1,\0 2]", 7)));
+
+// The platform document reads a backslash before any byte as that byte, a raw control character
+// in a string as itself and "1." or ".5" as numbers; JSON has none of them, and neither has the
+// reader: what it opens, a writer that writes JSON writes back as it was.
+class NotJson : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(NotJson, IsRefused)
+{
+    EXPECT_FALSE(JsonTree::parse(GetParam()).has_value()) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonTree, NotJson,
+    ::testing::Values(R"(["a\qb"])", R"(["\x"])", R"(["\'"])", "[\"\\\x9b\"]", "[\"\\\xc3\xa9\"]",
+                      "[\"tab\tin\"]", std::string("[\"\x01\"]"), "[\"a\\n\x1f\"]", "[1.]", "[.5]",
+                      "[-.5]", "[1.e5]", "[1e5.]", "[-]", "[--1]", "[0x10]", "[1E]",
+                      // the same below the depth kept lazily, and in a member's name
+                      R"([[[["\q"]]]])", "[[[[\"\\\x9b\"]]]]", "[[[[1.]]]]", "[[[[\"\t\"]]]]",
+                      R"({"\q": 1})"));
+
+// An escaped surrogate that is not half of a pair (JSON's grammar has it, but it stands for no
+// character) reads as U+FFFD: every text read is valid UTF-8.
+TEST(JsonTree, ReadsALoneEscapedSurrogateAsTheReplacementCharacter)
+{
+    const std::optional<JsonTree> tree =
+        JsonTree::parse(R"(["\ud800", "a\udc00b", "\ud83d\u0041", "\ud83d\ude00"])");
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ(tree->root().at(0).utf8(), "\xef\xbf\xbd");
+    const std::string replacement = "\xef\xbf\xbd"; // U+FFFD
+    EXPECT_EQ(tree->root().at(1).utf8(), "a" + replacement + "b");
+    EXPECT_EQ(tree->root().at(2).utf8(), replacement + "A");
+    EXPECT_EQ(tree->root().at(3).utf8(), "\xf0\x9f\x98\x80");
+}
 
 // The writer's numbers (shortest text that reads back as the same double) keep every bit.
 TEST(JsonTree, ReadsTheShortestFormOfADoubleBackToTheSameBits)
@@ -248,3 +289,67 @@ TEST(JsonTree, ChargesAContainerReadLaterWhileItIsHeld)
 }
 
 } // namespace
+
+// --- threads ------------------------------------------------------------------------------------
+
+namespace {
+
+namespace parallel_parts = tarvena_app::parallel_parts;
+
+// Starts `allowed` threads, then fails as the system does when the process may have no more.
+class RationedStarter
+{
+public:
+    explicit RationedStarter(int allowed) : m_allowed(allowed) {}
+    parallel_parts::ThreadStarter starter()
+    {
+        return [this](std::function<void()> work) {
+            ++m_asked;
+            if (m_allowed-- <= 0)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(work));
+        };
+    }
+    int asked() const { return m_asked; }
+
+private:
+    std::atomic<int> m_allowed;
+    std::atomic<int> m_asked{0};
+};
+
+// {"a": [[{"x": 0}, {"x": 1}, ...]]}: `count` containers kept lazily, checked in parts on several
+// threads; the one at `badAt` (if any) is not JSON.
+std::string manyLazyContainers(int count, int badAt)
+{
+    std::string text = R"({"a": [[)";
+    for (int i = 0; i < count; ++i) {
+        text += i ? "," : "";
+        text += i == badAt ? R"({"x": 1.})" : R"({"x": )" + std::to_string(i) + "}";
+    }
+    return text + "]]}";
+}
+
+} // namespace
+
+// Where no thread, or only some, can be started, the text is checked on those that did and on
+// the calling thread: the same tree, the same refusal.
+TEST(JsonTree, ChecksOnTheThreadsThatStartAndNoMore)
+{
+    const std::string good = manyLazyContainers(40000, -1);
+    const std::string bad = manyLazyContainers(40000, 39990);
+    const std::optional<JsonTree> reference = JsonTree::parse(good);
+    ASSERT_TRUE(reference.has_value());
+    const QVariant expected = reference->root().toVariant();
+    for (const int allowed : {0, 1, 3}) {
+        RationedStarter rationed(allowed);
+        const parallel_parts::StarterOverride override(rationed.starter());
+        const std::optional<JsonTree> tree = JsonTree::parse(good);
+        ASSERT_TRUE(tree.has_value()) << allowed;
+        EXPECT_TRUE(sameVariant(tree->root().toVariant(), expected)) << allowed;
+        EXPECT_FALSE(JsonTree::parse(bad).has_value()) << allowed;
+        if (parallel_parts::readingThreads() > 1) {
+            EXPECT_GT(rationed.asked(), allowed) << "no thread was refused";
+        }
+    }
+}

@@ -6,7 +6,9 @@
 #include "app/project_file.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,9 +19,32 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include "app/parallel_parts.h"
+#include "app/project_checks.h"
+
+// An address-space limit is no test under the sanitizers, whose shadow memory it takes away.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TARVENA_ADDRESS_LIMIT_WORKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define TARVENA_ADDRESS_LIMIT_WORKS 0
+#endif
+#endif
+#ifndef TARVENA_ADDRESS_LIMIT_WORKS
+#define TARVENA_ADDRESS_LIMIT_WORKS 1
+#endif
 
 using tarvena_app::AppController;
 
@@ -53,15 +78,15 @@ QVariantMap flopRequest()
     return cfg;
 }
 
-// A hand-written project: a root with two actions and two terminal children, a cache row per
-// kind, one lock and the last request.
+// A hand-written project of a river spot: a root with two actions and two terminal children, a
+// cache row per kind, one lock and the last request.
 const char *const kSmallProject = R"({
 "format": "tarvena_project", "version": 1,
-"project": {"boardText": "Ks Qh 7d", "maxIterations": 50},
+"project": {"boardText": "Ks Qh 7d 4c 2s", "maxIterations": 50},
 "hasResults": true,
-"results": {"resultsSummary": "Board KsQh7d", "resultStartingPot": 100, "resultIterations": 50,
+"results": {"resultsSummary": "Board KsQh7d4c2s", "resultStartingPot": 100, "resultIterations": 50,
   "resultExploitability": 0.25, "resultEvOop": 40.5, "resultEvIp": 59.5,
-  "resultBoardText": "KsQh7d",
+  "resultBoardText": "KsQh7d4c2s",
   "rootActions": [{"name": "Check", "actionType": "check", "frequency": 0.75},
                   {"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],
   "treeNodeMeta": [
@@ -82,7 +107,7 @@ const char *const kSmallProject = R"({
   "handBucketsByNode": [{"nodeIndex": 0, "data": [{"name": "Top pair", "combos": 6}]}],
   "seatHandCombosByNode": [{"nodeIndex": 0, "seat": "OOP", "data": []}]},
 "nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionIndex": 1, "actionProb": 0.6}],
-"lastUiCfg": {"board": "Ks Qh 7d", "max_iterations": 50}
+"lastUiCfg": {"board": "Ks Qh 7d 4c 2s", "max_iterations": 50}
 })";
 
 // A translation that marks every text of the controller: "«" + source + "»".
@@ -121,6 +146,23 @@ QByteArray smallProjectWith(const QByteArray &from, const QByteArray &to)
         qFatal("test project has no %s", from.constData());
     return text.replace(at, from.size(), to);
 }
+
+// The small project with each (from, to) applied in turn to the first occurrence.
+QByteArray smallProjectWith(const QList<QPair<QByteArray, QByteArray>> &changes)
+{
+    QByteArray text(kSmallProject);
+    for (const auto &[from, to] : changes) {
+        const qsizetype at = text.indexOf(from);
+        if (at < 0)
+            qFatal("test project has no %s", from.constData());
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// What a file may hold at the most and just beyond, by the bounds of the game: `count` copies of
+// `piece` (joined by commas) in the place of "@" in `shape`.
+QByteArray listOf(const QByteArray &shape, const QByteArray &piece, int count);
 
 // Everything the results page and the queries read of a controller, with the answers of the
 // nodes in `nodes`.
@@ -165,8 +207,9 @@ QVariant nanAsNull(const QVariant &value)
     }
 }
 
-// A project whose tree is a chain of kLargeTreeNodes nodes (node i's one action leads to i + 1),
-// with a pot that is not a number at the nodes given (-1: none).
+// A project of a river spot whose tree is a chain of kLargeTreeNodes decisions (node i's one
+// action leads to i + 1, the last node a terminal), with a pot that is not a number at the nodes
+// given (-1: none).
 constexpr int kLargeTreeNodes = 70000;
 
 QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
@@ -178,17 +221,21 @@ QByteArray largeTreeProject(int badPotAt, int secondBadPotAt)
         const QByteArray pot = i == badPotAt || i == secondBadPotAt
                                    ? QByteArray("\"x\"")
                                    : QByteArray::number(100 + i % 7);
-        meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") +
-                (last ? "terminal" : i % 2 ? "decision" : "chance") + R"(","player":")" +
-                (i % 2 ? "IP" : "") + R"(","pot":)" + pot + "}";
+        meta += (i ? "," : "") + QByteArray(R"({"nodeType":")") + (last ? "terminal" : "decision") +
+                R"(","player":")" +
+                (last    ? ""
+                 : i % 2 ? "IP"
+                         : "OOP") +
+                R"(","pot":)" + pot + "}";
         actions += (i ? "," : "") +
                    (last ? QByteArray("[]")
                          : R"([{"name":"Bet )" + QByteArray::number(i % 5) +
                                R"(","actionType":"bet","frequency":0.5,"childIndex":)" +
                                QByteArray::number(i + 1) + "}]");
     }
-    return R"({"format":"tarvena_project","version":1,"hasResults":true,"results":{)"
-           R"("treeNodeMeta":[)" + meta + R"(],"treeNodeActions":[)" + actions + "]}}";
+    return R"({"format":"tarvena_project","version":1,"project":{"boardText":"Ks Qh 7d 4c 2s"},)"
+           R"("hasResults":true,"results":{"treeNodeMeta":[)" +
+           meta + R"(],"treeNodeActions":[)" + actions + "]}}";
 }
 
 // A project record as the interface exports it: every field, with the values of the shell's
@@ -231,6 +278,181 @@ QByteArray repeated(const QByteArray &piece, int count)
     for (int i = 0; i < count; ++i)
         out += (i ? "," : "") + piece;
     return out;
+}
+
+QByteArray listOf(const QByteArray &shape, const QByteArray &piece, int count)
+{
+    QByteArray text = shape;
+    return text.replace("@", repeated(piece, count));
+}
+
+// The small project with `text` (JSON text, escapes and all) as its summary.
+QByteArray summaryWritten(const QByteArray &text)
+{
+    return smallProjectWith("\"resultsSummary\": \"Board KsQh7d4c2s\"",
+                            "\"resultsSummary\": \"" + text + "\"");
+}
+
+// Small projects whose summary is not JSON text, although the platform document reads it (an
+// escape of another byte: a letter, or a byte that is no character of itself; a raw control
+// character), or is not UTF-8.
+QList<QPair<const char *, QByteArray>> notJsonFiles()
+{
+    const QList<QPair<const char *, QByteArray>> texts = {
+        {"escape of a letter", "Board \\q"},
+        {"escape of byte 0x9B", "Board \\" + QByteArray::fromHex("9b")},
+        {"raw tab in a text", "Board\tKs"},
+        {"overlong UTF-8", QByteArray::fromHex("c0af")},
+        {"surrogate in UTF-8", QByteArray::fromHex("eda080")},
+        {"cut UTF-8 sequence", QByteArray::fromHex("e282")}};
+    QList<QPair<const char *, QByteArray>> files;
+    for (const auto &[name, text] : texts)
+        files.append({name, summaryWritten(text)});
+    return files;
+}
+
+// `count` members "k0": value, "k1": value, ... joined by commas.
+QByteArray members(const QByteArray &value, int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\": " + value;
+    return out;
+}
+
+// The small project with what a file may hold beyond the game's bounds, or at them (`beyond`
+// false): each row's changes for one bound.
+struct BoundCase {
+    const char *name;
+    QList<QPair<QByteArray, QByteArray>> changes; // for one past the bound
+    QList<QPair<QByteArray, QByteArray>> atBound;
+    const char *error; // of the one past the bound
+};
+
+QList<BoundCase> boundCases()
+{
+    namespace checks = tarvena_app::project_checks;
+    const int range = int(checks::kMaxRangeTextBytes);
+    const int sizes = int(checks::kMaxSizingTextBytes);
+    const int decision = int(checks::kMaxDecisionActions);
+    const int deals = int(checks::kMaxDeals);
+    const int hands = int(checks::kMaxHandsAtNode);
+    const int classes = int(checks::kHandClasses);
+    const int buckets = int(tarvena_app::kHandBucketCount);
+    const int tags = int(tarvena_app::kComboTagCount);
+    const QByteArray record = R"("maxIterations": 50})";
+    const QByteArray request = R"("max_iterations": 50})";
+    const QByteArray rootActions =
+        R"({"name": "Bet 50%", "actionType": "bet 50%", "frequency": 0.25}],)";
+    const QByteArray rootList = R"("frequency": 0.25, "childIndex": 2}])";
+    const QByteArray node1Actions = "[], []]}";
+    const QByteArray node1Meta = R"("nodeType": "terminal", "chanceDeal": "")";
+    const QByteArray stats = R"("data": [{"name": "Check", "frequency": 0.75}])";
+    const QByteArray strategy = R"({"actionNames": ["Check", "Bet 50%"]})";
+    const QByteArray combos = R"("handCombosByNode": [])";
+    const QByteArray bucketRow = R"("data": [{"name": "Top pair", "combos": 6}])";
+    const auto text = [](int bytes) { return QByteArray(bytes, 'A'); };
+    return {
+        {"range text",
+         {{record, R"("maxIterations": 50, "oopRangeText": ")" + text(range + 1) + "\"}"}},
+         {{record, R"("maxIterations": 50, "oopRangeText": ")" + text(range) + "\"}"}},
+         "Damaged project file: project.oopRangeText is longer than such a text can be (at most "
+         "32768 bytes)"},
+        {"sizing text",
+         {{record, R"("maxIterations": 50, "ipTurnRaiseSizesText": ")" + text(sizes + 1) + "\"}"}},
+         {{record, R"("maxIterations": 50, "ipTurnRaiseSizesText": ")" + text(sizes) + "\"}"}},
+         "Damaged project file: project.ipTurnRaiseSizesText is longer than such a text can be "
+         "(at most 1024 bytes)"},
+        {"range text of the last request",
+         {{request, R"("max_iterations": 50, "ip_range": ")" + text(range + 1) + "\"}"}},
+         {{request, R"("max_iterations": 50, "ip_range": ")" + text(range) + "\"}"}},
+         "Damaged project file: lastUiCfg.ip_range is longer than such a text can be (at most "
+         "32768 bytes)"},
+        {"actions at a decision",
+         {{rootList, listOf(R"("frequency": 0.25, "childIndex": 2}, @])", "{}", decision - 1)}},
+         {{rootList, listOf(R"("frequency": 0.25, "childIndex": 2}, @])", "{}", decision - 2)}},
+         "Damaged project file: results.treeNodeActions[0] has 14 actions, more than a decision "
+         "can have (13)"},
+        {"deals at a chance node",
+         {{node1Meta, R"("nodeType": "chance", "chanceDeal": "river")"},
+          {node1Actions, listOf("[@], []]}", "{}", deals + 1)}},
+         {},
+         "Damaged project file: results.treeNodeActions[1] has 50 actions, more than the cards a "
+         "chance node can deal (49)"},
+        {"actions at a terminal",
+         {{node1Actions, listOf("[@], []]}", "{}", deals + 1)}},
+         {},
+         "Damaged project file: results.treeNodeActions[1] has 50 actions, more than any node "
+         "can have (49)"},
+        {"root actions",
+         {{rootActions, R"({"name": "Bet 50%"}, {"name": "Raise"}],)"}},
+         {},
+         "Damaged project file: results.rootActions has 3 entries, more than the root's 2 "
+         "actions"},
+        {"action statistics",
+         {{stats, listOf(R"("data": [@])", R"({"name": "Check"})", 3)}},
+         {{stats, listOf(R"("data": [@])", R"({"name": "Check"})", 2)}},
+         "Damaged project file: nodeCaches.actionStatsByNode[0].data has 3 entries, more than "
+         "the node's 2 actions"},
+        {"a hand class's probabilities",
+         {{strategy, R"({"actionNames": ["Check", "Bet 50%"], "actionProbs": {"AA": [1, 0, 0]}})"}},
+         {{strategy, R"({"actionNames": ["Check", "Bet 50%"], "actionProbs": {"AA": [1, 0]}})"}},
+         "Damaged project file: nodeCaches.handStrategyByNode[0].data.actionProbs.AA has 3 "
+         "entries, more than the node's 2 actions"},
+        {"hand classes",
+         {{strategy, R"({"weights": {)" + members("1", classes + 1) + "}}"}},
+         {{strategy, R"({"weights": {)" + members("1", classes) + "}}"}},
+         "Damaged project file: nodeCaches.handStrategyByNode[0].data.weights has 170 entries, "
+         "more than the 169 hand classes"},
+        {"hands at a node",
+         {{combos,
+           listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}", hands + 1)}},
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [@]}])", "{}", hands)}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data has 1177 entries, more than "
+         "the 1176 hands a node can list"},
+        {"hand categories",
+         {{bucketRow, listOf(R"("data": [@])", "{}", buckets + 1)}},
+         {{bucketRow, listOf(R"("data": [@])", "{}", buckets)}},
+         "Damaged project file: nodeCaches.handBucketsByNode[0].data has 23 entries, more than "
+         "the 22 hand categories"},
+        {"tags of a hand",
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"buckets": [@]}]}])",
+                          R"("air")", tags + 1)}},
+         {{combos, listOf(R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"buckets": [@]}]}])",
+                          R"("air")", tags)}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data[0].buckets has 23 entries, "
+         "more than the 22 tags a hand can have"},
+        {"a hand with a card of the board",
+         {{combos,
+           R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Ks"}]}])"}},
+         {{combos,
+           R"("handCombosByNode": [{"nodeIndex": 0, "data": [{"c1": "2h", "c2": "Kh"}]}])"}},
+         "Damaged project file: nodeCaches.handCombosByNode[0].data[0].c2 is a card of the "
+         "board"},
+    };
+}
+
+// The bytes the project writer makes of `contents`.
+QByteArray writtenBytes(const tarvena_app::project_file::Contents &contents)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!tarvena_app::project_file::write(buffer, contents))
+        qFatal("writing a project failed");
+    return bytes;
+}
+
+// The address space this process holds, in bytes (VmSize). Not used under the sanitizers.
+[[maybe_unused]] std::uint64_t addressSpaceInUse()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+    return 0;
 }
 
 bool waitUntilIdle(AppController &c, int timeoutMs)
@@ -444,7 +666,8 @@ private slots:
             QVERIFY(!solved.nodeAnswersAvailable(i));
 
         const QUrl marked = QUrl::fromLocalFile(path("marked.tarvenaproj"));
-        QVERIFY(solved.saveProject(marked, {{"boardText", "Ks Qh 7d 4c"}}));
+        QVERIFY2(solved.saveProject(marked, {{"boardText", "Ks Qh 7d 4c"}}),
+                 qPrintable(solved.lastProjectError()));
         QJsonObject root = QJsonDocument::fromJson(readBytes(marked.toLocalFile())).object();
         QCOMPARE(root["results"].toObject()["reachWeighted"].toBool(), true);
 
@@ -535,9 +758,9 @@ private slots:
             << QByteArray(R"("handStrategyByNode": [)")
             << QByteArray(R"("handStrategyByNode": [{"nodeIndex": 2, "data": {}}, )")
             << "AA:1:0.6" << 2 << 2;
-        QTest::newRow("turn dealt to the flop")
-            << QByteArray(R"("nodeType": "terminal", "chanceDeal": "")")
-            << QByteArray(R"("nodeType": "chance", "chanceDeal": "turn")") << "AA:1:0.6" << 2
+        // A file without the results' board text: the tree's board is the record's.
+        QTest::newRow("results without their board's text")
+            << QByteArray(R"("resultBoardText": "KsQh7d4c2s",)") << QByteArray() << "AA:1:0.6" << 2
             << 1;
         QTest::newRow("members in another order")
             << QByteArray(R"("format": "tarvena_project", "version": 1,)")
@@ -560,7 +783,7 @@ private slots:
                                      .arg(strategyNodes));
         QCOMPARE(c.treeNodeCount(), 3);
         QCOMPARE(c.resultIterations(), 50);
-        QCOMPARE(c.resultBoardText(), QString("KsQh7d"));
+        QCOMPARE(c.resultBoardText(), QString("KsQh7d4c2s"));
         QCOMPARE(c.nodeMeta(0).value("effectiveStack").toInt(), 200);
         QCOMPARE(c.nodeMeta(2).value("investedOop").toInt(), 50);
         QCOMPARE(c.nodeMeta(0).value("hasChildren").toBool(), true);
@@ -615,7 +838,7 @@ private slots:
         QTest::addColumn<QVariantMap>("project");
         QTest::addColumn<bool>("padded"); // the padding is most of the file
 
-        const QVariantMap small{{"boardText", "Ks Qh 7d"}, {"maxIterations", 50}};
+        const QVariantMap small{{"boardText", "Ks Qh 7d 4c 2s"}, {"maxIterations", 50}};
         const QByteArray record = R"("maxIterations": 50})";
         const QByteArray zeros = "[" + repeated("0", 500000) + "]";
         const QByteArray deep = QByteArray(1000, '[') + '"' + QByteArray(500000, 'x') + '"' +
@@ -674,7 +897,7 @@ private slots:
         const pf::ReadOutcome read = pf::parse(bytes);
         QVERIFY(read.ok);
         QCOMPARE(read.contents.lastUiCfg,
-                 (QVariantMap{{"board", "Ks Qh 7d"}, {"max_iterations", 50}}));
+                 (QVariantMap{{"board", "Ks Qh 7d 4c 2s"}, {"max_iterations", 50}}));
         if (padded) // the padding is read as text and never built
             QVERIFY2(read.peakBytes < std::uint64_t(bytes.size()) + 64 * 1024,
                      qPrintable(QString("%1 bytes held for a file of %2")
@@ -708,16 +931,19 @@ private slots:
 
         // The per-hand answers are kept as the maps the results page reads, several times their
         // text for pure strategies: they are not held to the file's size, only to the memory.
-        const QByteArray combo = R"({"actionProbs":[1,0,0],"weight":1})";
-        const QByteArray answerRows = repeated(
-            R"({"nodeIndex":1,"data":[)" + repeated(combo, 60000) + "]}", 3);
+        // (Rows of one node, each as long as a node's list can be: the reader holds all of them
+        // before the last replaces the others.)
+        const QByteArray combo = R"({"actionProbs":[1,0],"weight":1})";
+        const int hands = int(tarvena_app::project_checks::kMaxHandsAtNode);
+        const QByteArray answerRows =
+            repeated(R"({"nodeIndex":0,"data":[)" + repeated(combo, hands) + "]}", 220);
         const QByteArray answers = smallProjectWith(
             R"("handCombosByNode": [])", R"("handCombosByNode": [)" + answerRows + "]");
         const pf::ReadOutcome cached = pf::parse(answers);
         QVERIFY2(cached.ok, qPrintable(cached.error));
         QVERIFY(cached.peakBytes >
                 pf::kMemoryPerFileByte * std::uint64_t(answers.size()) + pf::kMemoryAnyFile);
-        QCOMPARE(cached.contents.caches.handCombos.value(1).size(), 60000);
+        QCOMPARE(cached.contents.caches.handCombos.value(0).size(), hands);
     }
 
     // Every refused file leaves the open project, its status and its locks as they were, emits
@@ -779,8 +1005,9 @@ private slots:
             << damaged("flag.json", R"("hasResults": true)", R"("hasResults": "yes")")
             << "Damaged project file: hasResults is not true or false";
         QTest::newRow("project as text")
-            << damaged("project.json", R"("project": {"boardText": "Ks Qh 7d", "maxIterations": 50})",
-                       R"("project": "Ks Qh 7d")")
+            << damaged("project.json",
+                       R"("project": {"boardText": "Ks Qh 7d 4c 2s", "maxIterations": 50})",
+                       R"("project": "Ks Qh 7d 4c 2s")")
             << "Damaged project file: project is not an object";
         QTest::newRow("huge iteration count")
             << damaged("iters.json", R"("resultIterations": 50)", R"("resultIterations": 1e300)")
@@ -802,7 +1029,7 @@ private slots:
             << damaged("acts.json", R"([], []]})", R"({}, []]})")
             << "Damaged project file: results.treeNodeActions[1] is not a list";
         QTest::newRow("bad board")
-            << damaged("board.json", R"("resultBoardText": "KsQh7d")",
+            << damaged("board.json", R"("resultBoardText": "KsQh7d4c2s")",
                        R"("resultBoardText": "KsKs7d")")
             << "Damaged project file: results.resultBoardText is not a board";
         QTest::newRow("bad hand class")
@@ -903,14 +1130,30 @@ private slots:
             << record + "rakePercent is not a number from 0 to 100";
         // The results belong to the board of the record.
         QTest::newRow("record of another board")
-            << damaged("b1.json", R"("boardText": "Ks Qh 7d")", R"("boardText": "Ks Qh 7c")")
-            << record + "boardText is not the board of the results (KsQh7d)";
+            << damaged("b1.json", R"("boardText": "Ks Qh 7d 4c 2s")",
+                       R"("boardText": "Ks Qh 7c 4c 2s")")
+            << record + "boardText is not the board of the results (KsQh7d4c2s)";
         QTest::newRow("record without a board")
-            << damaged("b2.json", R"("boardText": "Ks Qh 7d", )", "")
-            << record + "boardText is not the board of the results (KsQh7d)";
+            << damaged("b2.json", R"("boardText": "Ks Qh 7d 4c 2s", )", "")
+            << record + "boardText is not the board of the results (KsQh7d4c2s)";
         QTest::newRow("request with a list")
             << damaged("cfg.json", R"("max_iterations": 50})", R"("max_iterations": [50]})")
             << "Damaged project file: lastUiCfg.max_iterations is not a plain value";
+        // What JSON is not, although the platform document reads it: an escape of another byte
+        // (a letter, or a byte that is no character of itself), a raw control character, a
+        // number with a bare point. Text that is not UTF-8.
+        for (const auto &[name, bytes] : notJsonFiles())
+            QTest::newRow(name) << file(name, bytes) << "Invalid JSON";
+        QTest::newRow("number with a bare point")
+            << damaged("e7.json", R"("max_iterations": 50})", R"("max_iterations": 50.})")
+            << "Invalid JSON";
+        // Counts no spot can have, each one past its bound (boundCases).
+        for (const BoundCase &bound : boundCases()) {
+            const QString name = QStringLiteral("bound-%1.json").arg(bound.name).replace(' ', '-');
+            writeBytes(path(name), smallProjectWith(bound.changes));
+            QTest::newRow(QByteArray("beyond the bound: ") + bound.name)
+                << QUrl::fromLocalFile(path(name)) << QString(bound.error);
+        }
     }
     void refusesDamagedAndForeignFiles()
     {
@@ -942,6 +1185,35 @@ private slots:
         // The next good load clears the error.
         QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
         QCOMPARE(c.lastProjectError(), QString());
+    }
+
+    // At each bound of the game a file opens, and writes back what it read: read again, it
+    // writes the same bytes. So does a text with an escaped surrogate that is not half of a pair,
+    // read as U+FFFD.
+    void opensAtTheBoundsAndWritesBackWhatItRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const BoundCase &bound : boundCases()) {
+            if (!bound.atBound.isEmpty())
+                QTest::newRow(bound.name) << smallProjectWith(bound.atBound);
+        }
+        QTest::newRow("lone surrogate escape")
+            << summaryWritten("Board \\ud800 \\udc00\\ud83d\\ude00");
+        QTest::newRow("every escape")
+            << summaryWritten("\\\" \\\\ \\/ \\b \\f \\n \\r \\t \\u0001 \\u00e9");
+    }
+    void opensAtTheBoundsAndWritesBackWhatItRead()
+    {
+        QFETCH(QByteArray, bytes);
+        namespace pf = tarvena_app::project_file;
+        const pf::ReadOutcome read = pf::parse(bytes);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const QByteArray written = writtenBytes(read.contents);
+        const pf::ReadOutcome again = pf::parse(written);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(writtenBytes(again.contents), written);
+        QCOMPARE(again.contents.results.summary, read.contents.results.summary);
+        QCOMPARE(pf::saveProblem(read.contents), QString());
     }
 
     // The controller's own status is written anew when the language changes: the line of a
@@ -981,8 +1253,10 @@ private slots:
             const tarvena_app::NodeMetaTable::Node &node = tree.node(std::size_t(i));
             const bool last = i + 1 == kNodes;
             QCOMPARE(QString::fromStdString(tree.text(node.nodeType)),
-                     QString(last ? "terminal" : i % 2 ? "decision" : "chance"));
-            QCOMPARE(QString::fromStdString(tree.text(node.player)), QString(i % 2 ? "IP" : ""));
+                     QString(last ? "terminal" : "decision"));
+            QCOMPARE(QString::fromStdString(tree.text(node.player)), QString(last    ? ""
+                                                                             : i % 2 ? "IP"
+                                                                                     : "OOP"));
             QCOMPARE(node.pot, 100 + i % 7);
             QCOMPARE(tree.actions(std::size_t(i)).size(), last ? 0u : 1u);
             if (!last) {
@@ -996,6 +1270,202 @@ private slots:
         QVERIFY(!refused.ok);
         QCOMPARE(refused.error,
                  QString("Damaged project file: results.treeNodeMeta[23000].pot is not a number"));
+    }
+
+    // Where threads run short the project reads the same on the threads that start: with none
+    // or some refused (as a process limit refuses them) it writes back byte for byte as read on
+    // all. In a process whose address space leaves little room (a tight limit: thread stacks and
+    // then the reading's own lists do not fit), it ends with the project or with "Not enough
+    // memory to open file", and the program goes on.
+    void readsOnTheThreadsItCanStart()
+    {
+        namespace pf = tarvena_app::project_file;
+        namespace parts = tarvena_app::parallel_parts;
+        const QByteArray text = largeTreeProject(-1, -1);
+        const pf::ReadOutcome all = pf::parse(text);
+        QVERIFY(all.ok);
+        const QByteArray expected = writtenBytes(all.contents);
+        for (const int allowed : {0, 1, 3}) {
+            std::atomic<int> left = allowed;
+            std::atomic<int> refused = 0;
+            const parts::StarterOverride override([&](std::function<void()> work) {
+                if (left-- <= 0) {
+                    ++refused;
+                    throw std::system_error(
+                        std::make_error_code(std::errc::resource_unavailable_try_again));
+                }
+                return std::thread(std::move(work));
+            });
+            const pf::ReadOutcome read = pf::parse(text);
+            QVERIFY2(read.ok, qPrintable(read.error));
+            QCOMPARE(writtenBytes(read.contents), expected);
+            if (parts::readingThreads() > 1)
+                QVERIFY(refused > 0);
+        }
+
+#if TARVENA_ADDRESS_LIMIT_WORKS
+        // 0: read; 1: refused for want of memory; 2: refused otherwise; 3: read, but not as on
+        // all threads; negative: the child ended by a signal.
+        const auto readWithin = [&](std::uint64_t headroom) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const std::uint64_t limit = addressSpaceInUse() + headroom;
+                const rlimit rl{limit, limit};
+                ::setrlimit(RLIMIT_AS, &rl);
+                const pf::ReadOutcome read = pf::parse(text);
+                ::_exit(read.ok ? (read.contents.results.nodeCount() == kLargeTreeNodes ? 0 : 3)
+                        : read.error == "Not enough memory to open file" ? 1
+                                                                         : 2);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        };
+        QSet<int> answers;
+        for (const std::uint64_t megabytes : {1, 16, 256}) {
+            const int answer = readWithin(megabytes << 20);
+            QVERIFY2(answer == 0 || answer == 1,
+                     qPrintable(QString("%1 MiB: %2").arg(megabytes).arg(answer)));
+            answers.insert(answer);
+        }
+        QVERIFY(answers.contains(0));
+#endif
+    }
+
+    // The results' board is the tree's own: a record of another board is refused whether or
+    // not the results name their board (the tree tells the streets it deals, the cards it deals
+    // and, through the cards a suit swap cannot tell apart, which suits hold which board cards;
+    // a river tree deals nothing, and its answers list no hand with a card of the board). A file
+    // whose results do not name their board takes the record's once the tree agrees.
+    void theResultsBoardIsTheTreesOwn()
+    {
+        struct Spot {
+            const char *board;
+            const char *street;
+        };
+        const QList<Spot> spots = {
+            {"Qs Jh 2h 8d", "turn"}, {"Ks Qs 7s 4s", "turn"}, {"Ks Qh 7d 4c 2s", "river"}};
+        QHash<QString, QJsonObject> saved;
+        for (const Spot &spot : spots) {
+            AppController solved;
+            QVariantMap request = riverRequest(3);
+            request.insert("board", spot.board);
+            request.insert("starting_street", spot.street);
+            solved.startSolveWithConfig(request);
+            QVERIFY(waitUntilIdle(solved, 60000));
+            QCOMPARE(solved.statusText(), QString("Done"));
+            const QUrl url = QUrl::fromLocalFile(path("board-spot.tarvenaproj"));
+            QVERIFY2(solved.saveProject(url, {{"boardText", spot.board}}),
+                     qPrintable(solved.lastProjectError()));
+            saved.insert(spot.board,
+                         QJsonDocument::fromJson(readBytes(url.toLocalFile())).object());
+        }
+        struct Case {
+            const char *results; // the spot solved
+            bool named;          // the results name their board
+            const char *record;  // the record's board
+            const char *error;   // empty: opens
+        };
+        const QString tree = "Damaged project file: project.boardText is not the board of the tree";
+        const QList<Case> cases = {
+            {"Qs Jh 2h 8d", false, "As Ks Qs 2c", "tree"},
+            {"Qs Jh 2h 8d", true, "As Ks Qs 2c",
+             "Damaged project file: project.boardText is not the board of the results "
+             "(QsJh2h8d)"},
+            {"Qs Jh 2h 8d", false, "qs jh 2H 8D", ""},
+            {"Qs Jh 2h 8d", false, "Qs Jh 2h", "tree"},
+            {"Qs Jh 2h 8d", false, "Qs Jh 2h 8d 3c", "tree"},
+            {"Qs Jh 2h 8d", false, "", "tree"},
+            // the same ranks in other suits: only the suits the tree leaves alike may swap
+            {"Ks Qs 7s 4s", false, "Kh Qh 7h 4h", "tree"},
+            {"Ks Qs 7s 4s", false, "Ks Qs 7s 4s", ""},
+            // river results under a turn record, and under another river
+            {"Ks Qh 7d 4c 2s", false, "Ks Qh 7d 4c", "tree"},
+            {"Ks Qh 7d 4c 2s", false, "Ad Qh 7d 4c 2s", "card"},
+            {"Ks Qh 7d 4c 2s", false, "Ks Qh 7d 4c 2s", ""},
+        };
+        for (const Case &c : cases) {
+            QJsonObject root = saved.value(c.results);
+            QJsonObject results = root["results"].toObject();
+            if (!c.named)
+                results["resultBoardText"] = "";
+            root["results"] = results;
+            QJsonObject project = root["project"].toObject();
+            project["boardText"] = c.record;
+            root["project"] = project;
+            const QString name = path("board-case.tarvenaproj");
+            writeBytes(name, QJsonDocument(root).toJson(QJsonDocument::Compact));
+            AppController loaded;
+            const QVariantMap answer = loaded.loadProject(QUrl::fromLocalFile(name));
+            const QString what = QString("%1 results%2 under %3")
+                                     .arg(c.results, c.named ? "" : " (unnamed)", c.record);
+            const QString error = answer.value("error").toString();
+            if (QByteArray(c.error).isEmpty()) {
+                QVERIFY2(answer.value("ok").toBool(), qPrintable(what + ": " + error));
+                QCOMPARE(loaded.resultBoardText(), QString(c.results).remove(' '));
+            } else if (QByteArray(c.error) == "tree") {
+                QCOMPARE(error, tree);
+            } else if (QByteArray(c.error) == "card") {
+                QVERIFY2(error.startsWith("Damaged project file: nodeCaches.handCombosByNode[") &&
+                             error.endsWith("is a card of the board"),
+                         qPrintable(what + ": " + error));
+            } else {
+                QCOMPARE(error, QString(c.error));
+            }
+        }
+    }
+
+    // A save writes only what opens again: a record or a request the reader would refuse, a lock
+    // of something that is not a hand class (the controller takes none), and a file larger than
+    // a project file may be are not written, and the earlier file stays. What a save writes
+    // within a size opens within it.
+    void aSaveWritesOnlyWhatOpensAgain()
+    {
+        namespace pf = tarvena_app::project_file;
+        const QString kept = path("only-what-opens.tarvenaproj");
+        const QUrl url = QUrl::fromLocalFile(kept);
+        AppController c;
+        QVERIFY(c.loadProject(QUrl::fromLocalFile(path("small.tarvenaproj"))).value("ok").toBool());
+        const QVariantMap record{{"boardText", "Ks Qh 7d 4c 2s"}};
+        QVERIFY(c.saveProject(url, record));
+        const QByteArray earlier = readBytes(kept);
+
+        QVariantMap longRange = record;
+        longRange.insert("oopRangeText", QString(32769, 'A'));
+        QVERIFY(!c.saveProject(url, longRange));
+        QCOMPARE(c.lastProjectError(),
+                 QString("The project was not saved, as the file would not open again: "
+                         "project.oopRangeText is longer than such a text can be (at most 32768 "
+                         "bytes)"));
+        QCOMPARE(readBytes(kept), earlier);
+
+        pf::ReadOutcome read = pf::parse(earlier);
+        QVERIFY(read.ok);
+        QCOMPARE(pf::saveProblem(read.contents), QString());
+        pf::Contents changed = read.contents;
+        changed.lastUiCfg.insert("ip_range", QString(32769, 'A'));
+        QCOMPARE(pf::saveProblem(changed),
+                 QString("lastUiCfg.ip_range is longer than such a text can be (at most 32768 "
+                         "bytes)"));
+        changed = read.contents;
+        changed.locks[0].insert("XYZ", tarvena_app::LockedAction{0, 1.0});
+        QCOMPARE(pf::saveProblem(changed), QString("nodeLocks: XYZ is not a hand class"));
+
+        // The size a project file may have: a file one byte larger is not committed, one as
+        // large opens within the same size and not within one byte less.
+        const qint64 size = earlier.size();
+        const pf::SaveOutcome over = pf::save(url, read.contents, size - 1);
+        QVERIFY(!over.ok);
+        QCOMPARE(over.error, QString("The project was not saved: its file would be larger than "
+                                     "%1, the most a project file can hold")
+                                 .arg(QLocale().formattedDataSize(size - 1)));
+        QCOMPARE(readBytes(kept), earlier);
+        QCOMPARE(QDir(m_dir.path()).entryList({"only-what-opens*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"only-what-opens.tarvenaproj"});
+        QVERIFY(pf::save(url, read.contents, size).ok);
+        QCOMPARE(readBytes(kept), earlier);
+        QVERIFY(pf::load(url, size).ok);
+        QCOMPARE(pf::load(url, size - 1).error, QString("File is too large"));
     }
 
     void aFailedSaveSaysWhyAndKeepsTheEarlierFile()
@@ -1023,10 +1493,10 @@ private slots:
         const QByteArray earlier = readBytes(kept);
         QVERIFY(!c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "Ks Qh 7c 2d"}}));
         QCOMPARE(c.lastProjectError(),
-                 QString("The results are for the board KsQh7d, but the setup shows the board "
+                 QString("The results are for the board KsQh7d4c2s, but the setup shows the board "
                          "Ks Qh 7c 2d. Set the board back or solve again, then save."));
         QCOMPARE(readBytes(kept), earlier);
-        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "ks qh 7D"}}));
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(kept), {{"boardText", "ks qh 7D 4C 2s"}}));
     }
 
     // Loading while a solve runs: the solve is cancelled and its late reports change nothing of

@@ -1,9 +1,11 @@
 // Project files, through the reader the program opens them with. A refused file says why with one
 // of the reader's own messages; an accepted one holds only what the controller can show (child
 // indexes, cache rows and locks inside the restored tree, lock probabilities in [0, 1], hand
-// classes as lock keys), and what it writes back reads back and writes the same bytes.
+// classes as lock keys, no node with more actions than its kind may have), a save takes it, and
+// what it writes back opens again to the same project and writes the same bytes.
 #include "fuzz_support.h"
 
+#include "app/project_checks.h"
 #include "app/project_file.h"
 
 #include <QBuffer>
@@ -57,6 +59,11 @@ void check_contents(const pf::Contents &c, std::string_view input)
     if (const auto *tree = c.results.tree.get()) {
         // A tree from the root: every node but the root is the child of exactly one action.
         std::vector<int> parents(tree->size(), 0);
+        for (std::size_t i = 0; i < tree->size(); ++i) {
+            if (tree->actions(i).size() >
+                tarvena_app::project_checks::maxActions(tree->text(tree->node(i).nodeType)))
+                tarvena_fuzz::finding("more actions than the node's kind may have", input);
+        }
         for (std::size_t i = 0; i < tree->size(); ++i)
             for (const auto &action : tree->actions(i)) {
                 if (action.childIndex < -1 || action.childIndex >= nodes)
@@ -106,12 +113,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!read.error.isEmpty())
         tarvena_fuzz::finding("accepted with a message", input);
     check_contents(read.contents, input);
+    if (!pf::saveProblem(read.contents).isEmpty())
+        tarvena_fuzz::finding("a save refuses what the reader took",
+                              view(pf::saveProblem(read.contents).toUtf8()));
 
-    // Written back, the project reads back and writes the same bytes again.
+    // Written back, the project opens again to the same project and writes the same bytes.
     const QByteArray first = written(read.contents, input);
     const pf::ReadOutcome again = pf::parse(first);
     if (!again.ok)
         tarvena_fuzz::finding("written project is refused", view(again.error.toUtf8()));
+    const pf::Contents &a = read.contents;
+    const pf::Contents &b = again.contents;
+    if (a.project != b.project || a.lastUiCfg != b.lastUiCfg || a.hasResults != b.hasResults ||
+        a.results.nodeCount() != b.results.nodeCount() ||
+        a.results.boardText != b.results.boardText || a.results.summary != b.results.summary ||
+        a.results.rootActions != b.results.rootActions ||
+        a.caches.handCombos.size() != b.caches.handCombos.size() ||
+        a.locks.size() != b.locks.size())
+        tarvena_fuzz::finding("written project opens as another project", view(first));
     if (written(again.contents, input) != first)
         tarvena_fuzz::finding("written project does not write back the same", view(first));
     return 0;
