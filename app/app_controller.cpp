@@ -52,10 +52,6 @@ void readStreetSizing(const QVariantMap &cfg, StreetSizing &sizing, const QStrin
     sizing.dontDonk = cfg.value(prefix + QStringLiteral("_dont_donk"), false).toBool();
 }
 
-// The setup page's largest starting pot and effective stack, in chips (project files hold no
-// more either).
-constexpr int kMaxChips = 100'000;
-
 // Blanks dropped, every other character as its Latin-1 byte (0 outside Latin-1, which no card
 // reader accepts).
 std::string toCompactLatin1(const QString &text)
@@ -299,13 +295,13 @@ QString AppController::numberProblem(const QVariantMap &cfg)
     double value = number("starting_pot", 100);
     if (tooSmall(value, 1.0))
         return tr("the starting pot must be above 0");
-    if (value > kMaxChips)
-        return tr("the starting pot must be at most %1").arg(kMaxChips);
+    if (value > project_checks::kMaxChips)
+        return tr("the starting pot must be at most %1").arg(project_checks::kMaxChips);
     value = number("effective_stack", 100);
     if (tooSmall(value, 1.0))
         return tr("the effective stack must be above 0");
-    if (value > kMaxChips)
-        return tr("the effective stack must be at most %1").arg(kMaxChips);
+    if (value > project_checks::kMaxChips)
+        return tr("the effective stack must be at most %1").arg(project_checks::kMaxChips);
     value = number("max_iterations", 2000);
     if (tooSmall(value, 1.0))
         return tr("the iteration limit must be at least 1");

@@ -32,6 +32,8 @@ namespace tarvena_app::project_checks {
 
 // The largest iteration limit the interface lets a user set.
 inline constexpr int kMaxIterationLimit = 1'000'000;
+// The setup page's largest starting pot and effective stack, in chips.
+inline constexpr int kMaxChips = 100'000;
 
 // --- bounds from the game ---------------------------------------------------------------------
 

@@ -1492,6 +1492,10 @@
             <numerusform>Dadurch werden auch %n Ranges gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Import fehlgeschlagen: Die Range ist länger, als ein Projekt fassen kann (höchstens %1 Zeichen).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

@@ -1492,6 +1492,10 @@
             <numerusform>También se borrarán %n rangos. No se puede deshacer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Error al importar: el rango es más largo de lo que puede guardar un proyecto (como máximo %1 caracteres).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

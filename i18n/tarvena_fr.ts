@@ -1492,6 +1492,10 @@
             <numerusform>Cela supprimera aussi %n ranges. Action irréversible.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Échec de l&apos;importation : la range est plus longue que ce qu&apos;un projet peut contenir (%1 caractères au plus).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

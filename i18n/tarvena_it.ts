@@ -1492,6 +1492,10 @@
             <numerusform>Verranno eliminati anche %n range. L&apos;operazione non può essere annullata.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Importazione non riuscita: il range è più lungo di quanto un progetto possa contenere (al massimo %1 caratteri).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

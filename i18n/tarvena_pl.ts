@@ -1497,6 +1497,10 @@
             <numerusform>Zostanie też usuniętych %n range. Tego nie można cofnąć.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Import nie powiódł się: zakres jest dłuższy, niż projekt może pomieścić (najwyżej %1 znaków).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

@@ -1492,6 +1492,10 @@
             <numerusform>Isso também vai excluir %n ranges. Não dá para desfazer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Falha na importação: o range é mais longo do que um projeto pode guardar (no máximo %1 caracteres).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

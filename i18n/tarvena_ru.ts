@@ -1497,6 +1497,10 @@
             <numerusform>Также будут удалены %n диапазонов. Это нельзя отменить.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import failed: the range is longer than a project can hold (at most %1 characters).</source>
+        <translation>Не удалось импортировать: диапазон длиннее, чем может вместить проект (не более %1 символов).</translation>
+    </message>
 </context>
 <context>
     <name>RangeLibraryPanel</name>

@@ -13,6 +13,10 @@
 // writes back is text that the engine's reader takes with the same classes and weights, apart from
 // pieces that the user typed and that the interface does not expand, which are kept as written.
 
+// The longest range text a project keeps, in characters: the project reader refuses a longer one.
+// Every one of the 1,326 combos written as a piece of its own with a weight fits in it.
+var MAX_RANGE_TEXT_LENGTH = 32768
+
 // The 169 hand classes in grid order: row by row of the hand matrix, "AA", "AKs", ..., "22".
 var GRID_LABELS = (function () {
     var labels = []

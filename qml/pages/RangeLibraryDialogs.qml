@@ -86,8 +86,13 @@ Item {
             importRangeNameDialog.open()
             return
         }
-        root._importRangeNormalizedText = RT.normalizeImportedRangeText(answer.text ? answer.text : "")
-        if (root._importRangeNormalizedText.trim().length === 0)
+        const normalized = RT.normalizeImportedRangeText(answer.text ? answer.text : "")
+        if (normalized.length > RT.MAX_RANGE_TEXT_LENGTH)
+            root._importRangeError = qsTr("Import failed: the range is longer than a project can hold (at most %1 characters).")
+                    .arg(RT.MAX_RANGE_TEXT_LENGTH)
+        else
+            root._importRangeNormalizedText = normalized
+        if (root._importRangeError === "" && normalized.trim().length === 0)
             root._importRangeError = qsTr("Import failed: file contained no recognizable hands.")
         importRangeNameDialog.nameField.text = root.suggestedRangeName(fileUrl)
         importRangeNameDialog.open()

@@ -331,6 +331,10 @@ TestCase {
             { "tag": "file over the size limit", "url": "file:///ranges/big.txt",
               "answer": { "ok": false, "error": "File is too large (2097153 bytes).", "text": "" },
               "error": "Import failed: File is too large (2097153 bytes).", "text": "", "name": "" },
+            { "tag": "range longer than a project keeps", "url": "file:///ranges/long.txt",
+              "answer": { "ok": true, "error": "", "text": new Array(4097).join("AA:0.5, KK, ") },
+              "error": "Import failed: the range is longer than a project can hold (at most 32768 characters).",
+              "text": "", "name": "long" },
             { "tag": "answer without a reason", "url": "file:///ranges/x.txt", "answer": {},
               "error": "Import failed: unknown error", "text": "", "name": "" }
         ]
