@@ -139,15 +139,6 @@ function readTyped(text, wholeNumber, decimals, bottom, top) {
     return { "kind": "number", "value": value }
 }
 
-// Whether a field takes `text` (see readTyped).
-function acceptsText(text, wholeNumber, decimals, bottom, top) {
-    return readTyped(text, wholeNumber, decimals, bottom, top).kind === "number"
-}
-
-function clamp(value, bottom, top) {
-    return Math.min(top, Math.max(bottom, value))
-}
-
 // The text a field shows for a number: whole numbers as digits; others, for a field of `decimals`
 // decimals, rounded to them with trailing zeros dropped (0.30000000000000004 shows as 0.3), and
 // without `decimals` in the shortest decimal form that reads back as the same number (5, 0.1,
